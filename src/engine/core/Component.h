@@ -1,0 +1,65 @@
+// Component: behaviour attached to a node, called through the lifecycle documented in Scene.h.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Object.h"
+
+namespace wm {
+
+class Node;
+class CloneMap;
+
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    Node* node() const { return node_; }
+
+    // The component's own switch; it runs only while enabled and its node is active in hierarchy.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    bool IsActiveAndEnabled() const;
+
+    // Deep copy for Instantiate. Use WM_COMPONENT(Type) to get it from the copy constructor.
+    virtual std::unique_ptr<Component> Clone() const = 0;
+    // After a whole tree was copied: point references into the original tree at the copy.
+    virtual void OnCloned(const CloneMap& map) { (void)map; }
+
+    // Lifecycle, in the order Scene.h documents.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update(float dt) { (void)dt; }
+    virtual void LateUpdate(float dt) { (void)dt; }
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationQuit() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+protected:
+    Component() = default;
+    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+
+private:
+    friend class Node;
+    friend class Scene;
+    Node* node_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool running_ = false;      // between OnEnable and OnDisable
+    bool startQueued_ = false;
+    bool destroyQueued_ = false;
+};
+
+}  // namespace wm
+
+// Gives a component class its Clone() from its copy constructor.
+#define WM_COMPONENT(Type)                                                          \
+public:                                                                             \
+    std::unique_ptr<::wm::Component> Clone() const override {                        \
+        return std::make_unique<Type>(*this);                                        \
+    }                                                                                \
+                                                                                    \
+private:
