@@ -9,7 +9,7 @@ namespace wm {
 LocalClock::LocalClock() = default;
 
 double LocalClock::NowSeconds() const {
-    if (mode_ == Mode::Manual) return manual_;
+    if (mode_ == Mode::Manual) return manual_ + elapsed_;
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
@@ -17,6 +17,7 @@ double LocalClock::NowSeconds() const {
 void LocalClock::Set(double seconds) {
     mode_ = Mode::Manual;
     manual_ = seconds;
+    elapsed_ = 0.0;
 }
 
 bool LocalClock::SetText(std::string_view localText) {
@@ -27,7 +28,7 @@ bool LocalClock::SetText(std::string_view localText) {
 }
 
 void LocalClock::Advance(double seconds) {
-    if (mode_ == Mode::Manual) manual_ += seconds;
+    if (mode_ == Mode::Manual) elapsed_ += seconds;
 }
 
 void LocalClock::FollowWallClock() { mode_ = Mode::WallClock; }

@@ -44,6 +44,8 @@ public:
 private:
     Mode mode_ = Mode::WallClock;
     double manual_ = 0.0;
+    // Frame steps add up here, apart from the epoch base, so hours of 1/60 s steps stay exact.
+    double elapsed_ = 0.0;
 };
 
 }  // namespace wm
