@@ -26,12 +26,20 @@ public:
     // After a whole tree was copied: point references into the original tree at the copy.
     virtual void OnCloned(const CloneMap& map) { (void)map; }
 
-    // Lifecycle, in the order Scene.h documents.
+    // Lifecycle, in the order Scene.h documents. A class that does not override Update or
+    // LateUpdate is dropped from that pass after its first call, so idle components cost nothing
+    // per frame (an override must not call the base version).
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update(float dt) { (void)dt; }
-    virtual void LateUpdate(float dt) { (void)dt; }
+    virtual void Update(float dt) {
+        (void)dt;
+        noUpdate_ = true;
+    }
+    virtual void LateUpdate(float dt) {
+        (void)dt;
+        noLateUpdate_ = true;
+    }
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
     virtual void OnDisable() {}
@@ -39,7 +47,8 @@ public:
 
 protected:
     Component() = default;
-    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+    Component(const Component& other)
+        : Object(other), enabled_(other.enabled_), noUpdate_(other.noUpdate_), noLateUpdate_(other.noLateUpdate_) {}
 
 private:
     friend class Node;
@@ -51,6 +60,10 @@ private:
     bool running_ = false;      // between OnEnable and OnDisable
     bool startQueued_ = false;
     bool destroyQueued_ = false;
+    bool noUpdate_ = false;
+    bool noLateUpdate_ = false;
+    int updateSlot_ = -1;      // index in the scene's update list, -1 when not in it
+    int lateSlot_ = -1;
 };
 
 }  // namespace wm

@@ -112,15 +112,14 @@ std::unique_ptr<Node> Node::Reparent(Node* parent, bool worldPositionStays, std:
     }
     MarkDirty();
     Scene* newScene = parent ? parent->scene_ : nullptr;
-    if (parent) {
-        parent->children_.push_back(std::move(self));
-        if (newScene != scene_) SetScene(newScene);
-        RefreshActive(parent->activeInHierarchy_);
-        return nullptr;
+    if (newScene != scene_) {
+        RefreshActive(false);  // leave the old scene's passes before joining the new one's
+        SetScene(newScene);
     }
-    RefreshActive(false);
-    SetScene(nullptr);
-    return self;
+    if (!parent) return self;
+    parent->children_.push_back(std::move(self));
+    RefreshActive(parent->activeInHierarchy_);
+    return nullptr;
 }
 
 Node* Node::AddChild(std::string name) { return AddChild(std::make_unique<Node>(std::move(name))); }

@@ -27,14 +27,52 @@ void Scene::Activate(Component& c) {
     if (c.enabled_ && !c.running_ && c.node_ && c.node_->activeInHierarchy_ && !c.destroyQueued_) {
         c.running_ = true;
         c.OnEnable();
-        QueueStart(c);
+        if (c.started_)
+            JoinUpdates(c);
+        else
+            QueueStart(c);
     }
 }
 
 void Scene::Deactivate(Component& c) {
     if (!c.running_) return;
     c.running_ = false;
+    Scene* scene = c.node_ ? c.node_->scene_ : nullptr;
+    if (scene) {
+        scene->updates_.Remove(c, &Component::updateSlot_);
+        scene->lateUpdates_.Remove(c, &Component::lateSlot_);
+    }
     c.OnDisable();
+}
+
+void Scene::JoinUpdates(Component& c) {
+    if (!c.noUpdate_) updates_.Add(c, &Component::updateSlot_);
+    if (!c.noLateUpdate_) lateUpdates_.Add(c, &Component::lateSlot_);
+}
+
+void Scene::UpdateList::Add(Component& c, int Component::*slot) {
+    if (c.*slot >= 0) return;
+    c.*slot = int(items.size());
+    items.push_back(&c);
+}
+
+void Scene::UpdateList::Remove(Component& c, int Component::*slot) {
+    if (c.*slot < 0) return;
+    items[std::size_t(c.*slot)] = nullptr;
+    c.*slot = -1;
+    holes = true;
+}
+
+void Scene::UpdateList::Compact(int Component::*slot) {
+    if (!holes) return;
+    std::size_t out = 0;
+    for (Component* c : items)
+        if (c) {
+            c->*slot = int(out);
+            items[out++] = c;
+        }
+    items.resize(out);
+    holes = false;
 }
 
 void Scene::QueueStart(Component& c) {
@@ -55,6 +93,7 @@ void Scene::RunStarts() {
             if (c->started_ || !c->running_) continue;  // re-queued when it runs again
             c->started_ = true;
             c->Start();
+            if (c->running_) JoinUpdates(*c);
         }
     }
 }
@@ -73,15 +112,24 @@ void Traverse(Node& node, Fn&& fn) {
 }  // namespace
 
 void Scene::Update(float dt) {
-    Traverse(*root_, [dt](Component& c) {
-        if (c.running_ && c.started_) c.Update(dt);
-    });
+    // Index loop: components re-enabled during the pass join at the end and run this frame.
+    for (std::size_t i = 0; i < updates_.items.size(); ++i) {
+        Component* c = updates_.items[i];
+        if (!c) continue;
+        c->Update(dt);
+        if (c->noUpdate_) updates_.Remove(*c, &Component::updateSlot_);
+    }
+    updates_.Compact(&Component::updateSlot_);
 }
 
 void Scene::LateUpdate(float dt) {
-    Traverse(*root_, [dt](Component& c) {
-        if (c.running_ && c.started_) c.LateUpdate(dt);
-    });
+    for (std::size_t i = 0; i < lateUpdates_.items.size(); ++i) {
+        Component* c = lateUpdates_.items[i];
+        if (!c) continue;
+        c->LateUpdate(dt);
+        if (c->noLateUpdate_) lateUpdates_.Remove(*c, &Component::lateSlot_);
+    }
+    lateUpdates_.Compact(&Component::lateSlot_);
 }
 
 void Scene::BroadcastPause(bool paused) {

@@ -6,7 +6,8 @@
 //   OnEnable   each time it becomes live and enabled, right after Awake the first time.
 //   Start      once, at the start of the next frame's update phase, so after every Awake of the
 //              objects created with it.
-//   Update / LateUpdate   every frame while live, enabled and started; tree order, parent first.
+//   Update / LateUpdate   every frame while live, enabled and started, in the order the
+//              components started (re-enabled ones join at the end).
 //   OnApplicationPause / OnApplicationQuit   delivered to every live, enabled component.
 //   OnDisable  each time it stops being live or enabled (children before parents).
 //   OnDestroy  once, when its destroy is flushed at the end of the frame (after OnDisable),
@@ -58,6 +59,14 @@ public:
     static void Deactivate(Component& c);
 
 private:
+    struct UpdateList {
+        std::vector<Component*> items;
+        bool holes = false;
+        void Add(Component& c, int Component::*slot);
+        void Remove(Component& c, int Component::*slot);
+        void Compact(int Component::*slot);
+    };
+    void JoinUpdates(Component& c);
     void QueueStart(Component& c);
     void DestroyNow(Node& node);
     static void CallOnDestroy(Node& node);
@@ -65,6 +74,8 @@ private:
     std::string name_;
     std::unique_ptr<Node> root_;
     std::vector<Ref<Component>> pendingStarts_;
+    UpdateList updates_;
+    UpdateList lateUpdates_;
     std::vector<Ref<Node>> destroyNodes_;
     std::vector<Ref<Component>> destroyComponents_;
 };

@@ -129,5 +129,21 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesItsNode) {
     EXPECT_EQ(scene.Find("n"), n);
 }
 
+TEST_F(LifecycleTest, ANodeMovedToAnotherSceneUpdatesOnceAFrameThere) {
+    Node* keep = engine.persistentScene().CreateNode("keep");
+    auto* r = keep->AddChild("r")->AddComponent<Recorder>(&journal, "r");
+    engine.StepFixed();
+    Node* target = scene.CreateNode("target");
+    r->node()->SetParent(target);
+    engine.StepFixed();
+    EXPECT_EQ(r->updates, 2);
+    Engine::Get().Destroy(keep);
+    engine.StepFixed();
+    EXPECT_EQ(r->updates, 3);
+    scene.Unload();
+    engine.StepFixed();
+    EXPECT_EQ(r->updates, 3);
+}
+
 }  // namespace
 }  // namespace wm::test

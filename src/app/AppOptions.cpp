@@ -1,0 +1,44 @@
+// Parses the command line with CLI11 into AppOptions; bad input is one line and exit code 2.
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/LocalClock.h"
+
+namespace wm {
+
+ParseResult ParseAppOptions(const std::vector<std::string>& args) {
+    AppOptions o;
+    CLI::App cli{"Wendlemark: an idle street-tycoon game", "wendlemark"};
+    cli.add_flag("--headless", o.headless, "Run without a window, as fast as the machine allows");
+    cli.add_option("--seconds", o.seconds, "Game seconds to run, at a fixed 60 Hz step")->check(CLI::NonNegativeNumber);
+    cli.add_option("--save", o.savePath, "Saved-state file");
+    cli.add_option("--assets", o.assetsDir, "Streaming-assets folder (holds bin/ with the tables)");
+    auto* seed = cli.add_option("--seed", o.seed, "Seed of the random source");
+    cli.add_option("--clock", o.clockText, "Local clock at start, \"YYYY-MM-DD HH:MM:SS\"");
+    cli.add_option("--lang", o.lang, "Language, overriding the system's");
+    cli.add_option("--app-id", o.appId, "Edition identifier");
+
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    ParseResult result;
+    try {
+        cli.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        result.message = cli.help();
+        return result;
+    } catch (const CLI::ParseError& e) {
+        result.exitCode = 2;
+        result.message = std::string("wendlemark: ") + e.what();
+        return result;
+    }
+    o.seedGiven = seed->count() > 0;
+    if (!o.clockText.empty() && !LocalClock::Parse(o.clockText)) {
+        result.exitCode = 2;
+        result.message = "wendlemark: --clock wants \"YYYY-MM-DD HH:MM:SS\", got \"" + o.clockText + "\"";
+        return result;
+    }
+    result.options = o;
+    return result;
+}
+
+}  // namespace wm

@@ -1,0 +1,31 @@
+// Command line of the wendlemark binary.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wm {
+
+struct AppOptions {
+    bool headless = false;
+    double seconds = 0.0;          // game seconds to run headless; 0 = until quit
+    std::string savePath;          // saved-state file; empty = the per-user data folder
+    std::string assetsDir;         // streaming-assets folder; empty = the one built beside the binary
+    std::uint64_t seed = 0;        // 0 = from the wall clock
+    bool seedGiven = false;
+    std::string clockText;         // "YYYY-MM-DD HH:MM:SS": the local clock's start
+    std::string lang;              // overrides the system language
+    std::string appId;             // edition identifier
+};
+
+struct ParseResult {
+    std::optional<AppOptions> options;  // empty when the program should exit
+    int exitCode = 0;                   // 0 after --help, 2 on bad arguments
+    std::string message;                // help text or the one-line error
+};
+
+ParseResult ParseAppOptions(const std::vector<std::string>& args);
+
+}  // namespace wm
