@@ -1,0 +1,12 @@
+// UIGiveGold: the gold packs paid with diamonds screen.
+#pragma once
+
+#include "ui/UIBase.h"
+
+namespace wm {
+
+class UIGiveGold : public UIBase {
+    WM_COMPONENT(UIGiveGold)
+};
+
+}  // namespace wm

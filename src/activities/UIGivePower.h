@@ -1,0 +1,12 @@
+// UIGivePower: the smile-coin packs paid with diamonds screen.
+#pragma once
+
+#include "ui/UIBase.h"
+
+namespace wm {
+
+class UIGivePower : public UIBase {
+    WM_COMPONENT(UIGivePower)
+};
+
+}  // namespace wm

@@ -1,0 +1,12 @@
+// UISetting: the settings screen.
+#pragma once
+
+#include "ui/UIBase.h"
+
+namespace wm {
+
+class UISetting : public UIBase {
+    WM_COMPONENT(UISetting)
+};
+
+}  // namespace wm

@@ -1,0 +1,12 @@
+// UILandLocked: the purchase of a plot on offer screen.
+#pragma once
+
+#include "ui/UIBase.h"
+
+namespace wm {
+
+class UILandLocked : public UIBase {
+    WM_COMPONENT(UILandLocked)
+};
+
+}  // namespace wm

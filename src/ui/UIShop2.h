@@ -1,0 +1,12 @@
+// UIShop2: the building upgrade screen screen.
+#pragma once
+
+#include "ui/UIBase.h"
+
+namespace wm {
+
+class UIShop2 : public UIBase {
+    WM_COMPONENT(UIShop2)
+};
+
+}  // namespace wm
