@@ -1,0 +1,124 @@
+// The table checks: the shipped data passes, and each fixture fault is reported at its cell.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "TableChecker.h"
+#include "TablePaths.h"
+#include "TableRegistry.h"
+#include "TableSet.h"
+
+namespace {
+
+using namespace tablelib;
+
+std::vector<std::string> Formatted(const Diagnostics& diags) {
+  std::vector<std::string> out;
+  for (const Diagnostic& d : diags.Entries()) out.push_back(FormatDiagnostic(d));
+  return out;
+}
+
+TableSet LoadShipped() {
+  Diagnostics diags;
+  TableSet set;
+  set.Load(tabletest::ShippedTables(), diags);
+  EXPECT_EQ(Formatted(diags), std::vector<std::string>{});
+  return set;
+}
+
+TEST(ShippedTables, EveryTableCompilesAndPassesEveryCheck) {
+  const TableSet set = LoadShipped();
+  for (const TableInfo& info : AllTables()) {
+    const CompiledTable* table = set.Find(info.name);
+    ASSERT_NE(table, nullptr) << info.name;
+    EXPECT_GT(table->RowCount(), 0) << info.name;
+  }
+  Diagnostics diags;
+  CheckTables(set, diags);
+  EXPECT_EQ(Formatted(diags), std::vector<std::string>{});
+}
+
+// Each case swaps one shipped table for a small faulty one, so every error comes from it.
+struct FaultCase {
+  const char* fixture;  // check/<name>.<table>.csv
+  std::vector<std::string> expected;
+};
+
+// Keeps CTest's names readable.
+void PrintTo(const FaultCase& c, std::ostream* os) {
+  *os << c.fixture;
+}
+
+class CheckFaults : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(CheckFaults, AreReportedAtTheirCell) {
+  const std::string fixture = GetParam().fixture;
+  const std::string stem = fixture.substr(0, fixture.size() - 4);
+  const TableInfo* info = FindTable(stem.substr(stem.rfind('.') + 1));
+  ASSERT_NE(info, nullptr);
+  TableSet set = LoadShipped();
+  Diagnostics diags;
+  ASSERT_TRUE(set.Add(*info, tabletest::ReadFixture("check/" + fixture), fixture, diags));
+  CheckTables(set, diags);
+  EXPECT_EQ(Formatted(diags), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, CheckFaults,
+    testing::Values(
+        FaultCase{
+            "missing_text.dailytasks.csv",
+            {"missing_text.dailytasks.csv:3:27: DAILYTASKS.des: text id 999 is not a LANGUAGE row (0 to 289)",
+             "missing_text.dailytasks.csv:4:27: DAILYTASKS.des: text 0 \"Noodle Stall\" needs exactly 1 "
+             "\"_\", it has 0"}},
+        FaultCase{
+            "bad_lists.achieve.csv",
+            {"bad_lists.achieve.csv:3:8: ACHIEVE.Parameter: \"_\" list \"3__5\": entry 2 is empty",
+             "bad_lists.achieve.csv:4:8: ACHIEVE.Parameter: \"_\" list \"3_x\": entry 2 \"x\" is not an "
+             "integer",
+             "bad_lists.achieve.csv:5:8: ACHIEVE.Parameter: condition kind 2 needs two numbers "
+             "\"shops_level\", found 1",
+             "bad_lists.achieve.csv:6:8: ACHIEVE.Parameter: \"abc.0\" must be an integer (optionally "
+             "followed by a "
+             "\".\" part); the text before the first \".\" is not one",
+             "bad_lists.achieve.csv:8:8: ACHIEVE.Parameter: \"_\" list \"99999999999999999999_1\": entry 1 "
+             "\"99999999999999999999\" is out of range for int64",
+             "bad_lists.achieve.csv:9:12: ACHIEVE.Desc: condition kind 2 fills two numbers, so text 34 "
+             "\"Earn _ gold "
+             "in total\" needs exactly 2 \"_\""}},
+        FaultCase{
+            "bad_references.level.csv",
+            {"bad_references.level.csv:3:36: LEVEL.OpenGuestProperty: 20 is not a PERSON row (0 to 19)",
+             "bad_references.level.csv:4:36: LEVEL.OpenGuestProperty: -1 is not a PERSON row (0 to 19)"}}),
+    [](const testing::TestParamInfo<FaultCase>& info) {
+      const std::string name = info.param.fixture;
+      return name.substr(0, name.find('.'));
+    });
+
+TEST(TableChecker, LanguageRowsNeedEveryLanguageWithTheSamePlaceholders) {
+  Diagnostics diags;
+  TableSet set;
+  ASSERT_TRUE(set.Add(*FindTable("language"), tabletest::ReadFixture("check/language_faults.language.csv"),
+                      "language.csv", diags));
+  CheckTables(set, diags);
+  std::vector<std::string> rowFaults;
+  std::size_t missingTexts = 0;
+  for (const Diagnostic& d : diags.Entries()) {
+    if (d.where.line == 1) {
+      // A two-row table lacks every text the code asks for by number.
+      EXPECT_NE(d.message.find("is missing; the table has 2 rows"), std::string::npos) << d.message;
+      ++missingTexts;
+    } else {
+      rowFaults.push_back(FormatDiagnostic(d));
+    }
+  }
+  EXPECT_EQ(rowFaults,
+            (std::vector<std::string>{
+                "language.csv:2:94: LANGUAGE.string_german: text 0 is empty in this language",
+                "language.csv:3:59: LANGUAGE.string_russian: text 1 has 0 \"_\" but English has 1"}));
+  EXPECT_GT(missingTexts, 50u);
+}
+
+}  // namespace
