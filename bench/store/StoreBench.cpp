@@ -1,0 +1,91 @@
+// Saved-state benchmarks: the cost of one frame's commit with few and with many changed keys.
+//
+// The file lives in $WM_BENCH_DIR (default: the system temp folder); put it on the disk to measure.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/store/SavedState.h"
+
+namespace {
+
+std::filesystem::path BenchFolder() {
+    const char* dir = std::getenv("WM_BENCH_DIR");
+    auto base = dir && dir[0] ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
+    return base / ("wm-bench-store-" + std::to_string(getpid()));
+}
+
+std::vector<std::string> Keys(int count) {
+    std::vector<std::string> keys;
+    for (int i = 0; i < count; ++i) keys.push_back("groundKey" + std::to_string(i) + "buildingLevel");
+    return keys;
+}
+
+// One frame: `range(0)` keys change, then the frame ends and commits them in one transaction.
+void BM_FrameCommit(benchmark::State& state) {
+    wm::Log::SetQuiet(true);
+    auto folder = BenchFolder();
+    std::filesystem::remove_all(folder);
+    {
+        wm::Engine engine;
+        wm::SavedState store((folder / "save.db").string());
+        store.Attach(engine);
+        auto keys = Keys(int(state.range(0)));
+        std::int32_t frame = 0;
+        for (auto _ : state) {
+            ++frame;
+            for (auto& key : keys) store.SetInt(key, frame);
+            engine.StepFixed();
+        }
+        if (store.failedCommitCount() > 0) state.SkipWithError("commits failed");
+        state.counters["keys/s"] =
+            benchmark::Counter(double(state.iterations()) * double(keys.size()), benchmark::Counter::kIsRate);
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_FrameCommit)->Arg(1)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The same writes without their commit, to see what the transaction itself costs.
+void BM_FrameWritesOnly(benchmark::State& state) {
+    wm::Log::SetQuiet(true);
+    auto folder = BenchFolder();
+    std::filesystem::remove_all(folder);
+    {
+        wm::SavedState store((folder / "save.db").string());
+        auto keys = Keys(int(state.range(0)));
+        std::int32_t frame = 0;
+        for (auto _ : state) {
+            ++frame;
+            for (auto& key : keys) store.SetInt(key, frame);
+        }
+        benchmark::DoNotOptimize(store.GetInt(keys[0]));
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_FrameWritesOnly)->Arg(1)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A read served from memory: what the game pays for PlayerPrefs.GetInt.
+void BM_GetInt(benchmark::State& state) {
+    wm::Log::SetQuiet(true);
+    auto folder = BenchFolder();
+    std::filesystem::remove_all(folder);
+    {
+        wm::SavedState store((folder / "save.db").string());
+        auto keys = Keys(500);
+        for (auto& key : keys) store.SetInt(key, 3);
+        std::size_t i = 0;
+        for (auto _ : state) benchmark::DoNotOptimize(store.GetInt(keys[i++ % keys.size()]));
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_GetInt);
+
+}  // namespace
+
+BENCHMARK_MAIN();

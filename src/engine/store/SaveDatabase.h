@@ -1,0 +1,81 @@
+// SaveDatabase: the SQLite file behind the saved state: opening (moving corrupt files aside),
+// loading every row, and writing a frame's changes in one transaction.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/store/SavedValue.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace wm {
+
+class WalCheckpointer;
+
+// One change of a commit; a null value deletes the key.
+struct SaveChange {
+    std::string_view key;
+    const SavedValue* value = nullptr;
+};
+
+class SaveDatabase {
+public:
+    SaveDatabase();
+    ~SaveDatabase();
+    SaveDatabase(const SaveDatabase&) = delete;
+    SaveDatabase& operator=(const SaveDatabase&) = delete;
+
+    // Opens or creates the file (and its folders). A corrupt file, or one that is not a save file,
+    // is renamed to "<path>.corrupt-<YYYYMMDD-HHMMSS>" and a fresh one is started. Returns false
+    // (after logging why) when no file can be used; the caller then keeps its state in memory.
+    bool Open(const std::string& path);
+    void Close();
+    bool isOpen() const { return db_ != nullptr; }
+    const std::string& path() const { return path_; }
+
+    // Calls `row` for every stored key. Main thread, at open.
+    using RowFn = std::function<void(std::string key, SavedValue value)>;
+    bool Load(const RowFn& row);
+
+    // Writes all changes in one transaction, after deleting every row when `clearFirst`.
+    // On failure nothing is written and lastError() says why; the caller retries later.
+    bool Write(bool clearFirst, std::span<const SaveChange> changes);
+    const std::string& lastError() const { return lastError_; }
+
+    // Asks the background checkpointer to fold the journal into the file soon (app pause).
+    void CheckpointSoon();
+
+    // Where a corrupt file is moved: "<path>.corrupt-<stamp>", with "-2", "-3"... if taken.
+    static std::string CorruptName(const std::string& path, std::string_view stamp);
+
+private:
+    struct StatementDeleter {
+        void operator()(sqlite3_stmt* s) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+    enum class Outcome { Ok, Corrupt, Failed };
+
+    Outcome OpenFile();
+    Outcome Inspect();
+    Outcome Configure();
+    Outcome PrepareStatements();
+    Statement Prepare(const char* sql);
+    bool Exec(const char* sql);
+    bool Step(sqlite3_stmt* statement);
+    bool BindValue(const SavedValue& value);
+    bool MoveAside();
+    void Fail(std::string_view what);
+
+    std::string path_;
+    sqlite3* db_ = nullptr;
+    Statement begin_, commit_, rollback_, upsert_, erase_, eraseAll_;
+    std::unique_ptr<WalCheckpointer> checkpointer_;
+    std::string lastError_;
+};
+
+}  // namespace wm
