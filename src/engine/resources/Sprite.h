@@ -1,0 +1,24 @@
+// Sprite: a picture the UI draws: the texture it lives in, its rectangle there, its native size
+// and pivot. The renderer turns the texture key into a GL texture; the UI model only reads this.
+#pragma once
+
+#include <string>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+namespace wm {
+
+struct Sprite {
+    std::string name;
+    // Key of the texture or atlas page, e.g. "atlas/ui0".
+    std::string texture;
+    // x, y, width, height in texture pixels, origin at the top left.
+    glm::vec4 rect{0.0f};
+    // Size in canvas reference pixels when the image is set to its native size, e.g. 96 x 96.
+    glm::vec2 nativeSize{0.0f};
+    // 0..1 across the rectangle; the centre by default.
+    glm::vec2 pivot{0.5f};
+};
+
+}  // namespace wm
