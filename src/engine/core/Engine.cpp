@@ -77,7 +77,20 @@ void Engine::AddSystem(EngineSystem* system) {
     if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
 }
 
-void Engine::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
+void Engine::RemoveSystem(EngineSystem* system) {
+    std::erase(systems_, system);
+    // A system removed mid-frame gets no further calls this frame.
+    std::replace(dispatch_.begin(), dispatch_.end(), system, static_cast<EngineSystem*>(nullptr));
+}
+
+template <class Fn>
+void Engine::ForSystems(Fn&& fn) {
+    // Systems may register or unregister while being called: iterate a copy kept in a member,
+    // so no frame allocates once the list has settled.
+    dispatch_.assign(systems_.begin(), systems_.end());
+    for (std::size_t i = 0; i < dispatch_.size(); ++i)
+        if (EngineSystem* s = dispatch_[i]) fn(*s);
+}
 
 template <class Fn>
 void Engine::ForScenes(Fn&& fn) {
@@ -107,13 +120,11 @@ void Engine::ProgressLoads() {
 void Engine::Step(float rawSeconds) {
     time.Advance(rawSeconds);
     if (clockFollowsFrames) clock.Advance(time.unscaledDeltaTime);
-    // Systems may unregister during dispatch; iterate a snapshot.
-    auto systems = systems_;
-    for (auto* s : systems) s->BeforeUpdate(*this);
+    ForSystems([this](EngineSystem& s) { s.BeforeUpdate(*this); });
     ForScenes([](Scene& s) { s.RunStarts(); });
     float dt = time.deltaTime;
     ForScenes([dt](Scene& s) { s.Update(dt); });
-    for (auto* s : systems) s->AfterUpdate(*this);
+    ForSystems([this](EngineSystem& s) { s.AfterUpdate(*this); });
     ForScenes([dt](Scene& s) { s.LateUpdate(dt); });
     ForScenes([](Scene& s) { s.FlushDestroys(); });
     if (!switchTo_.empty()) {
@@ -125,24 +136,22 @@ void Engine::Step(float rawSeconds) {
         SetActiveScene(std::move(scene));
     }
     ProgressLoads();
-    for (auto* s : systems) s->EndOfFrame(*this);
-    for (auto* s : systems) s->Render(*this);
+    ForSystems([this](EngineSystem& s) { s.EndOfFrame(*this); });
+    ForSystems([this](EngineSystem& s) { s.Render(*this); });
 }
 
 void Engine::Pause(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
     ForScenes([paused](Scene& s) { s.BroadcastPause(paused); });
-    auto systems = systems_;
-    for (auto* s : systems) s->OnPause(*this, paused);
+    ForSystems([this, paused](EngineSystem& s) { s.OnPause(*this, paused); });
 }
 
 void Engine::Quit() {
     if (quit_) return;
     quit_ = true;
     ForScenes([](Scene& s) { s.BroadcastQuit(); });
-    auto systems = systems_;
-    for (auto* s : systems) s->OnQuit(*this);
+    ForSystems([this](EngineSystem& s) { s.OnQuit(*this); });
 }
 
 }  // namespace wm

@@ -103,6 +103,7 @@ public:
 private:
     void ProgressLoads();
     template <class Fn> void ForScenes(Fn&& fn);
+    template <class Fn> void ForSystems(Fn&& fn);
 
     std::unordered_map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> persistent_;
@@ -115,6 +116,7 @@ private:
     };
     std::vector<PendingLoad> loads_;
     std::vector<EngineSystem*> systems_;
+    std::vector<EngineSystem*> dispatch_;
     bool paused_ = false;
     bool quit_ = false;
     Engine* previous_ = nullptr;
