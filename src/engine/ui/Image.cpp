@@ -1,0 +1,41 @@
+// Image: fill amount and native size.
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/ui/RectTransform.h"
+
+namespace wm {
+
+namespace {
+
+Image::SpriteSizeLookup& Lookup() {
+    static Image::SpriteSizeLookup lookup;
+    return lookup;
+}
+
+}  // namespace
+
+void Image::SetSpriteSizeLookup(SpriteSizeLookup lookup) { Lookup() = std::move(lookup); }
+
+void Image::SetFillAmount(float value) { fillAmount_ = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f); }
+
+void Image::SetNativeSize() {
+    std::string where = node() ? node()->Path() : std::string("(no node)");
+    if (sprite.empty()) {
+        Log::Error("Image '{}': SetNativeSize needs a sprite", where);
+        return;
+    }
+    std::optional<glm::vec2> size = Lookup() ? Lookup()(sprite) : std::nullopt;
+    if (!size) {
+        Log::Error("Image '{}': no size known for sprite '{}'", where, sprite);
+        return;
+    }
+    RectTransform* rt = rectTransform();
+    rt->SetLayout(rt->anchorMin(), rt->anchorMin(), rt->anchoredPosition(), *size);
+}
+
+}  // namespace wm
