@@ -1,0 +1,30 @@
+// Light registry and direction.
+#include "engine/world/Light.h"
+
+#include "engine/core/Node.h"
+
+namespace wm {
+namespace {
+
+LiveList<Light>& Lights() {
+    static LiveList<Light> list;
+    return list;
+}
+
+}  // namespace
+
+glm::vec3 Light::direction() const { return node() ? node()->forward() : glm::vec3(0.0f, 0.0f, 1.0f); }
+
+Light* Light::main() {
+    Light* first = nullptr;
+    for (Light* l : Lights().items())
+        if (!first || l->live_.order() < first->live_.order()) first = l;
+    return first;
+}
+
+const std::vector<Light*>& Light::all() { return Lights().items(); }
+
+void Light::OnEnable() { Lights().Add(this, live_); }
+void Light::OnDisable() { Lights().Remove(live_); }
+
+}  // namespace wm

@@ -1,0 +1,39 @@
+// Light: a directional light shining along its node's forward; its colour times intensity is the
+// street's day-night tint.
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/world/LiveList.h"
+
+namespace wm {
+
+class Light : public Component {
+    WM_COMPONENT(Light)
+public:
+    // Linear RGB; a warm white at noon, a deep blue at night.
+    glm::vec3 color{1.0f, 0.96f, 0.88f};
+    // 1 is full daylight; 0 turns the light off.
+    float intensity = 1.0f;
+    bool shadows = true;
+
+    // Unit direction the light travels in (the node's forward), world space.
+    glm::vec3 direction() const;
+    glm::vec3 finalColor() const { return color * intensity; }
+
+    // The light that joined first among the live ones; null if none.
+    static Light* main();
+    static const std::vector<Light*>& all();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    LiveSlot live_;
+};
+
+}  // namespace wm
