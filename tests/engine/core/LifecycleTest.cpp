@@ -1,4 +1,6 @@
 // Lifecycle order: creation, first activation, frames, enable switches, destroy, pause and quit.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "Recorder.h"
@@ -90,10 +92,11 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameChildrenFirst) {
     killer->node()->SetAsFirstSibling();
     engine.StepFixed();
     killer->victim = parent;
+    c->logUpdates = true;  // the component is gone after the frame: count its updates in the journal
     journal.Clear();
     engine.StepFixed();
-    EXPECT_EQ(c->updates, 2) << "still alive during the frame that destroyed it";
-    EXPECT_EQ(journal.lines, (Lines{"c.OnDisable", "p.OnDisable", "c.OnDestroy", "p.OnDestroy"}));
+    EXPECT_EQ(journal.lines, (Lines{"c.Update", "c.LateUpdate", "c.OnDisable", "p.OnDisable", "c.OnDestroy", "p.OnDestroy"}))
+        << "still alive during the frame that destroyed it";
     EXPECT_FALSE(ref);
     EXPECT_FALSE(parentRef);
     EXPECT_EQ(scene.Find("parent"), nullptr);
@@ -140,9 +143,13 @@ TEST_F(LifecycleTest, ANodeMovedToAnotherSceneUpdatesOnceAFrameThere) {
     Engine::Get().Destroy(keep);
     engine.StepFixed();
     EXPECT_EQ(r->updates, 3);
+    Ref<Recorder> alive(r);
+    r->logUpdates = true;
+    journal.Clear();
     scene.Unload();
     engine.StepFixed();
-    EXPECT_EQ(r->updates, 3);
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(std::count(journal.lines.begin(), journal.lines.end(), "r.Update"), 0) << "an unloaded scene updates no more";
 }
 
 }  // namespace
