@@ -9,11 +9,11 @@
 #include "core/Singleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
+#include "street/GroundItem.h"
 
 namespace wm {
 
 class CameraController;
-class GroundItem;
 class PeopleController;
 
 class PlanMgr : public Component, public Singleton<PlanMgr> {
@@ -27,7 +27,8 @@ public:
     std::vector<Ref<Node>> growPos;          // plot positions; list index = plot index
 
     // --- the street
-    std::vector<Ref<GroundItem>> grounds;                 // all plots, in plot index order
+    // The street's plots, in plot order; screens address a plot by its index here.
+    std::vector<Ref<GroundItem>> grounds;
     std::vector<Ref<PeopleController>> peoplesController; // customers, car people and cars
     std::vector<Ref<PeopleController>> thiefController;   // thieves
 
@@ -39,17 +40,17 @@ public:
     PeopleController* GeneratePerson(std::int32_t peopleId, const glm::vec3& pos, bool isCarPeople);
 
     // Refreshes the for-sale and locked views of all plots.
-    void UpdateLockUI() {}
+    virtual void UpdateLockUI() {}
     // Refreshes the reform markers over the buildings the gold pays for.
-    void UpdateCanLevelUp() {}
-    // Looks for the next feature introduction of the tutorial.
-    void UpdateGuideWhileCloseUI() {}
+    virtual void UpdateCanLevelUp() {}
+    // Looks for the next tutorial step once a screen has closed; the tutorial flow fills it in.
+    virtual void UpdateGuideWhileCloseUI() {}
     // Shows the construction hint on owned plots while some building is affordable.
-    void UpdateWoodEffect() {}
+    virtual void UpdateWoodEffect() {}
     // Creates the locked-plot overlay of a plot put on offer.
-    void GenerateUILock(GroundItem& item) { (void)item; }
+    virtual void GenerateUILock(GroundItem& item) { (void)item; }
     // Picks the street end from the number of opened plots and redirects walkers.
-    void UpdateEndPos() {}
+    virtual void UpdateEndPos() {}
 };
 
 }  // namespace wm
