@@ -9,7 +9,7 @@ class UIGiveGold : public UIBase {
     WM_COMPONENT(UIGiveGold)
 public:
     // Recolours the pack prices the diamonds held can pay.
-    void UpdateColor() {}
+    virtual void UpdateColor() {}
 };
 
 }  // namespace wm

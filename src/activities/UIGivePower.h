@@ -9,7 +9,7 @@ class UIGivePower : public UIBase {
     WM_COMPONENT(UIGivePower)
 public:
     // Recolours the pack prices the diamonds held can pay.
-    void UpdateColor() {}
+    virtual void UpdateColor() {}
 };
 
 }  // namespace wm

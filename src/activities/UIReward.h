@@ -11,7 +11,7 @@ class UIReward : public UIBase {
     WM_COMPONENT(UIReward)
 public:
     // Fills the new-role card for `roleId` with the actions run when it closes.
-    void Init(int roleId, std::function<void()> _endAction, std::function<void()> _getBuiding) {
+    virtual void Init(int roleId, std::function<void()> _endAction, std::function<void()> _getBuiding) {
         (void)roleId;
         (void)_endAction;
         (void)_getBuiding;

@@ -9,7 +9,7 @@ class UIRole : public UIBase {
     WM_COMPONENT(UIRole)
 public:
     // Refreshes the smile coins and the list while the shop is open.
-    void UpdateUIRole() {}
+    virtual void UpdateUIRole() {}
 };
 
 }  // namespace wm

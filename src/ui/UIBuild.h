@@ -9,7 +9,7 @@ class UIBuild : public UIBase {
     WM_COMPONENT(UIBuild)
 public:
     // Rebuilds the building list while the screen is open.
-    void UpdateColor() {}
+    virtual void UpdateColor() {}
 };
 
 }  // namespace wm

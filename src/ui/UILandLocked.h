@@ -9,7 +9,7 @@ class UILandLocked : public UIBase {
     WM_COMPONENT(UILandLocked)
 public:
     // Redraws the plot offer while the screen is open.
-    void UpdateColor() {}
+    virtual void UpdateColor() {}
 };
 
 }  // namespace wm

@@ -9,7 +9,7 @@ class UIShop2 : public UIBase {
     WM_COMPONENT(UIShop2)
 public:
     // Refreshes the upgrade prices while the screen is open.
-    void UpdateColor() {}
+    virtual void UpdateColor() {}
 };
 
 }  // namespace wm
