@@ -4,6 +4,7 @@
 #include "config/ProtobufMsg.h"
 #include "core/LoadingHelp.h"
 #include "engine/core/Scene.h"
+#include "player/GameData.h"
 
 namespace wm {
 
@@ -15,6 +16,7 @@ T* MainScene::AddManager(Scene& scene, const std::string& name) {
 void MainScene::AddManagers(Scene& scene) {
     // Data holders: they load in their creation step.
     AddManager<ProtobufMsg>(scene, "ProtobufMsg");
+    AddManager<GameData>(scene, "GameData");
     // Services that only register themselves.
     AddManager<LoadingHelp>(scene, "LoadingHelp");
 }
