@@ -1,5 +1,9 @@
 // SoundTemplates: registers the sound template of every SOUND row with Resources, under
 // "Sound/<Path>": a node with an AudioSource holding the clip and a SoundController set up for it.
+// Start-up calls Register once the tables are loaded and before SoundMgr first becomes active
+// (it pools the car sounds then):
+//
+//   SoundTemplates::Register(ProtobufMsg::Instance->sound);
 #pragma once
 
 #include <functional>
