@@ -40,6 +40,26 @@ TEST_F(LifecycleTest, InactiveNodeWakesOnlyWhenActivated) {
     EXPECT_EQ(r->updates, 1);
 }
 
+TEST_F(LifecycleTest, AnAwakeThatSwitchesTheSceneOffLeavesTheRestAsleep) {
+    class Halter : public Component {
+        WM_COMPONENT(Halter)
+    public:
+        void Awake() override { node()->scene()->root().SetActive(false); }
+    };
+    auto built = std::make_unique<Scene>("Built");
+    built->root().SetActive(false);
+    Node* first = built->CreateNode("first");
+    first->AddComponent<Halter>();
+    first->AddComponent<Recorder>(&journal, "sameNode");
+    first->AddChild("child")->AddComponent<Recorder>(&journal, "child");
+    built->CreateNode("later")->AddComponent<Recorder>(&journal, "later");
+    Scene& live = engine.SetActiveScene(std::move(built));
+    engine.StepFixed();
+    EXPECT_TRUE(journal.lines.empty()) << journal.lines.front();
+    EXPECT_FALSE(live.Find("later")->activeInHierarchy());
+    EXPECT_FALSE(live.Find("first/child")->activeInHierarchy());
+}
+
 TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenFirstAndStopsUpdates) {
     Node* parent = scene.CreateNode("parent");
     parent->AddComponent<Recorder>(&journal, "p");
