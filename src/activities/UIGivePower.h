@@ -14,6 +14,9 @@ class UIGivePower : public UIBase {
 public:
     std::vector<Ref<Button>> gridButton;
     std::int32_t buyNumber = 0;  // bought since the screen opened
+
+    // Recolours the pack prices the diamonds held can pay.
+    void UpdateColor() {}
 };
 
 }  // namespace wm

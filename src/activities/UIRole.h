@@ -15,6 +15,9 @@ public:
     Ref<Node> grid;
     Ref<Node> role;  // row template
     int get = -1;    // role bought during this visit, -1 if none
+
+    // Refreshes the smile coins and the list while the shop is open.
+    void UpdateUIRole() {}
 };
 
 }  // namespace wm

@@ -1,10 +1,10 @@
 // Entry point of the wendlemark binary: the windowed game or a headless run.
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/AppServices.h"
 #include "app/HeadlessRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -23,10 +23,7 @@ int main(int argc, char** argv) {
     }
 
     wm::Engine engine;
-    if (!options.clockText.empty()) engine.clock.SetText(options.clockText);
-    auto seed = options.seedGiven ? options.seed
-                                  : std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
-    engine.random.Seed(seed);
+    wm::AppServices services(engine, options);
 
     wm::HeadlessRunner runner(engine);
     wm::HeadlessResult result = runner.Run(options.seconds);

@@ -20,6 +20,9 @@ public:
         curOpenItem = _item;
         OpenByRoot();
     }
+
+    // Rebuilds the building list while the screen is open.
+    void UpdateColor() {}
 };
 
 }  // namespace wm

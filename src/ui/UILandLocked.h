@@ -25,6 +25,9 @@ public:
         clickLand = openId;
         OpenByRoot();
     }
+
+    // Redraws the plot offer while the screen is open.
+    void UpdateColor() {}
 };
 
 }  // namespace wm

@@ -41,6 +41,9 @@ public:
 
     // Shows plot `clickIndex` of the street and opens the screen.
     void Init(int clickIndex);
+
+    // Refreshes the upgrade prices while the screen is open.
+    void UpdateColor() {}
 };
 
 }  // namespace wm

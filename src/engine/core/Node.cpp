@@ -30,9 +30,10 @@ void Node::RefreshActive(bool parentActive) {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     if (now) {
-        // Parent first: a parent is awake before its children are.
-        for (std::size_t i = 0; i < components_.size(); ++i) scene_->Activate(*components_[i]);
-        for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(true);
+        // Parent first: a parent is awake before its children are. An Awake may switch this node
+        // or an ancestor off again (a start-up fault halts its scene); what is left stays asleep.
+        for (std::size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) scene_->Activate(*components_[i]);
+        for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(activeInHierarchy_);
     } else {
         for (std::size_t i = children_.size(); i-- > 0;) children_[i]->RefreshActive(false);
         for (std::size_t i = components_.size(); i-- > 0;) Scene::Deactivate(*components_[i]);

@@ -154,7 +154,8 @@ void NavCrowd::ApplyParameters(NavMeshAgent& agent) {
     p.height = s.height;
     p.maxAcceleration = s.acceleration;
     p.maxSpeed = agent.stopped_ || agent.arrived_ ? 0.0f : s.speed;
-    p.collisionQueryRange = s.radius * 12.0f;
+    // Walkers only need to see their near neighbours; a wider range costs grid queries fast.
+    p.collisionQueryRange = s.radius * 6.0f;
     p.pathOptimizationRange = s.radius * 30.0f;
     p.separationWeight = 2.0f;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;

@@ -1,4 +1,6 @@
 // Lifecycle order: creation, first activation, frames, enable switches, destroy, pause and quit.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "Recorder.h"
@@ -36,6 +38,26 @@ TEST_F(LifecycleTest, InactiveNodeWakesOnlyWhenActivated) {
     engine.StepFixed();
     EXPECT_EQ(journal.lines, (Lines{"r.Awake", "r.OnEnable", "r.Start"}));
     EXPECT_EQ(r->updates, 1);
+}
+
+TEST_F(LifecycleTest, AnAwakeThatSwitchesTheSceneOffLeavesTheRestAsleep) {
+    class Halter : public Component {
+        WM_COMPONENT(Halter)
+    public:
+        void Awake() override { node()->scene()->root().SetActive(false); }
+    };
+    auto built = std::make_unique<Scene>("Built");
+    built->root().SetActive(false);
+    Node* first = built->CreateNode("first");
+    first->AddComponent<Halter>();
+    first->AddComponent<Recorder>(&journal, "sameNode");
+    first->AddChild("child")->AddComponent<Recorder>(&journal, "child");
+    built->CreateNode("later")->AddComponent<Recorder>(&journal, "later");
+    Scene& live = engine.SetActiveScene(std::move(built));
+    engine.StepFixed();
+    EXPECT_TRUE(journal.lines.empty()) << journal.lines.front();
+    EXPECT_FALSE(live.Find("later")->activeInHierarchy());
+    EXPECT_FALSE(live.Find("first/child")->activeInHierarchy());
 }
 
 TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenFirstAndStopsUpdates) {
@@ -90,10 +112,12 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameChildrenFirst) {
     killer->node()->SetAsFirstSibling();
     engine.StepFixed();
     killer->victim = parent;
+    c->logUpdates = true;
     journal.Clear();
     engine.StepFixed();
-    EXPECT_EQ(c->updates, 2) << "still alive during the frame that destroyed it";
-    EXPECT_EQ(journal.lines, (Lines{"c.OnDisable", "p.OnDisable", "c.OnDestroy", "p.OnDestroy"}));
+    // Still alive during the frame that destroyed it; the recorder itself is gone afterwards.
+    EXPECT_EQ(journal.lines,
+              (Lines{"c.Update", "c.LateUpdate", "c.OnDisable", "p.OnDisable", "c.OnDestroy", "p.OnDestroy"}));
     EXPECT_FALSE(ref);
     EXPECT_FALSE(parentRef);
     EXPECT_EQ(scene.Find("parent"), nullptr);
@@ -132,17 +156,20 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesItsNode) {
 TEST_F(LifecycleTest, ANodeMovedToAnotherSceneUpdatesOnceAFrameThere) {
     Node* keep = engine.persistentScene().CreateNode("keep");
     auto* r = keep->AddChild("r")->AddComponent<Recorder>(&journal, "r");
+    r->logUpdates = true;
+    auto updates = [this] { return std::count(journal.lines.begin(), journal.lines.end(), "r.Update"); };
     engine.StepFixed();
     Node* target = scene.CreateNode("target");
     r->node()->SetParent(target);
     engine.StepFixed();
-    EXPECT_EQ(r->updates, 2);
+    EXPECT_EQ(updates(), 2);
     Engine::Get().Destroy(keep);
     engine.StepFixed();
-    EXPECT_EQ(r->updates, 3);
+    EXPECT_EQ(updates(), 3);
+    // Unloading destroys the recorder; count its updates from the journal from here on.
     scene.Unload();
     engine.StepFixed();
-    EXPECT_EQ(r->updates, 3);
+    EXPECT_EQ(updates(), 3);
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+// AppServices: the engine services one run of the game owns: saved state, sound, clock and seed.
+#pragma once
+
+#include <memory>
+
+#include "app/AppOptions.h"
+
+namespace wm {
+
+class AudioSystem;
+class Engine;
+class SavedState;
+
+class AppServices {
+public:
+    // Opens the save file of `options` (or the per-user one), attaches it to the engine's frame
+    // commits, starts sound on the null device and sets the clock's start and the random seed.
+    AppServices(Engine& engine, const AppOptions& options);
+    // Commits and closes the store before the engine goes.
+    ~AppServices();
+    AppServices(const AppServices&) = delete;
+    AppServices& operator=(const AppServices&) = delete;
+
+    SavedState& save() { return *save_; }
+
+private:
+    std::unique_ptr<SavedState> save_;
+    std::unique_ptr<AudioSystem> audio_;
+};
+
+}  // namespace wm
