@@ -174,6 +174,16 @@ TEST_F(UIRootTest, OpensAndClosesFromTheFrameLoop) {
     EXPECT_EQ(journal, (Lines{"A.Open active=1 listed=1", "achievements", "guide", "A.Close active=0"}));
 }
 
+TEST_F(UIRootTest, TheScreenFieldsOpenAndCloseDirectly) {
+    ProbeManagers();
+    root->Open(root->uiAchievement);
+    EXPECT_TRUE(root->uiAchievement->node()->activeSelf());
+    EXPECT_EQ(openCount(), 1u);
+    root->Close(root->uiAchievement, false, false);
+    EXPECT_FALSE(root->uiAchievement->node()->activeSelf());
+    EXPECT_TRUE(root->CanMoveCamera());
+}
+
 TEST_F(UIRootTest, NoScreenIsLoggedAndIgnored) {
     LogCapture log;
     root->Open(nullptr);
