@@ -1,6 +1,7 @@
 // UIShop2: the building upgrade screen: capacity, consumption, speed and reform level.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
