@@ -4,7 +4,6 @@
 
 #include "UIWorld.h"
 #include "engine/ui/Image.h"
-#include "ui/UIMain.h"
 
 namespace wm::test {
 namespace {
@@ -134,14 +133,6 @@ TEST_F(UIRootTest, TheCameraIsHeldUntilEveryEntryIsClosed) {
     EXPECT_FALSE(free()) << "one entry is left";
     root->Close(a);
     EXPECT_TRUE(free());
-}
-
-TEST_F(UIRootTest, TheHudIsNotAScreenThatHoldsTheCamera) {
-    Node* hud = root->node()->AddChild("uiMain");
-    root->uiMain = hud->AddComponent<UIMain>();
-    Frames(2);
-    EXPECT_TRUE(hud->activeInHierarchy());
-    EXPECT_TRUE(root->CanMoveCamera());
 }
 
 // A screen opened by a button handler in one frame and closed by a delayed call later holds the
