@@ -1,9 +1,11 @@
 // Assembly of the main scene "UI".
 #include "scene/MainScene.h"
 
+#include "audio/SoundMgr.h"
 #include "config/ProtobufMsg.h"
 #include "core/LoadingHelp.h"
 #include "engine/core/Scene.h"
+#include "locale/LanguageMgr.h"
 #include "player/GameData.h"
 
 namespace wm {
@@ -18,6 +20,8 @@ void MainScene::AddManagers(Scene& scene) {
     // them may read rows; then GameData (saved state), LanguageMgr and SoundMgr.
     AddManager<ProtobufMsg>(scene, "ProtobufMsg");
     AddManager<GameData>(scene, "GameData");
+    AddManager<LanguageMgr>(scene, "LanguageMgr");
+    AddManager<SoundMgr>(scene, "SoundMgr");
     // Managers that only register themselves in their creation step (UIRoot, PlanMgr and the rest).
     AddManager<LoadingHelp>(scene, "LoadingHelp");
 }
