@@ -67,8 +67,12 @@ public:
 
     // Stores Instance and loads the saved state (Init).
     void Awake() override;
-    // The periodic save: every saveTimeMax seconds of game time, all three currencies are saved.
+    // The periodic save: every saveTimeMax seconds of game time, all three currencies are saved
+    // and the screens that show them refresh.
     void Update(float dt) override;
+    // Money changed without saving this frame is written at the frame's end (no refreshes), so
+    // the frame's commit holds it and a killed process loses at most the unfinished frame.
+    void LateUpdate(float dt) override;
     // Money changed without saving is written before the app goes away, so leaving never loses
     // the last second of street income.
     void OnApplicationPause(bool paused) override;
@@ -86,7 +90,8 @@ public:
     bool GetMoneyEnough(int type, std::int64_t need) const;
     // Adds `number` (negative to spend), saves at once and refreshes the screens showing money.
     void SaveMoney(int type, std::int64_t number);
-    // Adds `number` without saving or refreshing; the periodic save writes it within a second.
+    // Adds `number` without refreshing; the store gets it at the end of the frame and the screens
+    // with the next periodic save.
     void MoneyNotSave(int type, std::int64_t number);
 
     // --- saved counters and flags (each writes its key at once)
@@ -165,6 +170,8 @@ private:
     // The saturating add of both operations, never below 0.
     void AddMoney(int type, std::int64_t number);
     void WriteMoney(int type);
+    // Currencies changed by MoneyNotSave and not written yet, one bit per MoneyType.
+    unsigned unwrittenMoney_ = 0;
     void RefreshAfterSave(int type, std::int64_t before);
     void RefreshAfterPeriodicSave();
     void OnLevelGained();

@@ -59,9 +59,11 @@ void GameData::AddMoney(int type, std::int64_t number) {
 void GameData::MoneyNotSave(int type, std::int64_t number) {
     if (!ValidType(type, "MoneyNotSave")) return;
     AddMoney(type, number);
+    unwrittenMoney_ |= 1u << type;
 }
 
 void GameData::WriteMoney(int type) {
+    unwrittenMoney_ &= ~(1u << type);
     PlayerPrefs::SetString(MoneyTypeName(type), std::to_string(money[type]));
     PlayerPrefs::SetString(MoneyReallyName(type), std::to_string(moneyReally[type]));
 }
@@ -102,6 +104,12 @@ void GameData::Update(float dt) {
         SaveMoney(t, 0);
         RefreshAfterPeriodicSave();
     }
+}
+
+void GameData::LateUpdate(float) {
+    if (unwrittenMoney_ == 0) return;
+    for (int t = 0; t < kMoneyTypeCount; ++t)
+        if (unwrittenMoney_ & (1u << t)) WriteMoney(t);
 }
 
 void GameData::RefreshAfterPeriodicSave() {

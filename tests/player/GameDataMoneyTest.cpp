@@ -91,27 +91,24 @@ TEST_F(GameDataMoneyTest, AnUnknownMoneyTypeIsRefusedWithAWarning) {
     EXPECT_EQ(d.money, (std::array<std::int64_t, 3>{0, 0, 0}));
 }
 
-TEST_F(GameDataMoneyTest, StreetIncomeReachesTheStoreWithTheNextPeriodicSave) {
+TEST_F(GameDataMoneyTest, StreetIncomeIsCommittedWithItsFrame) {
     GameData& d = Start();
     Frames(2);  // started and running
     d.MoneyNotSave(Gold, 500);
     d.MoneyNotSave(Smile, 7);
     d.MoneyNotSave(Diamond, 3);
-    Frames(55);  // 57 frames of 1/60 s: the first second is not over
-    EXPECT_EQ(PlayerPrefs::GetString("Gold", "none"), "none");
-    Frames(4);
+    EXPECT_EQ(PlayerPrefs::GetString("Gold", "none"), "none") << "nothing is written mid-frame";
+    Frames(1);
     EXPECT_EQ(PlayerPrefs::GetString("Gold"), "500");
     EXPECT_EQ(PlayerPrefs::GetString("GoldReally"), "500");
     EXPECT_EQ(PlayerPrefs::GetString("Smile"), "7");
     EXPECT_EQ(PlayerPrefs::GetString("Diamond"), "3");
-    EXPECT_GT(d.saveTime, 0.9f);  // the next period has begun
 
     d.MoneyNotSave(Gold, 250);
-    Frames(50);
-    EXPECT_EQ(PlayerPrefs::GetString("Gold"), "500");
-    Frames(12);
-    EXPECT_EQ(PlayerPrefs::GetString("Gold"), "750");
-    // Committed at the end of that frame: a fresh reading of the file sees it.
+    Frames(1);
+    // Committed at the end of that frame, long before the periodic save: a fresh reading of the
+    // file, as after a killed process, sees it.
+    EXPECT_GT(d.saveTime, 0.5f);
     EXPECT_EQ(Restart().GetMoney(Gold), 750);
 }
 
@@ -119,12 +116,12 @@ TEST_F(GameDataMoneyTest, ThePeriodicSaveCountsGameTime) {
     GameData& d = Start();
     Frames(1);
     engine.time.timeScale = 0.0f;
-    d.MoneyNotSave(Gold, 40);
+    const float before = d.saveTime;
     Frames(180);
-    EXPECT_EQ(PlayerPrefs::GetString("Gold", "none"), "none");
+    EXPECT_EQ(d.saveTime, before) << "a stopped game clock holds the save period";
     engine.time.timeScale = 2.0f;
     Frames(31);
-    EXPECT_EQ(PlayerPrefs::GetString("Gold"), "40");
+    EXPECT_GT(d.saveTime, 0.9f) << "the period ended and a new one began";
 }
 
 TEST_F(GameDataMoneyTest, PauseAndQuitWriteUnsavedMoney) {
