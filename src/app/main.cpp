@@ -6,6 +6,8 @@
 
 #include "app/AppOptions.h"
 #include "app/HeadlessRunner.h"
+#include "engine/app/DemoScene.h"
+#include "engine/app/WindowRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -17,16 +19,26 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     const wm::AppOptions& options = *parsed.options;
-    if (!options.headless) {
-        std::fprintf(stderr, "wendlemark: this build has no window yet; run with --headless\n");
-        return 1;
-    }
 
     wm::Engine engine;
     if (!options.clockText.empty()) engine.clock.SetText(options.clockText);
     auto seed = options.seedGiven ? options.seed
                                   : std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
     engine.random.Seed(seed);
+
+    if (!options.headless) {
+        if (options.clockText.empty()) {  // a window lives in real time
+            engine.clock.FollowWallClock();
+            engine.clockFollowsFrames = false;
+        }
+        wm::DemoScene::Build(engine);
+        wm::WindowRunSettings settings;
+        settings.screenshotPath = options.screenshotPath;
+        settings.screenshotAt = options.screenshotAt;
+        wm::WindowRunResult run = wm::WindowRunner(engine).Run(settings);
+        if (run.exitCode != 0) std::fprintf(stderr, "wendlemark: %s\n", run.error.c_str());
+        return run.exitCode;
+    }
 
     wm::HeadlessRunner runner(engine);
     wm::HeadlessResult result = runner.Run(options.seconds);
