@@ -7,8 +7,8 @@
 
 #include <filesystem>
 
-#include "XvfbDisplay.h"
 #include "engine/app/DemoScene.h"
+#include "engine/app/VirtualDisplay.h"
 #include "engine/app/WindowRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
@@ -29,7 +29,7 @@ constexpr int kWidth = 720, kHeight = 1280;
 
 class WindowTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { xvfb_ = new test::XvfbDisplay(); }
+    static void SetUpTestSuite() { xvfb_ = new VirtualDisplay(); }
     static void TearDownTestSuite() {
         delete xvfb_;
         xvfb_ = nullptr;
@@ -56,9 +56,9 @@ protected:
         return n;
     }
 
-    static test::XvfbDisplay* xvfb_;
+    static VirtualDisplay* xvfb_;
 };
-test::XvfbDisplay* WindowTest::xvfb_ = nullptr;
+VirtualDisplay* WindowTest::xvfb_ = nullptr;
 
 bool Bright(glm::ivec4 p) { return p.r > 190 && p.g > 190 && p.b > 190; }
 bool Yellow(glm::ivec4 p) { return p.r > 200 && p.g > 160 && p.b < 120; }
