@@ -51,8 +51,9 @@ WindowRunResult WindowRunner::Run(const WindowRunSettings& settings, const std::
     engine_.screenHeight = size.y;
     if (onReady) onReady(*renderer_);
     while (!engine_.quitRequested()) {
-        if (!Frame(settings, result)) break;
-        if (result.frames == 1) result.secondsToFirstFrame = Since(start);
+        bool more = Frame(settings, result);
+        if (result.frames == 1 && result.secondsToFirstFrame == 0.0) result.secondsToFirstFrame = Since(start);
+        if (!more) break;
     }
     engine_.Quit();
     return result;

@@ -115,6 +115,8 @@ void Renderer::DrawFrame(int width, int height) {
     stats_.missingGlyphs = ui_->missingGlyphs();
 }
 
+void Renderer::Finish() const { glFinish(); }
+
 Bitmap Renderer::ReadFrame() const {
     RenderTarget::BindScreen();
     return RenderTarget::ReadPixels(width_, height_);

@@ -44,6 +44,8 @@ public:
     void Render(Engine& engine) override;
     // Every camera and the UI into the bound framebuffer of width x height pixels.
     void DrawFrame(int width, int height);
+    // Waits until the GPU has drawn everything asked so far (frame timing in benchmarks).
+    void Finish() const;
     // The window's framebuffer as last drawn, rows top first.
     Bitmap ReadFrame() const;
 
