@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Node.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/ShaderSources.h"
@@ -87,8 +88,9 @@ GpuMesh* MeshBatch::CombinedFor(const MeshRenderer& renderer) {
     return entry.mesh.get();
 }
 
-void MeshBatch::Collect(const Camera& camera, const SceneLighting& lighting) {
+void MeshBatch::Collect(const Camera& camera, const glm::mat4& viewProjection, const SceneLighting& lighting) {
     blobs_.clear();
+    Frustum frustum(viewProjection);
     for (auto& [key, group] : groups_) {
         group.instances.clear();
         group.used = false;
@@ -99,6 +101,8 @@ void MeshBatch::Collect(const Camera& camera, const SceneLighting& lighting) {
         if (!renderer->visible() || !(camera.cullingMask & (1u << (node->layer() & 31)))) continue;
         GpuMesh* mesh = MeshFor(*renderer);
         if (!mesh) continue;
+        const glm::mat4& model = node->localToWorld();
+        if (!InView(frustum, *mesh, model)) continue;
         const bool combined = renderer->mesh == MeshCombiner::kCombinedMesh;
         const Material* material = renderer->materials.empty() || combined ? nullptr : &renderer->materials.front();
         key_.assign(reinterpret_cast<const char*>(&mesh), sizeof mesh);
@@ -107,9 +111,18 @@ void MeshBatch::Collect(const Camera& camera, const SceneLighting& lighting) {
         group.mesh = mesh;
         if (!group.used) order_.push_back(&group);
         group.used = true;
-        group.instances.push_back({node->localToWorld(), material ? material->color : glm::vec4(1.0f)});
-        if (renderer->castShadows && lighting.shadowStrength > 0.0f) AddBlob(*mesh, node->localToWorld(), lighting);
+        group.instances.push_back({model, material ? material->color : glm::vec4(1.0f)});
+        if (renderer->castShadows && lighting.shadowStrength > 0.0f) AddBlob(*mesh, model, lighting);
     }
+}
+
+bool MeshBatch::InView(const Frustum& frustum, const GpuMesh& mesh, const glm::mat4& model) {
+    glm::vec3 center = glm::vec3(model * glm::vec4((mesh.boundsMin() + mesh.boundsMax()) * 0.5f, 1.0f));
+    glm::vec3 half = (mesh.boundsMax() - mesh.boundsMin()) * 0.5f;
+    glm::mat3 m(model);
+    // A shadow blob reaches a little past the mesh: keep the margin so it does not pop.
+    float radius = glm::length(glm::abs(m[0]) * half.x + glm::abs(m[1]) * half.y + glm::abs(m[2]) * half.z) * 1.3f;
+    return frustum.Intersects(center, radius);
 }
 
 void MeshBatch::AddBlob(const GpuMesh& mesh, const glm::mat4& model, const SceneLighting& lighting) {
@@ -153,7 +166,7 @@ void MeshBatch::DrawBlobs(const glm::mat4& viewProjection, const SceneLighting& 
 
 void MeshBatch::Draw(const Camera& camera, const glm::mat4& viewProjection, const SceneLighting& lighting) {
     drawCalls_ = instances_ = 0;
-    Collect(camera, lighting);
+    Collect(camera, viewProjection, lighting);
     meshShader_.Use();
     meshShader_.Set(uViewProjection_, viewProjection);
     meshShader_.Set(uToLight_, lighting.toLight);

@@ -20,6 +20,7 @@
 namespace wm {
 
 class Camera;
+class Frustum;
 class MeshCombiner;
 class MeshRenderer;
 
@@ -51,7 +52,8 @@ private:
     };
     GpuMesh* MeshFor(const MeshRenderer& renderer);
     GpuMesh* CombinedFor(const MeshRenderer& renderer);
-    void Collect(const Camera& camera, const SceneLighting& lighting);
+    void Collect(const Camera& camera, const glm::mat4& viewProjection, const SceneLighting& lighting);
+    static bool InView(const Frustum& frustum, const GpuMesh& mesh, const glm::mat4& model);
     void AddBlob(const GpuMesh& mesh, const glm::mat4& model, const SceneLighting& lighting);
     void DrawBlobs(const glm::mat4& viewProjection, const SceneLighting& lighting);
 
