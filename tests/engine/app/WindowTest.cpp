@@ -17,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprite.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
@@ -153,13 +154,19 @@ TEST_F(WindowTest, PicturesRenderedFromACameraBecomeSprites) {
     Resources::Unregister(sprite->texture);
 }
 
-// Pushes SDL events at chosen frames and records what the game sees of them.
+// Pushes SDL events (and a resize) at chosen frames and records what the game sees of them.
 class EventProbe : public Component {
     WM_COMPONENT(EventProbe)
 public:
     int frame = 0;
     bool sawPress = false, sawEscape = false, quit = false;
     glm::vec2 pressAt{0.0f};
+    // A finger after the mouse: its id and where it landed.
+    int fingerId = -1;
+    glm::vec2 fingerAt{0.0f};
+    // Screen and canvas scale after the window was made half as big.
+    glm::ivec2 resized{0};
+    float resizedScale = 0.0f;
     std::vector<bool> pauses;
 
     void Update(float) override {
@@ -176,16 +183,35 @@ public:
             pressAt = Input::mousePosition();
         }
         sawEscape = sawEscape || Input::GetKeyDown(KeyCode::Escape);
+        if (frame == 4) {
+            SDL_Event finger{};
+            finger.type = SDL_FINGERDOWN;
+            finger.tfinger.fingerId = 77;
+            finger.tfinger.x = 0.25f;
+            finger.tfinger.y = 0.75f;
+            Push(finger);
+        }
+        for (int i = 0; i < Input::touchCount(); ++i)
+            if (Touch t = Input::GetTouch(i); t.fingerId != 0 && t.phase == TouchPhase::Began) {
+                fingerId = t.fingerId;
+                fingerAt = t.position;
+            }
+        if (frame == 6) SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 360, 640);
+        if (frame == 8) {
+            resized = {Engine::Get().screenWidth, Engine::Get().screenHeight};
+            resizedScale = canvas->scaleFactor();
+        }
         if (frame == 5) {
             Push(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
             Push(WindowEvent(SDL_WINDOWEVENT_RESTORED));
         }
-        if (frame == 8) {
+        if (frame == 9) {
             SDL_Event close{};
             close.type = SDL_QUIT;
             Push(close);
         }
     }
+    Canvas* canvas = nullptr;
     void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
     void OnApplicationQuit() override { quit = true; }
 
@@ -207,10 +233,11 @@ private:
     }
 };
 
-TEST_F(WindowTest, EventsBecomeInputPauseAndQuit) {
+TEST_F(WindowTest, EventsBecomeInputResizePauseAndQuit) {
     Engine engine;
     Scene& scene = DemoScene::Build(engine);
     EventProbe* probe = scene.CreateNode("Probe")->AddComponent<EventProbe>();
+    probe->canvas = scene.Find("Canvas")->GetComponent<Canvas>();
     WindowRunner runner(engine);
     WindowRunSettings settings;
     settings.frameCap = 0;
@@ -219,10 +246,14 @@ TEST_F(WindowTest, EventsBecomeInputPauseAndQuit) {
     EXPECT_TRUE(probe->sawPress);
     EXPECT_EQ(probe->pressAt, glm::vec2(100, kHeight - 200)) << "top-left window points, bottom-left screen pixels";
     EXPECT_TRUE(probe->sawEscape);
+    EXPECT_EQ(probe->fingerId, 1) << "the first finger is pointer 1; the mouse is 0";
+    EXPECT_EQ(probe->fingerAt, glm::vec2(0.25f * kWidth, 0.25f * kHeight));
+    EXPECT_EQ(probe->resized, glm::ivec2(360, 640));
+    EXPECT_FLOAT_EQ(probe->resizedScale, 0.5f) << "the 720 x 1280 canvas scales with the window";
     EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
     EXPECT_TRUE(probe->quit) << "closing the window runs the quit handlers";
     EXPECT_TRUE(engine.quitRequested());
-    EXPECT_EQ(probe->frame, 8);
+    EXPECT_EQ(probe->frame, 9);
 }
 
 TEST_F(WindowTest, WithoutADisplayTheRunnerSaysSoInOneLine) {
