@@ -68,12 +68,24 @@ GpuMesh* MeshBatch::MeshFor(const MeshRenderer& renderer) {
     return slot.get();
 }
 
+std::size_t MeshBatch::PartsSignature(const MeshCombiner& combiner) {
+    std::size_t h = combiner.parts().size();
+    auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    for (const CombinedPart& part : combiner.parts()) {
+        mix(std::hash<std::string>{}(part.mesh));
+        for (int i = 0; i < 4; ++i) mix(std::hash<float>{}(part.material.color[i]));
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r) mix(std::hash<float>{}(part.toCombiner[c][r]));
+    }
+    return h;
+}
+
 GpuMesh* MeshBatch::CombinedFor(const MeshRenderer& renderer) {
     auto* combiner = renderer.node()->GetComponent<MeshCombiner>();
     if (!combiner) return nullptr;
     Combined& entry = combined_[combiner];
-    if (entry.mesh && entry.combiner.Get() == combiner && entry.parts == combiner->parts().size())
-        return entry.mesh.get();
+    std::size_t signature = PartsSignature(*combiner);
+    if (entry.mesh && entry.combiner.Get() == combiner && entry.signature == signature) return entry.mesh.get();
     MeshBuilder builder;
     for (const CombinedPart& part : combiner->parts()) {
         auto mesh = Resources::Load<Mesh>(part.mesh);
@@ -83,7 +95,7 @@ GpuMesh* MeshBatch::CombinedFor(const MeshRenderer& renderer) {
         builder.SetTransform(part.toCombiner).Append(tinted);
     }
     entry.combiner.Reset(combiner);
-    entry.parts = combiner->parts().size();
+    entry.signature = signature;
     entry.mesh = std::make_unique<GpuMesh>(builder.mesh());
     return entry.mesh.get();
 }
@@ -166,6 +178,8 @@ void MeshBatch::DrawBlobs(const glm::mat4& viewProjection, const SceneLighting& 
 
 void MeshBatch::Draw(const Camera& camera, const glm::mat4& viewProjection, const SceneLighting& lighting) {
     drawCalls_ = instances_ = 0;
+    // Merged meshes of destroyed combiners go now and then, not every frame.
+    if (++draws_ % 600 == 0) std::erase_if(combined_, [](const auto& e) { return !e.second.combiner; });
     Collect(camera, viewProjection, lighting);
     meshShader_.Use();
     meshShader_.Set(uViewProjection_, viewProjection);

@@ -2,9 +2,10 @@
 // lit by the scene's light, then soft shadow blobs under whatever stands on the ground.
 //
 // Meshes are Mesh resources by the renderer's path; a MeshCombiner's "Combined" mesh is merged
-// from its parts once (part colours baked in) and rebuilt when the parts change.
+// from its parts (part colours baked in) and merged again whenever its parts change.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -47,11 +48,12 @@ private:
     };
     struct Combined {
         Ref<MeshCombiner> combiner;
-        std::size_t parts = 0;
+        std::size_t signature = 0;  // of the parts the mesh was merged from
         std::unique_ptr<GpuMesh> mesh;
     };
     GpuMesh* MeshFor(const MeshRenderer& renderer);
     GpuMesh* CombinedFor(const MeshRenderer& renderer);
+    static std::size_t PartsSignature(const MeshCombiner& combiner);
     void Collect(const Camera& camera, const glm::mat4& viewProjection, const SceneLighting& lighting);
     static bool InView(const Frustum& frustum, const GpuMesh& mesh, const glm::mat4& model);
     void AddBlob(const GpuMesh& mesh, const glm::mat4& model, const SceneLighting& lighting);
@@ -69,6 +71,7 @@ private:
     unsigned blobVao_ = 0, blobQuad_ = 0, blobInstances_ = 0;
     std::size_t blobCapacity_ = 0;
     int drawCalls_ = 0, instances_ = 0;
+    std::uint64_t draws_ = 0;
 };
 
 }  // namespace wm

@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
+#include "engine/world/MeshCombiner.h"
 #include "engine/world/MeshRenderer.h"
 
 namespace wm {
@@ -152,6 +153,47 @@ TEST_F(WindowTest, PicturesRenderedFromACameraBecomeSprites) {
     std::filesystem::remove(settings.screenshotPath);
     Resources::Unregister("UI/Test/redBlock");
     Resources::Unregister(sprite->texture);
+}
+
+TEST_F(WindowTest, CombinedMeshesDrawTheirPartsInTheirColours) {
+    Engine engine;
+    Scene& scene = DemoScene::Build(engine);
+    constexpr int kLayer = 6;
+    Node* shop = scene.CreateNode("Shop");
+    shop->SetLocalPosition({-30.0f, 0.0f, 0.0f});
+    auto part = [&](const char* name, float x, glm::vec4 color) {
+        Node* n = shop->AddChild(name);
+        n->SetLayer(kLayer);
+        n->SetLocalPosition({x, 0.5f, 0.0f});
+        n->AddComponent<MeshRenderer>("Demo/Box", Material(name, color));
+    };
+    part("Left", -0.5f, {0.9f, 0.1f, 0.1f, 1});
+    part("Right", 0.5f, {0.1f, 0.2f, 0.9f, 1});
+    shop->SetLayer(kLayer);
+    auto* combiner = shop->AddComponent<MeshCombiner>();
+    Node* eye = scene.CreateNode("PictureCamera");
+    eye->SetLocalPosition({-30.0f, 0.5f, -4.0f});
+    eye->LookAt({-30.0f, 0.5f, 0.0f});
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->cullingMask = 1u << kLayer;
+    camera->SetAspect(2.0f);
+    camera->SetEnabled(false);
+
+    WindowRunner runner(engine);
+    WindowRunSettings settings;
+    settings.screenshotPath = ShotPath("combined");
+    Bitmap picture;
+    int parts = 0;
+    WindowRunResult run = runner.Run(settings, [&](Renderer& renderer) {
+        parts = combiner->Combine();
+        picture = renderer.RenderPicture(*camera, 128, 64);
+    });
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    EXPECT_EQ(parts, 2);
+    glm::ivec4 left(picture.At(56, 32)), right(picture.At(72, 32));  // the boxes span x 48..80
+    EXPECT_TRUE(left.r > 2 * left.b && left.a == 255) << left.r << "," << left.b;
+    EXPECT_TRUE(right.b > 2 * right.r && right.a == 255) << right.r << "," << right.b;
+    std::filesystem::remove(settings.screenshotPath);
 }
 
 // Pushes SDL events (and a resize) at chosen frames and records what the game sees of them.
