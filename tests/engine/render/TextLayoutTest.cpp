@@ -98,6 +98,13 @@ TEST_F(TextLayoutTest, EveryTextOfTheLanguageTableHasItsGlyphs) {
     EXPECT_GE(checked, int(11 * (doc.records.size() - 1)));
 }
 
+TEST_F(TextLayoutTest, AMissingFontIsOneLineNamingIt) {
+    std::string error;
+    EXPECT_EQ(FontChain::Open({"Noto Sans", "Wendlemark Imaginary Sans"}, error), nullptr);
+    EXPECT_NE(error.find("\"Wendlemark Imaginary Sans\""), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+}
+
 TEST_F(TextLayoutTest, CharactersNoFontHasAreCounted) {
     EXPECT_EQ(Lay("ok \xF4\x8F\xBF\xBD ok").missingGlyphs, 1);  // U+10FFFD, a private-use code point
 }
