@@ -187,6 +187,7 @@ void BM_StreetFrame(benchmark::State& state) {
 // The whole street, then its parts alone, to see where a frame goes.
 BENCHMARK(BM_StreetFrame)
     ->Arg(kWorld | kShadows | kUi)
+    ->Arg(kWorld | kUi)
     ->Arg(kWorld | kShadows)
     ->Arg(kWorld)
     ->Arg(kUi)
