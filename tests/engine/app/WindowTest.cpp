@@ -87,6 +87,10 @@ TEST_F(WindowTest, DemoFrameShowsLitMeshesImagesAndText) {
     glm::ivec4 ground = Pixel(*shot, {360, 200});
     EXPECT_TRUE(ground.g > ground.r && ground.g > ground.b && ground.g > 100) << ground.g;
 
+    // Gold sparkles rise from the top of the red block.
+    glm::vec3 sparkle = Camera::main()->WorldToScreenPoint({-1.6f, 1.4f, 0.0f});
+    EXPECT_GT(Count(*shot, glm::vec2(sparkle) - glm::vec2(40), {80, 80}, Yellow), 20) << "particles";
+
     glm::ivec4 coin = Pixel(*shot, DemoScene::kCoinCenter);
     EXPECT_TRUE(Yellow(coin)) << coin.r << "," << coin.g << "," << coin.b;
     glm::ivec4 grey = Pixel(*shot, DemoScene::kGreyCoinCenter);
@@ -101,6 +105,7 @@ TEST_F(WindowTest, DemoFrameShowsLitMeshesImagesAndText) {
     const RenderStats& stats = runner.renderer()->stats();
     EXPECT_EQ(stats.missingGlyphs, 0);
     EXPECT_EQ(stats.meshInstances, 4);
+    EXPECT_GT(stats.particles, 5);
     EXPECT_LE(stats.drawCalls, 10) << "a call per mesh kind, the blobs, the particles and a few UI batches";
     std::filesystem::remove(settings.screenshotPath);
 }
