@@ -25,3 +25,13 @@ find_library(DETOUR_CROWD_LIB DetourCrowd REQUIRED)
 add_library(recastnav INTERFACE IMPORTED)
 target_include_directories(recastnav INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(recastnav INTERFACE ${DETOUR_CROWD_LIB} ${DETOUR_LIB} ${RECAST_LIB})
+
+# Window, drawing, text, images and sound; only engine/render, engine/app and the mixer device use
+# the SDL and GL ones.
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)

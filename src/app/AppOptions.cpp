@@ -18,6 +18,8 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
     cli.add_option("--clock", o.clockText, "Local clock at start, \"YYYY-MM-DD HH:MM:SS\"");
     cli.add_option("--lang", o.lang, "Language, overriding the system's");
     cli.add_option("--app-id", o.appId, "Edition identifier");
+    cli.add_option("--screenshot", o.screenshotPath, "Save the frame at --at game seconds as this PNG, then exit");
+    cli.add_option("--at", o.screenshotAt, "Game seconds of the --screenshot frame")->check(CLI::NonNegativeNumber);
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     ParseResult result;

@@ -18,6 +18,8 @@ struct AppOptions {
     std::string clockText;         // "YYYY-MM-DD HH:MM:SS": the local clock's start
     std::string lang;              // overrides the system language
     std::string appId;             // edition identifier
+    std::string screenshotPath;    // windowed: save the frame at screenshotAt as this PNG, then exit
+    double screenshotAt = 0.0;     // game seconds
 };
 
 struct ParseResult {

@@ -29,9 +29,8 @@ AppServices::AppServices(Engine& engine, const AppOptions& options) {
                           : std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
     engine.random.Seed(seed);
 
-    // The window brings a real device; until then, and always headless, clips keep exact time on
-    // the null device.
-    audio_ = std::make_unique<AudioSystem>(engine, std::make_unique<NullAudioDevice>());
+    // Headless, clips keep exact time on the null device; the window brings its own mixer device.
+    if (options.headless) audio_ = std::make_unique<AudioSystem>(engine, std::make_unique<NullAudioDevice>());
 }
 
 AppServices::~AppServices() {

@@ -14,7 +14,7 @@ class SavedState;
 class AppServices {
 public:
     // Opens the save file of `options` (or the per-user one), attaches it to the engine's frame
-    // commits, starts sound on the null device and sets the clock's start and the random seed.
+    // commits, starts sound on the null device when headless and sets the clock's start and the random seed.
     AppServices(Engine& engine, const AppOptions& options);
     // Commits and closes the store before the engine goes.
     ~AppServices();

@@ -7,6 +7,8 @@
 #include "app/AppServices.h"
 #include "app/GameLaunch.h"
 #include "app/HeadlessRunner.h"
+#include "core/StartupFailure.h"
+#include "engine/app/WindowRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "locale/LanguageMgr.h"
@@ -22,14 +24,27 @@ int main(int argc, char** argv) {
     // --lang stands in for the system language; a name that is none of the eleven is a bad
     // argument, and SetOverride has said which names there are.
     if (!options.lang.empty() && !wm::LanguageMgr::SetOverride(options.lang)) return 2;
-    if (!options.headless) {
-        std::fprintf(stderr, "wendlemark: this build has no window yet; run with --headless\n");
-        return 1;
-    }
 
     wm::Engine engine;
     wm::AppServices services(engine, options);
     wm::LaunchGame(engine, options);
+
+    if (!options.headless) {
+        if (options.clockText.empty()) {  // a window lives in real time
+            engine.clock.FollowWallClock();
+            engine.clockFollowsFrames = false;
+        }
+        wm::WindowRunSettings settings;
+        settings.screenshotPath = options.screenshotPath;
+        settings.screenshotAt = options.screenshotAt;
+        wm::WindowRunResult run = wm::WindowRunner(engine).Run(settings);
+        if (wm::StartupFailure::failed()) {
+            std::fprintf(stderr, "wendlemark: %s\n", wm::StartupFailure::line().c_str());
+            return 1;
+        }
+        if (run.exitCode != 0) std::fprintf(stderr, "wendlemark: %s\n", run.error.c_str());
+        return run.exitCode;
+    }
 
     wm::HeadlessRunner runner(engine);
     wm::HeadlessResult result = runner.Run(options.seconds);

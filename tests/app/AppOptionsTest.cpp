@@ -21,6 +21,15 @@ TEST(AppOptionsTest, ReadsEveryFlag) {
     EXPECT_EQ(r.options->appId, "com.x.y");
 }
 
+TEST(AppOptionsTest, ReadsTheScreenshotFlags) {
+    auto r = ParseAppOptions({"--screenshot", "/tmp/shot.png", "--at", "2.5"});
+    ASSERT_TRUE(r.options) << r.message;
+    EXPECT_FALSE(r.options->headless);
+    EXPECT_EQ(r.options->screenshotPath, "/tmp/shot.png");
+    EXPECT_EQ(r.options->screenshotAt, 2.5);
+    EXPECT_EQ(ParseAppOptions({"--at", "-1"}).exitCode, 2);
+}
+
 TEST(AppOptionsTest, HelpExitsCleanly) {
     auto r = ParseAppOptions({"--help"});
     EXPECT_FALSE(r.options);

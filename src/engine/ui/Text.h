@@ -31,6 +31,9 @@ public:
     float lineSpacing = 1.0f;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    // Shrinks the drawn size (not fontSize) down to resizeTextMinSize until the text fits its rect.
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
     // Font family; empty uses the game's default font chain.
     std::string font;
 

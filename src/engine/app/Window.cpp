@@ -1,0 +1,165 @@
+// Window: SDL set-up, the GL context, and the translation of SDL events for the engine.
+#include "engine/app/Window.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+
+namespace wm {
+
+namespace {
+// SDL would otherwise fall back to a console or offscreen driver and show nothing anywhere.
+bool HasDisplay() {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
+}
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& error) {
+    if (!HasDisplay()) {
+        error = "no display to open a window on (DISPLAY is not set); run with --headless";
+        return nullptr;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("no display to open a window on (") + SDL_GetError() + "); run with --headless";
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    std::unique_ptr<Window> w(new Window());
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  settings.width, settings.height, flags);
+    if (!w->window_) {
+        error = std::string("cannot open a window (") + SDL_GetError() + "); run with --headless";
+        return nullptr;
+    }
+    w->context_ = SDL_GL_CreateContext(w->window_);
+    if (!w->context_) {
+        error = std::string("no OpenGL 3.3 core context (") + SDL_GetError() + "); run with --headless";
+        return nullptr;
+    }
+    SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+    SDL_GetWindowSize(w->window_, &w->windowSize_.x, &w->windowSize_.y);
+    SDL_GL_GetDrawableSize(w->window_, &w->drawable_.x, &w->drawable_.y);
+    return w;
+}
+
+Window::~Window() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+glm::ivec2 Window::drawableSize() const { return drawable_; }
+
+void Window::Swap() { SDL_GL_SwapWindow(window_); }
+
+glm::vec2 Window::ToScreen(float x, float y) const {
+    glm::vec2 scale = windowSize_.x > 0 && windowSize_.y > 0 ? glm::vec2(drawable_) / glm::vec2(windowSize_) : glm::vec2(1);
+    return {x * scale.x, float(drawable_.y) - y * scale.y};
+}
+
+int Window::PointerFor(long long fingerId) {
+    auto it = fingers_.find(fingerId);
+    if (it != fingers_.end()) return it->second;
+    int id = 1;
+    for (bool taken = true; taken; ++id) {
+        taken = false;
+        for (const auto& [finger, pointer] : fingers_) taken = taken || pointer == id;
+        if (!taken) break;
+    }
+    fingers_[fingerId] = id;
+    return id;
+}
+
+void Window::PumpEvents(Engine& engine, Input& input) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event, engine, input);
+    SDL_GetWindowSize(window_, &windowSize_.x, &windowSize_.y);
+    SDL_GL_GetDrawableSize(window_, &drawable_.x, &drawable_.y);
+    engine.screenWidth = std::max(1, drawable_.x);
+    engine.screenHeight = std::max(1, drawable_.y);
+}
+
+void Window::HandleWindowEvent(const SDL_Event& event, Engine& engine) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+        case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
+        default: return;
+    }
+    // Like a phone app sent to the background: no focus or no window means the game is paused.
+    engine.Pause(minimised_ || !focused_);
+}
+
+namespace {
+bool KeyFor(SDL_Keycode sym, KeyCode& key) {
+    switch (sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: key = KeyCode::Escape; return true;
+        case SDLK_SPACE: key = KeyCode::Space; return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: key = KeyCode::Return; return true;
+        default: return false;
+    }
+}
+}  // namespace
+
+void Window::Handle(const SDL_Event& e, Engine& engine, Input& input) {
+    KeyCode key{};
+    switch (e.type) {
+        case SDL_QUIT: closed_ = true; break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(e, engine); break;
+        case SDL_APP_WILLENTERBACKGROUND: engine.Pause(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: engine.Pause(false); break;
+        // Touches also arrive as synthetic mouse events; those are skipped, the fingers count.
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                input.PointerDown(ToScreen(float(e.button.x), float(e.button.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                input.PointerUp(ToScreen(float(e.button.x), float(e.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) input.PointerMove(ToScreen(float(e.motion.x), float(e.motion.y)));
+            break;
+        case SDL_FINGERDOWN:
+            input.PointerDown(ToScreen(e.tfinger.x * float(windowSize_.x), e.tfinger.y * float(windowSize_.y)),
+                              PointerFor(e.tfinger.fingerId));
+            break;
+        case SDL_FINGERMOTION:
+            input.PointerMove(ToScreen(e.tfinger.x * float(windowSize_.x), e.tfinger.y * float(windowSize_.y)),
+                              PointerFor(e.tfinger.fingerId));
+            break;
+        case SDL_FINGERUP:
+            input.PointerUp(ToScreen(e.tfinger.x * float(windowSize_.x), e.tfinger.y * float(windowSize_.y)),
+                            PointerFor(e.tfinger.fingerId));
+            fingers_.erase(e.tfinger.fingerId);
+            break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat && KeyFor(e.key.keysym.sym, key)) input.KeyDown(key);
+            break;
+        case SDL_KEYUP:
+            if (KeyFor(e.key.keysym.sym, key)) input.KeyUp(key);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace wm

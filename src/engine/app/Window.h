@@ -1,0 +1,61 @@
+// Window: the game's SDL2 window with its OpenGL 3.3 core context. It turns SDL events into the
+// engine's input (mouse as the primary pointer, touches as further pointers, Escape and the
+// phone's back key as KeyCode::Escape), pauses the engine while the window is minimised or out
+// of focus, and runs the quit handlers when the window is closed.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include <glm/glm.hpp>
+
+typedef struct SDL_Window SDL_Window;
+typedef void* SDL_GLContext;
+union SDL_Event;
+
+namespace wm {
+
+class Engine;
+class Input;
+
+class Window {
+public:
+    struct Settings {
+        // Window size in screen points; portrait like a phone.
+        int width = 720;
+        int height = 1280;
+        std::string title = "Wendlemark";
+        bool vsync = true;
+        bool resizable = true;
+    };
+
+    // Null and one line in `error` when there is no display or no GL 3.3 core context.
+    static std::unique_ptr<Window> Open(const Settings& settings, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Handles every waiting event; also sets engine.screenWidth/Height to the drawable size.
+    void PumpEvents(Engine& engine, Input& input);
+    void Swap();
+    // Pixels of the GL framebuffer (larger than the window size on high-density screens).
+    glm::ivec2 drawableSize() const;
+    bool closed() const { return closed_; }
+
+private:
+    Window() = default;
+    void Handle(const SDL_Event& event, Engine& engine, Input& input);
+    void HandleWindowEvent(const SDL_Event& event, Engine& engine);
+    // SDL's top-left window points to the engine's bottom-left framebuffer pixels.
+    glm::vec2 ToScreen(float x, float y) const;
+    int PointerFor(long long fingerId);
+
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    glm::ivec2 windowSize_{0}, drawable_{0};
+    std::unordered_map<long long, int> fingers_;  // SDL finger id -> pointer id (1, 2, ...)
+    bool minimised_ = false, focused_ = true, closed_ = false;
+};
+
+}  // namespace wm

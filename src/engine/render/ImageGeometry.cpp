@@ -1,0 +1,104 @@
+// ImageGeometry: simple, filled and aspect-fitted image shapes.
+#include "engine/render/ImageGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
+#include "engine/ui/Image.h"
+
+namespace wm {
+
+glm::vec2 ImageGeometry::Quad::At(glm::vec2 u) const {
+    return corners[0] + u.x * (corners[3] - corners[0]) + u.y * (corners[1] - corners[0]);
+}
+
+glm::vec2 ImageGeometry::Quad::UvAt(glm::vec2 u) const {
+    return {uv.x + (uv.z - uv.x) * u.x, uv.w + (uv.y - uv.w) * u.y};
+}
+
+void ImageGeometry::Emit(const Quad& q, glm::vec2 a, glm::vec2 b, glm::vec2 c, std::vector<UiVertex>& out) {
+    for (glm::vec2 u : {a, b, c}) out.push_back({q.At(u), q.UvAt(u)});
+}
+
+void ImageGeometry::Rectangle(const Quad& q, glm::vec2 lo, glm::vec2 hi, std::vector<UiVertex>& out) {
+    if (hi.x <= lo.x || hi.y <= lo.y) return;
+    Emit(q, lo, {lo.x, hi.y}, hi, out);
+    Emit(q, lo, hi, {hi.x, lo.y}, out);
+}
+
+void ImageGeometry::Radial(const Quad& q, float amount, int origin, bool clockwise, std::vector<UiVertex>& out) {
+    if (amount <= 0.0f) return;
+    if (amount >= 1.0f) {
+        Rectangle(q, {0, 0}, {1, 1}, out);
+        return;
+    }
+    // Angles counter-clockwise from +x; origins bottom, right, top, left.
+    const float starts[] = {-glm::half_pi<float>(), 0.0f, glm::half_pi<float>(), glm::pi<float>()};
+    float start = starts[std::clamp(origin, 0, 3)];
+    float sweep = glm::two_pi<float>() * amount * (clockwise ? -1.0f : 1.0f);
+    auto edge = [](float a) {
+        glm::vec2 d(std::cos(a), std::sin(a));
+        return glm::vec2(0.5f) + d * (0.5f / std::max(std::abs(d.x), std::abs(d.y)));
+    };
+    // Boundary points: the start, each corner the sweep passes, the end.
+    std::vector<glm::vec2> rim{edge(start)};
+    float step = glm::half_pi<float>();
+    float firstCorner = (std::floor((start - glm::quarter_pi<float>()) / step) + (clockwise ? 0.0f : 1.0f)) * step +
+                        glm::quarter_pi<float>();
+    for (float c = firstCorner; clockwise ? c > start + sweep : c < start + sweep; c += clockwise ? -step : step)
+        if (std::abs(c - start) > 1e-5f) rim.push_back(edge(c));
+    rim.push_back(edge(start + sweep));
+    glm::vec2 center(0.5f);
+    for (std::size_t i = 0; i + 1 < rim.size(); ++i)
+        if (clockwise)
+            Emit(q, center, rim[i + 1], rim[i], out);
+        else
+            Emit(q, center, rim[i], rim[i + 1], out);
+}
+
+void ImageGeometry::Build(const Image& image, const std::array<glm::vec2, 4>& corners, const glm::vec4& uvRect,
+                          float spriteAspect, std::vector<UiVertex>& out) {
+    Quad q{corners, uvRect};
+    glm::vec2 lo(0.0f), hi(1.0f);
+    if (image.preserveAspect && spriteAspect > 0.0f) {
+        float w = glm::length(corners[3] - corners[0]), h = glm::length(corners[1] - corners[0]);
+        if (w > 0.0f && h > 0.0f) {
+            float boxAspect = w / h;
+            if (boxAspect > spriteAspect) {
+                float f = spriteAspect / boxAspect;
+                lo.x = 0.5f - f * 0.5f, hi.x = 0.5f + f * 0.5f;
+            } else {
+                float f = boxAspect / spriteAspect;
+                lo.y = 0.5f - f * 0.5f, hi.y = 0.5f + f * 0.5f;
+            }
+        }
+        q.corners = {q.At(lo), q.At({lo.x, hi.y}), q.At(hi), q.At({hi.x, lo.y})};
+        lo = glm::vec2(0.0f), hi = glm::vec2(1.0f);
+    }
+    if (image.type != Image::Type::Filled) {
+        Rectangle(q, lo, hi, out);
+        return;
+    }
+    float amount = image.fillAmount();
+    switch (image.fillMethod) {
+        case Image::FillMethod::Horizontal:
+            if (image.fillOrigin == Image::Right)
+                Rectangle(q, {1.0f - amount, 0.0f}, hi, out);
+            else
+                Rectangle(q, lo, {amount, 1.0f}, out);
+            break;
+        case Image::FillMethod::Vertical:
+            if (image.fillOrigin == Image::Top)
+                Rectangle(q, {0.0f, 1.0f - amount}, hi, out);
+            else
+                Rectangle(q, lo, {1.0f, amount}, out);
+            break;
+        case Image::FillMethod::Radial360:
+            Radial(q, amount, image.fillOrigin, image.fillClockwise, out);
+            break;
+    }
+}
+
+}  // namespace wm

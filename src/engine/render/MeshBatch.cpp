@@ -1,0 +1,205 @@
+// MeshBatch: grouping renderers into instanced draws, merged meshes and shadow blobs.
+#include "engine/render/MeshBatch.h"
+
+#include <epoxy/gl.h>
+
+#include <cmath>
+
+#include "engine/core/Node.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/ShaderSources.h"
+#include "engine/resources/Resources.h"
+#include "engine/world/Camera.h"
+#include "engine/world/MeshCombiner.h"
+#include "engine/world/MeshRenderer.h"
+
+namespace wm {
+namespace {
+// Things whose bottom is higher than this (roofs, signs, lamps' heads) cast no blob of their own.
+constexpr float kStandsOnGround = 0.35f;
+}  // namespace
+
+MeshBatch::~MeshBatch() {
+    if (blobVao_) {
+        glDeleteBuffers(1, &blobInstances_);
+        glDeleteBuffers(1, &blobQuad_);
+        glDeleteVertexArrays(1, &blobVao_);
+    }
+}
+
+bool MeshBatch::Init(std::string& error) {
+    if (!meshShader_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, error)) return false;
+    if (!blobShader_.Build("shadow blob", shaders::kBlobVertex, shaders::kBlobFragment, error)) return false;
+    uViewProjection_ = meshShader_.Uniform("uViewProjection");
+    uToLight_ = meshShader_.Uniform("uToLight");
+    uLightColor_ = meshShader_.Uniform("uLightColor");
+    uSky_ = meshShader_.Uniform("uSky");
+    uGround_ = meshShader_.Uniform("uGround");
+    uBlobViewProjection_ = blobShader_.Uniform("uViewProjection");
+    uBlobStrength_ = blobShader_.Uniform("uStrength");
+
+    const float quad[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
+    glGenVertexArrays(1, &blobVao_);
+    glBindVertexArray(blobVao_);
+    glGenBuffers(1, &blobQuad_);
+    glBindBuffer(GL_ARRAY_BUFFER, blobQuad_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glGenBuffers(1, &blobInstances_);
+    glBindBuffer(GL_ARRAY_BUFFER, blobInstances_);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glVertexAttribDivisor(1, 1);
+    glBindVertexArray(0);
+    return true;
+}
+
+GpuMesh* MeshBatch::MeshFor(const MeshRenderer& renderer) {
+    if (renderer.mesh == MeshCombiner::kCombinedMesh) return CombinedFor(renderer);
+    auto it = meshes_.find(renderer.mesh);
+    if (it != meshes_.end()) return it->second.get();
+    // A miss is logged once by Resources; the null entry keeps it from repeating every frame.
+    auto mesh = Resources::Load<Mesh>(renderer.mesh);
+    auto& slot = meshes_[renderer.mesh];
+    if (mesh) slot = std::make_unique<GpuMesh>(*mesh);
+    return slot.get();
+}
+
+std::size_t MeshBatch::PartsSignature(const MeshCombiner& combiner) {
+    std::size_t h = combiner.parts().size();
+    auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    for (const CombinedPart& part : combiner.parts()) {
+        mix(std::hash<std::string>{}(part.mesh));
+        for (int i = 0; i < 4; ++i) mix(std::hash<float>{}(part.material.color[i]));
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r) mix(std::hash<float>{}(part.toCombiner[c][r]));
+    }
+    return h;
+}
+
+GpuMesh* MeshBatch::CombinedFor(const MeshRenderer& renderer) {
+    auto* combiner = renderer.node()->GetComponent<MeshCombiner>();
+    if (!combiner) return nullptr;
+    Combined& entry = combined_[combiner];
+    std::size_t signature = PartsSignature(*combiner);
+    if (entry.mesh && entry.combiner.Get() == combiner && entry.signature == signature) return entry.mesh.get();
+    MeshBuilder builder;
+    for (const CombinedPart& part : combiner->parts()) {
+        auto mesh = Resources::Load<Mesh>(part.mesh);
+        if (!mesh) continue;
+        Mesh tinted = *mesh;
+        for (MeshVertex& v : tinted.vertices) v.color *= part.material.color;
+        builder.SetTransform(part.toCombiner).Append(tinted);
+    }
+    entry.combiner.Reset(combiner);
+    entry.signature = signature;
+    entry.mesh = std::make_unique<GpuMesh>(builder.mesh());
+    return entry.mesh.get();
+}
+
+void MeshBatch::Collect(const Camera& camera, const glm::mat4& viewProjection, const SceneLighting& lighting) {
+    blobs_.clear();
+    Frustum frustum(viewProjection);
+    for (auto& [key, group] : groups_) {
+        group.instances.clear();
+        group.used = false;
+    }
+    order_.clear();
+    for (const MeshRenderer* renderer : MeshRenderer::all()) {
+        const Node* node = renderer->node();
+        if (!renderer->visible() || !(camera.cullingMask & (1u << (node->layer() & 31)))) continue;
+        GpuMesh* mesh = MeshFor(*renderer);
+        if (!mesh) continue;
+        const glm::mat4& model = node->localToWorld();
+        if (!InView(frustum, *mesh, model)) continue;
+        const bool combined = renderer->mesh == MeshCombiner::kCombinedMesh;
+        const Material* material = renderer->materials.empty() || combined ? nullptr : &renderer->materials.front();
+        key_.assign(reinterpret_cast<const char*>(&mesh), sizeof mesh);
+        if (material) key_ += material->name;
+        Group& group = groups_[key_];
+        group.mesh = mesh;
+        if (!group.used) order_.push_back(&group);
+        group.used = true;
+        group.instances.push_back({model, material ? material->color : glm::vec4(1.0f)});
+        if (renderer->castShadows && lighting.shadowStrength > 0.0f) AddBlob(*mesh, model, lighting);
+    }
+}
+
+bool MeshBatch::InView(const Frustum& frustum, const GpuMesh& mesh, const glm::mat4& model) {
+    glm::vec3 center = glm::vec3(model * glm::vec4((mesh.boundsMin() + mesh.boundsMax()) * 0.5f, 1.0f));
+    glm::vec3 half = (mesh.boundsMax() - mesh.boundsMin()) * 0.5f;
+    glm::mat3 m(model);
+    // A shadow blob reaches a little past the mesh: keep the margin so it does not pop.
+    float radius = glm::length(glm::abs(m[0]) * half.x + glm::abs(m[1]) * half.y + glm::abs(m[2]) * half.z) * 1.3f;
+    return frustum.Intersects(center, radius);
+}
+
+void MeshBatch::AddBlob(const GpuMesh& mesh, const glm::mat4& model, const SceneLighting& lighting) {
+    glm::vec3 center = (mesh.boundsMin() + mesh.boundsMax()) * 0.5f;
+    glm::vec3 half = (mesh.boundsMax() - mesh.boundsMin()) * 0.5f;
+    glm::mat3 m(model);
+    glm::vec3 extent = glm::abs(m[0]) * half.x + glm::abs(m[1]) * half.y + glm::abs(m[2]) * half.z;
+    glm::vec3 world = glm::vec3(model * glm::vec4(center, 1.0f));
+    float bottom = world.y - extent.y;
+    if (bottom > kStandsOnGround || extent.x + extent.z <= 0.0f) return;
+    // Slide the blob away from the sun a little, as a low sun would.
+    glm::vec2 away = -glm::vec2(lighting.toLight.x, lighting.toLight.z) * extent.y * 0.35f;
+    float radius = std::max(extent.x, extent.z) * 1.25f;
+    blobs_.push_back({world.x + away.x, std::max(bottom, 0.0f) + 0.01f, radius, world.z + away.y});
+}
+
+void MeshBatch::DrawBlobs(const glm::mat4& viewProjection, const SceneLighting& lighting) {
+    if (blobs_.empty() || lighting.shadowStrength <= 0.0f) return;
+    blobShader_.Use();
+    blobShader_.Set(uBlobViewProjection_, viewProjection);
+    blobShader_.Set(uBlobStrength_, lighting.shadowStrength);
+    glBindVertexArray(blobVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, blobInstances_);
+    if (blobs_.size() > blobCapacity_) {
+        blobCapacity_ = blobs_.size() * 2;
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(blobCapacity_ * sizeof(glm::vec4)), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(blobs_.size() * sizeof(glm::vec4)), blobs_.data());
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -1.0f);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, GLsizei(blobs_.size()));
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    ++drawCalls_;
+}
+
+void MeshBatch::Draw(const Camera& camera, const glm::mat4& viewProjection, const SceneLighting& lighting) {
+    drawCalls_ = instances_ = 0;
+    // Merged meshes of destroyed combiners go now and then, not every frame.
+    if (++draws_ % 600 == 0) std::erase_if(combined_, [](const auto& e) { return !e.second.combiner; });
+    Collect(camera, viewProjection, lighting);
+    meshShader_.Use();
+    meshShader_.Set(uViewProjection_, viewProjection);
+    meshShader_.Set(uToLight_, lighting.toLight);
+    meshShader_.Set(uLightColor_, lighting.lightColor);
+    meshShader_.Set(uSky_, lighting.sky);
+    meshShader_.Set(uGround_, lighting.ground);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    // The world is left-handed (x right, y up, z forward) and the view flips z for GL: faces
+    // wound counter-clockwise by the right-hand rule arrive clockwise on screen.
+    glFrontFace(GL_CW);
+    for (Group* group : order_) {
+        group->mesh->Draw(group->instances);
+        ++drawCalls_;
+        instances_ += int(group->instances.size());
+    }
+    glFrontFace(GL_CCW);
+    glDisable(GL_CULL_FACE);
+    DrawBlobs(viewProjection, lighting);
+}
+
+}  // namespace wm

@@ -1,0 +1,77 @@
+// MeshBatch: draws every visible MeshRenderer with one instanced call per mesh kind and material,
+// lit by the scene's light, then soft shadow blobs under whatever stands on the ground.
+//
+// Meshes are Mesh resources by the renderer's path; a MeshCombiner's "Combined" mesh is merged
+// from its parts (part colours baked in) and merged again whenever its parts change.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Object.h"
+#include "engine/render/GpuMesh.h"
+#include "engine/render/SceneLighting.h"
+#include "engine/render/ShaderProgram.h"
+
+namespace wm {
+
+class Camera;
+class Frustum;
+class MeshCombiner;
+class MeshRenderer;
+
+class MeshBatch {
+public:
+    MeshBatch() = default;
+    ~MeshBatch();
+    MeshBatch(const MeshBatch&) = delete;
+    MeshBatch& operator=(const MeshBatch&) = delete;
+
+    bool Init(std::string& error);
+    // Draws what the camera's culling mask lets through, into the bound framebuffer.
+    void Draw(const Camera& camera, const glm::mat4& viewProjection, const SceneLighting& lighting);
+
+    // Of the last Draw: instanced calls for meshes, and instances drawn.
+    int drawCalls() const { return drawCalls_; }
+    int instancesDrawn() const { return instances_; }
+
+private:
+    struct Group {
+        GpuMesh* mesh = nullptr;
+        std::vector<MeshInstance> instances;
+        bool used = false;
+    };
+    struct Combined {
+        Ref<MeshCombiner> combiner;
+        std::size_t signature = 0;  // of the parts the mesh was merged from
+        std::unique_ptr<GpuMesh> mesh;
+    };
+    GpuMesh* MeshFor(const MeshRenderer& renderer);
+    GpuMesh* CombinedFor(const MeshRenderer& renderer);
+    static std::size_t PartsSignature(const MeshCombiner& combiner);
+    void Collect(const Camera& camera, const glm::mat4& viewProjection, const SceneLighting& lighting);
+    static bool InView(const Frustum& frustum, const GpuMesh& mesh, const glm::mat4& model);
+    void AddBlob(const GpuMesh& mesh, const glm::mat4& model, const SceneLighting& lighting);
+    void DrawBlobs(const glm::mat4& viewProjection, const SceneLighting& lighting);
+
+    ShaderProgram meshShader_, blobShader_;
+    int uViewProjection_ = -1, uToLight_ = -1, uLightColor_ = -1, uSky_ = -1, uGround_ = -1;
+    int uBlobViewProjection_ = -1, uBlobStrength_ = -1;
+    std::unordered_map<std::string, std::unique_ptr<GpuMesh>> meshes_;  // null: a missing resource
+    std::unordered_map<const MeshCombiner*, Combined> combined_;
+    std::unordered_map<std::string, Group> groups_;  // by mesh path + "|" + material name
+    std::vector<Group*> order_;
+    std::string key_;
+    std::vector<glm::vec4> blobs_;  // x, height, radius, z
+    unsigned blobVao_ = 0, blobQuad_ = 0, blobInstances_ = 0;
+    std::size_t blobCapacity_ = 0;
+    int drawCalls_ = 0, instances_ = 0;
+    std::uint64_t draws_ = 0;
+};
+
+}  // namespace wm

@@ -1,0 +1,58 @@
+// MeshBuilder: assembles low-poly meshes from boxes, roofs, cylinders and cones, each face flat
+// shaded and painted in the current colour, for the street's procedurally made models.
+//
+//   MeshBuilder b;
+//   b.SetColor({0.9f, 0.4f, 0.3f, 1.0f}).Box({0, 0.5f, 0}, {1, 1, 1});
+//   b.SetColor(roof).Roof({0, 1.0f, 0}, {1.2f, 0.5f, 1.2f});
+//   Resources::Register("Building/0/0", b.Share());
+//
+// Sizes and positions are world units in the mesh's own space, y up; shapes stand on their base
+// point unless said otherwise. A transform set with SetTransform applies to every later shape.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Mesh.h"
+
+namespace wm {
+
+class MeshBuilder {
+public:
+    MeshBuilder& SetColor(const glm::vec4& color);
+    MeshBuilder& SetTransform(const glm::mat4& transform);
+    MeshBuilder& ResetTransform() { return SetTransform(glm::mat4(1.0f)); }
+
+    // Box centred on `center`, `size` across on each axis.
+    MeshBuilder& Box(const glm::vec3& center, const glm::vec3& size);
+    // Gable roof: a triangular prism whose ridge runs along x, standing on `base` (the centre of
+    // its bottom face); size x and z span the bottom, y is the ridge height.
+    MeshBuilder& Roof(const glm::vec3& base, const glm::vec3& size);
+    // Hip roof: a pyramid over a size.x by size.z rectangle, apex size.y above `base`.
+    MeshBuilder& Pyramid(const glm::vec3& base, const glm::vec3& size);
+    // Upright cylinder on `base`; `segments` sides (3..64; 8 reads as round at street scale).
+    MeshBuilder& Cylinder(const glm::vec3& base, float radius, float height, int segments = 8);
+    // Upright cone on `base`, apex `height` above it.
+    MeshBuilder& Cone(const glm::vec3& base, float radius, float height, int segments = 8);
+    // A flat convex polygon, corners counter-clockwise seen from the side it faces.
+    MeshBuilder& Polygon(std::span<const glm::vec3> corners);
+    // Copies another mesh in, through the current transform; its own colours are kept.
+    MeshBuilder& Append(const Mesh& mesh);
+
+    const Mesh& mesh() const { return mesh_; }
+    // Hands the mesh over and starts afresh.
+    Mesh Take();
+    std::shared_ptr<Mesh> Share();
+
+private:
+    glm::vec3 Place(const glm::vec3& p) const { return glm::vec3(transform_ * glm::vec4(p, 1.0f)); }
+    static int ClampSegments(int segments);
+
+    Mesh mesh_;
+    glm::vec4 color_{1.0f};
+    glm::mat4 transform_{1.0f};
+};
+
+}  // namespace wm

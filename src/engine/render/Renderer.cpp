@@ -1,0 +1,158 @@
+// Renderer: frame order, cameras, pictures rendered into sprites.
+#include "engine/render/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/render/FontChain.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/MeshBatch.h"
+#include "engine/render/ParticleBatch.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SceneLighting.h"
+#include "engine/render/TextLayoutCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/UIBatch.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Light.h"
+
+namespace wm {
+
+Renderer::Renderer(Engine& engine) : engine_(engine) {}
+
+std::unique_ptr<Renderer> Renderer::Create(Engine& engine, std::string& error) {
+    std::unique_ptr<Renderer> renderer(new Renderer(engine));
+    if (!renderer->Init(error)) return nullptr;
+    engine.AddSystem(renderer.get());
+    return renderer;
+}
+
+bool Renderer::Init(std::string& error) {
+    fonts_ = FontChain::Open(FontChain::DefaultFamilies(), error);
+    if (!fonts_) return false;
+    atlas_ = std::make_unique<GlyphAtlas>(*fonts_);
+    layouts_ = std::make_unique<TextLayoutCache>(*fonts_);
+    textures_ = std::make_unique<TextureCache>();
+    meshes_ = std::make_unique<MeshBatch>();
+    particles_ = std::make_unique<ParticleBatch>();
+    ui_ = std::make_unique<UIBatch>(*textures_, *atlas_, *layouts_);
+    std::string shaderError;
+    if (!meshes_->Init(shaderError) || !particles_->Init(shaderError) || !ui_->Init(shaderError)) {
+        error = "renderer: " + shaderError;
+        return false;
+    }
+    // Layout sizes (preferred sizes of texts) are exact from now on: measured at 1 pixel a unit.
+    Text::SetMeasure([this](const Text& text, float maxWidth) {
+        TextLayoutSettings s;
+        s.pixelSize = text.fontSize;
+        s.wrap = std::isfinite(maxWidth);
+        s.box = {s.wrap ? maxWidth : 1e6f, 1e6f};
+        s.truncate = false;
+        s.richText = text.supportRichText();
+        s.lineSpacing = text.lineSpacing;
+        return layouts_->Get(text.text(), s).size;
+    });
+    return true;
+}
+
+Renderer::~Renderer() {
+    Text::SetMeasure(nullptr);
+    engine_.RemoveSystem(this);
+}
+
+void Renderer::Render(Engine& engine) {
+    RenderTarget::BindScreen();
+    DrawFrame(engine.screenWidth, engine.screenHeight);
+}
+
+void Renderer::DrawCamera(const Camera& camera, int width, int height, bool clearColor) {
+    const glm::vec4& r = camera.rect;
+    glViewport(int(std::lround(r.x * float(width))), int(std::lround(r.y * float(height))),
+               int(std::lround(r.z * float(width))), int(std::lround(r.w * float(height))));
+    if (clearColor) {
+        const glm::vec4& c = camera.backgroundColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+    }
+    glClear(GL_DEPTH_BUFFER_BIT | (clearColor ? GL_COLOR_BUFFER_BIT : 0u));
+    glm::mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    SceneLighting lighting = SceneLighting::From(Light::main());
+    meshes_->Draw(camera, viewProjection, lighting);
+    particles_->Draw(camera, viewProjection);
+    stats_.drawCalls += meshes_->drawCalls() + (particles_->particlesDrawn() > 0 ? 1 : 0);
+    stats_.meshInstances += meshes_->instancesDrawn();
+    stats_.particles += particles_->particlesDrawn();
+}
+
+void Renderer::DrawFrame(int width, int height) {
+    stats_ = RenderStats{};
+    width_ = width;
+    height_ = height;
+    std::vector<Camera*> cameras = Camera::allCameras();
+    std::sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    glViewport(0, 0, width, height);
+    if (cameras.empty()) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    bool first = true;
+    for (const Camera* camera : cameras) {
+        if (!camera->IsActiveAndEnabled()) continue;
+        DrawCamera(*camera, width, height, first);
+        first = false;
+    }
+    glViewport(0, 0, width, height);
+    drawList_.Build();
+    ui_->Draw(drawList_, {width, height});
+    stats_.uiDrawCalls = ui_->drawCalls();
+    stats_.drawCalls += ui_->drawCalls();
+    stats_.missingGlyphs = ui_->missingGlyphs();
+}
+
+void Renderer::Finish() const { glFinish(); }
+
+Bitmap Renderer::ReadFrame() const {
+    RenderTarget::BindScreen();
+    return RenderTarget::ReadPixels(width_, height_);
+}
+
+Bitmap Renderer::RenderPicture(const Camera& camera, int width, int height) {
+    RenderTarget target;
+    if (!target.Create(width, height)) {
+        Log::Error("Renderer: no {}x{} offscreen framebuffer for a picture", width, height);
+        return Bitmap(width, height);
+    }
+    target.Bind();
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // The picture fills its target whatever the camera's screen rect; its aspect is the caller's.
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glm::mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    meshes_->Draw(camera, viewProjection, SceneLighting::From(Light::main()));
+    particles_->Draw(camera, viewProjection);
+    Bitmap picture = RenderTarget::ReadPixels(width, height);
+    RenderTarget::BindScreen();
+    return picture;
+}
+
+bool Renderer::RenderToSprite(const Camera& camera, int width, int height, const std::string& spritePath) {
+    auto picture = std::make_shared<Bitmap>(RenderPicture(camera, width, height));
+    std::string texture = "RenderTexture/" + spritePath;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = spritePath;
+    sprite->texture = texture;
+    sprite->rect = {0.0f, 0.0f, float(width), float(height)};
+    sprite->nativeSize = {float(width), float(height)};
+    Resources::Register(texture, picture);
+    Resources::Register(spritePath, sprite);
+    textures_->Invalidate(texture);
+    return !picture->empty();
+}
+
+}  // namespace wm

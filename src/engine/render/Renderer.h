@@ -1,0 +1,81 @@
+// Renderer: draws each frame of the engine: every camera's world (lit instanced meshes, shadow
+// blobs, particles) in depth order, then the UI over it. Joins the frame loop as a system.
+//
+// It needs a current GL 3.3 core context (the window makes one) and the game's fonts; Create
+// says in one line what is missing. It also renders pictures from cameras into Sprites.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Bitmap.h"
+#include "engine/ui/UIDrawList.h"
+
+namespace wm {
+
+class Camera;
+class FontChain;
+class GlyphAtlas;
+class MeshBatch;
+class ParticleBatch;
+class TextLayoutCache;
+class TextureCache;
+class UIBatch;
+
+struct RenderStats {
+    int drawCalls = 0;      // every GL draw call of the frame
+    int meshInstances = 0;  // mesh instances drawn
+    int particles = 0;
+    int uiDrawCalls = 0;
+    int missingGlyphs = 0;  // characters no font has, drawn this frame
+};
+
+class Renderer : public EngineSystem {
+public:
+    static std::unique_ptr<Renderer> Create(Engine& engine, std::string& error);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws the frame into the window's framebuffer at engine.screenWidth x screenHeight.
+    void Render(Engine& engine) override;
+    // Every camera and the UI into the bound framebuffer of width x height pixels.
+    void DrawFrame(int width, int height);
+    // Waits until the GPU has drawn everything asked so far (frame timing in benchmarks).
+    void Finish() const;
+    // The window's framebuffer as last drawn, rows top first.
+    Bitmap ReadFrame() const;
+
+    // Draws one camera's world (no UI) into a fresh width x height picture with a transparent
+    // background where nothing is drawn. Set the camera's aspect to width / height first.
+    Bitmap RenderPicture(const Camera& camera, int width, int height);
+    // The same picture registered in Resources: a Bitmap under "RenderTexture/" + spritePath and
+    // a Sprite at spritePath whose native size is the picture's. Replaces an earlier one.
+    bool RenderToSprite(const Camera& camera, int width, int height, const std::string& spritePath);
+
+    const RenderStats& stats() const { return stats_; }
+    const FontChain& fonts() const { return *fonts_; }
+    TextLayoutCache& layouts() { return *layouts_; }
+
+private:
+    explicit Renderer(Engine& engine);
+    bool Init(std::string& error);
+    void DrawCamera(const Camera& camera, int width, int height, bool clearColor);
+
+    Engine& engine_;
+    std::unique_ptr<FontChain> fonts_;
+    std::unique_ptr<GlyphAtlas> atlas_;
+    std::unique_ptr<TextLayoutCache> layouts_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<MeshBatch> meshes_;
+    std::unique_ptr<ParticleBatch> particles_;
+    std::unique_ptr<UIBatch> ui_;
+    UIDrawList drawList_;
+    RenderStats stats_;
+    int width_ = 0, height_ = 0;
+};
+
+}  // namespace wm

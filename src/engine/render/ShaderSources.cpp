@@ -1,0 +1,144 @@
+// GLSL bodies of the renderer.
+#include "engine/render/ShaderSources.h"
+
+namespace wm::shaders {
+
+const std::string_view kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iColor;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec4 vColor;
+out float vHeight;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vNormal = mat3(model) * aNormal;
+    vColor = aColor * iColor;
+    vHeight = world.y;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const std::string_view kMeshFragment = R"(
+in vec3 vNormal;
+in vec4 vColor;
+in float vHeight;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uSky;
+uniform vec3 uGround;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    // Half-Lambert keeps faces turned from the sun readable instead of black.
+    float sun = max(dot(n, uToLight), 0.0);
+    float soft = 0.15 + 0.85 * sun;
+    vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
+    float walls = 1.0 - abs(n.y);
+    float occlusion = 1.0 - walls * 0.35 * (1.0 - clamp(vHeight * 2.5, 0.0, 1.0));
+    vec3 lit = vColor.rgb * (ambient + uLightColor * soft) * occlusion;
+    fragColor = vec4(lit, vColor.a);
+}
+)";
+
+const std::string_view kBlobVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 iBlob;
+uniform mat4 uViewProjection;
+out vec2 vLocal;
+void main() {
+    vLocal = aCorner;
+    vec3 world = vec3(iBlob.x + aCorner.x * iBlob.z, iBlob.y, iBlob.w + aCorner.y * iBlob.z);
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const std::string_view kBlobFragment = R"(
+in vec2 vLocal;
+uniform float uStrength;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    float r = length(vLocal);
+    float a = (1.0 - smoothstep(0.35, 1.0, r)) * uStrength;
+    fragColor = vec4(0.0, 0.0, 0.0, a);
+}
+)";
+
+const std::string_view kParticleVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 iPositionSize;
+layout(location = 2) in vec4 iColor;
+uniform mat4 uViewProjection;
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec2 vLocal;
+out vec4 vColor;
+void main() {
+    vLocal = aCorner;
+    vColor = iColor;
+    vec3 world = iPositionSize.xyz + (uRight * aCorner.x + uUp * aCorner.y) * (iPositionSize.w * 0.5);
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const std::string_view kParticleFragment = R"(
+in vec2 vLocal;
+in vec4 vColor;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    float r = length(vLocal);
+    if (r > 1.0) discard;
+    fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.5, 1.0, r)));
+}
+)";
+
+const std::string_view kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aClip;
+layout(location = 4) in float aMode;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vClip;
+out float vMode;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vClip = aClip;
+    vMode = aMode;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const std::string_view kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vClip;
+in float vMode;
+uniform sampler2D uTexture;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    vec2 p = gl_FragCoord.xy;
+    if (p.x < vClip.x || p.y < vClip.y || p.x > vClip.z || p.y > vClip.w) discard;
+    vec4 t = texture(uTexture, vUv);
+    if (vMode < 0.5) {
+        fragColor = t * vColor;
+    } else if (vMode < 1.5) {
+        float grey = dot(t.rgb, vec3(0.299, 0.587, 0.114));
+        fragColor = vec4(vec3(grey), t.a) * vColor;
+    } else {
+        fragColor = vec4(vColor.rgb, vColor.a * t.r);
+    }
+}
+)";
+
+}  // namespace wm::shaders

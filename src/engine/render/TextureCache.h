@@ -1,0 +1,28 @@
+// TextureCache: GL textures by key, made from the Bitmap resources of that key ("atlas/ui0",
+// "Picture/Building/3"), plus a white texture for plain coloured rects. A missing bitmap draws
+// white after one logged miss; Invalidate re-reads a key whose picture was re-rendered.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/render/Texture.h"
+
+namespace wm {
+
+class TextureCache {
+public:
+    TextureCache();
+    const Texture& Get(std::string_view key);
+    const Texture& white() const { return *white_; }
+    void Invalidate(std::string_view key);
+    std::size_t size() const { return textures_.size(); }
+
+private:
+    std::unique_ptr<Texture> white_;
+    std::unordered_map<std::string, std::unique_ptr<Texture>> textures_;  // null: missing
+};
+
+}  // namespace wm

@@ -1,0 +1,189 @@
+// UIBatch: image and glyph quads, batched by texture.
+#include "engine/render/UIBatch.h"
+
+#include <epoxy/gl.h>
+
+#include <cmath>
+
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/ShaderSources.h"
+#include "engine/render/TextLayoutCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIDrawList.h"
+
+namespace wm {
+namespace {
+constexpr float kImage = 0.0f, kGrey = 1.0f, kGlyph = 2.0f;
+constexpr float kNoClip = 1e9f;
+// Glyph runs name their atlas page until drawing, so a page is uploaded once a frame at most.
+constexpr unsigned kPageFlag = 0x80000000u;
+}  // namespace
+
+UIBatch::UIBatch(TextureCache& textures, GlyphAtlas& atlas, TextLayoutCache& layouts)
+    : textures_(textures), atlas_(atlas), layouts_(layouts) {}
+
+UIBatch::~UIBatch() {
+    if (!vao_) return;
+    glDeleteBuffers(1, &buffer_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+bool UIBatch::Init(std::string& error) {
+    if (!shader_.Build("ui", shaders::kUiVertex, shaders::kUiFragment, error)) return false;
+    uScreen_ = shader_.Uniform("uScreen");
+    uTexture_ = shader_.Uniform("uTexture");
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    glGenBuffers(1, &buffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    auto stride = GLsizei(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, clip)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, mode)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void UIBatch::Push(unsigned texture, const UiVertex& v, const glm::vec4& color, float mode) {
+    if (runs_.empty() || runs_.back().texture != texture) runs_.push_back({texture, int(vertices_.size()), 0});
+    vertices_.push_back({v.position, v.uv, color, clip_, mode});
+    ++runs_.back().count;
+}
+
+glm::vec4 UIBatch::ClipOf(const UIDrawItem& item) const {
+    if (!item.clipped) return {-kNoClip, -kNoClip, kNoClip, kNoClip};
+    return {item.clip.x, item.clip.y, item.clip.x + item.clip.width, item.clip.y + item.clip.height};
+}
+
+const Sprite* UIBatch::SpriteFor(const std::string& path) {
+    // Registering assets may fill earlier misses: forget them when the registry changes.
+    if (Resources::count() != resourceCount_) {
+        std::erase_if(sprites_, [](const auto& e) { return e.second == nullptr; });
+        resourceCount_ = Resources::count();
+    }
+    auto it = sprites_.find(path);
+    if (it == sprites_.end()) it = sprites_.emplace(path, Resources::Load<Sprite>(path)).first;
+    return it->second.get();
+}
+
+void UIBatch::AddImage(const UIDrawItem& item, const Image& image) {
+    const Sprite* sprite = image.sprite.empty() ? nullptr : SpriteFor(image.sprite);
+    const Texture& texture = sprite ? textures_.Get(sprite->texture) : textures_.white();
+    glm::vec4 uv(0.0f, 0.0f, 1.0f, 1.0f);
+    float aspect = 0.0f;
+    if (sprite && texture.width() > 0 && texture.height() > 0) {
+        float w = float(texture.width()), h = float(texture.height());
+        uv = {sprite->rect.x / w, sprite->rect.y / h, (sprite->rect.x + sprite->rect.z) / w,
+              (sprite->rect.y + sprite->rect.w) / h};
+        if (sprite->rect.z <= 0.0f || sprite->rect.w <= 0.0f) uv = {0.0f, 0.0f, 1.0f, 1.0f};
+        aspect = sprite->rect.w > 0.0f ? sprite->rect.z / sprite->rect.w : 0.0f;
+    }
+    shape_.clear();
+    ImageGeometry::Build(image, item.corners, uv, aspect, shape_);
+    for (const UiVertex& v : shape_) Push(texture.id(), v, item.color, image.grey ? kGrey : kImage);
+}
+
+TextLayoutSettings UIBatch::SettingsFor(const Text& text, const UIDrawItem& item) {
+    float rectWidth = text.rectTransform()->rect().width;
+    glm::vec2 right = item.corners[3] - item.corners[0], up = item.corners[1] - item.corners[0];
+    float scale = rectWidth > 0.0f ? glm::length(right) / rectWidth : 1.0f;
+    TextLayoutSettings s;
+    s.pixelSize = std::max(1, int(std::lround(float(text.fontSize) * scale)));
+    s.box = {glm::length(right), glm::length(up)};
+    s.alignment = text.alignment;
+    s.wrap = text.horizontalOverflow == Text::HorizontalWrapMode::Wrap;
+    s.truncate = text.verticalOverflow == Text::VerticalWrapMode::Truncate;
+    s.richText = text.supportRichText();
+    s.lineSpacing = text.lineSpacing;
+    s.bestFit = text.resizeTextForBestFit;
+    s.minPixelSize = std::max(1, int(std::lround(float(text.resizeTextMinSize) * scale)));
+    return s;
+}
+
+const Texture& UIBatch::Page(int page) {
+    while (int(pages_.size()) <= page) {
+        pages_.push_back(std::make_unique<Texture>());
+        pageVersions_.push_back(~std::uint64_t(0));
+    }
+    auto i = std::size_t(page);
+    if (pageVersions_[i] != atlas_.version(page)) {
+        pages_[i]->Upload(atlas_.pageSize(), atlas_.pageSize(), Texture::Format::R8, atlas_.pixels(page).data());
+        pageVersions_[i] = atlas_.version(page);
+    }
+    return *pages_[i];
+}
+
+void UIBatch::AddText(const UIDrawItem& item, const Text& text) {
+    if (text.text().empty() || text.rectTransform()->rect().width <= 0.0f) return;
+    const TextLayout& layout = layouts_.Get(text.text(), SettingsFor(text, item));
+    missing_ += layout.missingGlyphs;
+    glm::vec2 right = item.corners[3] - item.corners[0], up = item.corners[1] - item.corners[0];
+    glm::vec2 ax = glm::length(right) > 0.0f ? glm::normalize(right) : glm::vec2(1, 0);
+    glm::vec2 ay = glm::length(up) > 0.0f ? glm::normalize(up) : glm::vec2(0, 1);
+    glm::vec2 topLeft = item.corners[1];
+    auto at = [&](float x, float y) { return topLeft + ax * x - ay * y; };
+    float inv = 1.0f / float(atlas_.pageSize());
+    for (const LaidGlyph& g : layout.glyphs) {
+        const AtlasGlyph& a = atlas_.Get(g.face, g.glyph, layout.pixelSize);
+        if (a.rect.z == 0) continue;
+        unsigned texture = kPageFlag | unsigned(a.page);
+        float x0 = std::round(g.pen.x) + float(a.bearing.x), y0 = std::round(g.pen.y) - float(a.bearing.y);
+        float x1 = x0 + float(a.rect.z), y1 = y0 + float(a.rect.w);
+        float u0 = float(a.rect.x) * inv, v0 = float(a.rect.y) * inv;
+        float u1 = float(a.rect.x + a.rect.z) * inv, v1 = float(a.rect.y + a.rect.w) * inv;
+        glm::vec4 color = g.tagged ? glm::vec4(glm::vec3(g.color), g.color.a * item.color.a) : item.color;
+        const UiVertex quad[6] = {{at(x0, y1), {u0, v1}}, {at(x0, y0), {u0, v0}}, {at(x1, y0), {u1, v0}},
+                                  {at(x0, y1), {u0, v1}}, {at(x1, y0), {u1, v0}}, {at(x1, y1), {u1, v1}}};
+        for (const UiVertex& v : quad) Push(texture, v, color, kGlyph);
+    }
+}
+
+void UIBatch::Draw(const UIDrawList& list, glm::ivec2 screen) {
+    vertices_.clear();
+    runs_.clear();
+    missing_ = 0;
+    for (const UIDrawItem& item : list.items()) {
+        if (item.color.a <= 0.0f) continue;
+        clip_ = ClipOf(item);
+        if (auto* image = dynamic_cast<const Image*>(item.graphic))
+            AddImage(item, *image);
+        else if (auto* text = dynamic_cast<const Text*>(item.graphic))
+            AddText(item, *text);
+    }
+    layouts_.Trim();
+    if (vertices_.empty()) return;
+    shader_.Use();
+    shader_.Set(uScreen_, glm::vec2(screen));
+    shader_.Set(uTexture_, 0);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    if (vertices_.size() > capacity_) {
+        capacity_ = vertices_.size() * 2;
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_ * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data());
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+    for (const Run& run : runs_) {
+        unsigned texture = run.texture & kPageFlag ? Page(int(run.texture & ~kPageFlag)).id() : run.texture;
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glDrawArrays(GL_TRIANGLES, run.first, run.count);
+    }
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+}  // namespace wm

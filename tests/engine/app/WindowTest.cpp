@@ -1,0 +1,316 @@
+// The window on a private Xvfb server with Mesa's software GL: the demo frame's pixels (lit
+// meshes where the camera sees them, images, grey material, text in three scripts), pictures
+// rendered into sprites, SDL events turned into input, pause and quit, and the no-display line.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "engine/app/DemoScene.h"
+#include "engine/app/VirtualDisplay.h"
+#include "engine/app/WindowRunner.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/input/Input.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/world/Camera.h"
+#include "engine/world/MeshCombiner.h"
+#include "engine/world/MeshRenderer.h"
+
+namespace wm {
+namespace {
+
+constexpr int kWidth = 720, kHeight = 1280;
+
+class WindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { xvfb_ = new VirtualDisplay(); }
+    static void TearDownTestSuite() {
+        delete xvfb_;
+        xvfb_ = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(xvfb_->ok()) << xvfb_->error();
+        setenv("DISPLAY", xvfb_->display().c_str(), 1);
+    }
+
+    std::string ShotPath(const char* name) const {
+        return (std::filesystem::temp_directory_path() / (std::string("wm_window_") + name + "_" +
+                                                          std::to_string(getpid()) + ".png")).string();
+    }
+    // Screen pixel (bottom-left origin) of the saved picture.
+    static glm::ivec4 Pixel(const Bitmap& shot, glm::vec2 screen) {
+        return glm::ivec4(shot.At(int(screen.x), kHeight - 1 - int(screen.y)));
+    }
+    // Pixels in a screen rect (bottom-left corner, size) that pass `test`.
+    template <class Test>
+    static int Count(const Bitmap& shot, glm::vec2 corner, glm::vec2 size, Test test) {
+        int n = 0;
+        for (int y = int(corner.y); y < int(corner.y + size.y); ++y)
+            for (int x = int(corner.x); x < int(corner.x + size.x); ++x) n += test(Pixel(shot, {x, y})) ? 1 : 0;
+        return n;
+    }
+
+    static VirtualDisplay* xvfb_;
+};
+VirtualDisplay* WindowTest::xvfb_ = nullptr;
+
+bool Bright(glm::ivec4 p) { return p.r > 190 && p.g > 190 && p.b > 190; }
+bool Yellow(glm::ivec4 p) { return p.r > 200 && p.g > 160 && p.b < 120; }
+
+TEST_F(WindowTest, DemoFrameShowsLitMeshesImagesAndText) {
+    Engine engine;
+    DemoScene::Build(engine);
+    WindowRunner runner(engine);
+    WindowRunSettings settings;
+    settings.screenshotPath = ShotPath("demo");
+    settings.screenshotAt = 0.5;
+    WindowRunResult run = runner.Run(settings);
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    EXPECT_EQ(run.frames, 30);
+    auto shot = Bitmap::LoadPng(settings.screenshotPath);
+    ASSERT_NE(shot, nullptr);
+    ASSERT_EQ(shot->width(), kWidth);
+    ASSERT_EQ(shot->height(), kHeight);
+
+    // The red block's camera-facing side is red where the camera projects it, lit but not washed out.
+    glm::vec3 block = Camera::main()->WorldToScreenPoint(DemoScene::kRedBlockFront);
+    glm::ivec4 red = Pixel(*shot, {block.x, block.y});
+    EXPECT_TRUE(red.r > 120 && red.r > 2 * red.g && red.r > 2 * red.b) << red.r << "," << red.g << "," << red.b;
+    glm::ivec4 ground = Pixel(*shot, {360, 200});
+    EXPECT_TRUE(ground.g > ground.r && ground.g > ground.b && ground.g > 100) << ground.g;
+
+    // Gold sparkles rise from the top of the red block.
+    glm::vec3 sparkle = Camera::main()->WorldToScreenPoint({-1.6f, 1.4f, 0.0f});
+    EXPECT_GT(Count(*shot, glm::vec2(sparkle) - glm::vec2(40), {80, 80}, Yellow), 20) << "particles";
+
+    glm::ivec4 coin = Pixel(*shot, DemoScene::kCoinCenter);
+    EXPECT_TRUE(Yellow(coin)) << coin.r << "," << coin.g << "," << coin.b;
+    glm::ivec4 grey = Pixel(*shot, DemoScene::kGreyCoinCenter);
+    EXPECT_TRUE(std::abs(grey.r - grey.g) < 8 && std::abs(grey.g - grey.b) < 8 && grey.r > 120)
+        << grey.r << "," << grey.g << "," << grey.b;
+
+    for (glm::vec2 line : {DemoScene::kEnglishLine, DemoScene::kChineseLine, DemoScene::kThaiLine})
+        EXPECT_GT(Count(*shot, line, {300, DemoScene::kLineSize.y}, Bright), 300) << "text at y " << line.y;
+    EXPECT_GT(Count(*shot, DemoScene::kEnglishLine, DemoScene::kLineSize, Yellow), 150) << "the colour-tagged word";
+    EXPECT_EQ(Count(*shot, {580, 1140}, {130, 130}, Bright), 0) << "no stray text beyond the lines";
+
+    const RenderStats& stats = runner.renderer()->stats();
+    EXPECT_EQ(stats.missingGlyphs, 0);
+    EXPECT_EQ(stats.meshInstances, 4);
+    EXPECT_GT(stats.particles, 5);
+    EXPECT_LE(stats.drawCalls, 10) << "a call per mesh kind, the blobs, the particles and a few UI batches";
+    std::filesystem::remove(settings.screenshotPath);
+}
+
+TEST_F(WindowTest, PicturesRenderedFromACameraBecomeSprites) {
+    Engine engine;
+    Scene& scene = DemoScene::Build(engine);
+    constexpr int kPictureLayer = 5;
+    Node* model = scene.CreateNode("Model");
+    model->SetLayer(kPictureLayer);
+    model->SetLocalPosition({20.0f, 0.5f, 0.0f});
+    model->AddComponent<MeshRenderer>("Demo/Box", Material("red", DemoScene::kRedBlockColor));
+    Node* eye = scene.CreateNode("PictureCamera");
+    eye->SetLocalPosition({20.0f, 0.5f, -3.0f});
+    eye->LookAt({20.0f, 0.5f, 0.0f});
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->cullingMask = 1u << kPictureLayer;
+    camera->SetAspect(1.0f);
+    camera->SetEnabled(false);  // only for the picture, not the screen
+
+    Node* shown = scene.Find("Canvas")->AddChild("Picture");
+    RectTransform* rt = RectTransform::Of(shown);
+    rt->SetPivot({0, 0});
+    rt->SetLayout({0, 0}, {0, 0}, {300, 500}, {96, 96});
+    shown->AddComponent<Image>("UI/Test/redBlock");
+
+    WindowRunner runner(engine);
+    WindowRunSettings settings;
+    settings.screenshotPath = ShotPath("picture");
+    bool rendered = false;
+    WindowRunResult run = runner.Run(settings, [&](Renderer& renderer) {
+        rendered = renderer.RenderToSprite(*camera, 96, 96, "UI/Test/redBlock");
+    });
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    ASSERT_TRUE(rendered);
+    auto sprite = Resources::Load<Sprite>("UI/Test/redBlock");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->nativeSize, glm::vec2(96, 96));
+    auto picture = Resources::Load<Bitmap>(sprite->texture);
+    ASSERT_NE(picture, nullptr);
+    glm::ivec4 middle(picture->At(48, 48)), corner(picture->At(1, 1));
+    EXPECT_EQ(middle.a, 255);
+    EXPECT_TRUE(middle.r > 120 && middle.r > 2 * middle.g) << middle.r << "," << middle.g;
+    EXPECT_EQ(corner.a, 0) << "nothing drawn there: transparent";
+
+    auto shot = Bitmap::LoadPng(settings.screenshotPath);
+    ASSERT_NE(shot, nullptr);
+    glm::ivec4 onScreen = Pixel(*shot, {348, 548});
+    EXPECT_TRUE(onScreen.r > 120 && onScreen.r > 2 * onScreen.g) << "the sprite drawn by the UI";
+    std::filesystem::remove(settings.screenshotPath);
+    Resources::Unregister("UI/Test/redBlock");
+    Resources::Unregister(sprite->texture);
+}
+
+TEST_F(WindowTest, CombinedMeshesDrawTheirPartsInTheirColours) {
+    Engine engine;
+    Scene& scene = DemoScene::Build(engine);
+    constexpr int kLayer = 6;
+    Node* shop = scene.CreateNode("Shop");
+    shop->SetLocalPosition({-30.0f, 0.0f, 0.0f});
+    auto part = [&](const char* name, float x, glm::vec4 color) {
+        Node* n = shop->AddChild(name);
+        n->SetLayer(kLayer);
+        n->SetLocalPosition({x, 0.5f, 0.0f});
+        n->AddComponent<MeshRenderer>("Demo/Box", Material(name, color));
+    };
+    part("Left", -0.5f, {0.9f, 0.1f, 0.1f, 1});
+    part("Right", 0.5f, {0.1f, 0.2f, 0.9f, 1});
+    shop->SetLayer(kLayer);
+    auto* combiner = shop->AddComponent<MeshCombiner>();
+    Node* eye = scene.CreateNode("PictureCamera");
+    eye->SetLocalPosition({-30.0f, 0.5f, -4.0f});
+    eye->LookAt({-30.0f, 0.5f, 0.0f});
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->cullingMask = 1u << kLayer;
+    camera->SetAspect(2.0f);
+    camera->SetEnabled(false);
+
+    WindowRunner runner(engine);
+    WindowRunSettings settings;
+    settings.screenshotPath = ShotPath("combined");
+    Bitmap picture;
+    int parts = 0;
+    WindowRunResult run = runner.Run(settings, [&](Renderer& renderer) {
+        parts = combiner->Combine();
+        picture = renderer.RenderPicture(*camera, 128, 64);
+    });
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    EXPECT_EQ(parts, 2);
+    glm::ivec4 left(picture.At(56, 32)), right(picture.At(72, 32));  // the boxes span x 48..80
+    EXPECT_TRUE(left.r > 2 * left.b && left.a == 255) << left.r << "," << left.b;
+    EXPECT_TRUE(right.b > 2 * right.r && right.a == 255) << right.r << "," << right.b;
+    std::filesystem::remove(settings.screenshotPath);
+}
+
+// Pushes SDL events (and a resize) at chosen frames and records what the game sees of them.
+class EventProbe : public Component {
+    WM_COMPONENT(EventProbe)
+public:
+    int frame = 0;
+    bool sawPress = false, sawEscape = false, quit = false;
+    glm::vec2 pressAt{0.0f};
+    // A finger after the mouse: its id and where it landed.
+    int fingerId = -1;
+    glm::vec2 fingerAt{0.0f};
+    // Screen and canvas scale after the window was made half as big.
+    glm::ivec2 resized{0};
+    float resizedScale = 0.0f;
+    std::vector<bool> pauses;
+
+    void Update(float) override {
+        ++frame;
+        if (frame == 3) {
+            Push(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 200));
+            SDL_Event key{};
+            key.type = SDL_KEYDOWN;
+            key.key.keysym.sym = SDLK_ESCAPE;
+            Push(key);
+        }
+        if (Input::GetMouseButtonDown(0)) {
+            sawPress = true;
+            pressAt = Input::mousePosition();
+        }
+        sawEscape = sawEscape || Input::GetKeyDown(KeyCode::Escape);
+        if (frame == 4) {
+            SDL_Event finger{};
+            finger.type = SDL_FINGERDOWN;
+            finger.tfinger.fingerId = 77;
+            finger.tfinger.x = 0.25f;
+            finger.tfinger.y = 0.75f;
+            Push(finger);
+        }
+        for (int i = 0; i < Input::touchCount(); ++i)
+            if (Touch t = Input::GetTouch(i); t.fingerId != 0 && t.phase == TouchPhase::Began) {
+                fingerId = t.fingerId;
+                fingerAt = t.position;
+            }
+        if (frame == 6) SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 360, 640);
+        if (frame == 8) {
+            resized = {Engine::Get().screenWidth, Engine::Get().screenHeight};
+            resizedScale = canvas->scaleFactor();
+        }
+        if (frame == 5) {
+            Push(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+            Push(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+        }
+        if (frame == 9) {
+            SDL_Event close{};
+            close.type = SDL_QUIT;
+            Push(close);
+        }
+    }
+    Canvas* canvas = nullptr;
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+    void OnApplicationQuit() override { quit = true; }
+
+private:
+    static void Push(SDL_Event e) { SDL_PushEvent(&e); }
+    static SDL_Event MouseButton(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        return e;
+    }
+    static SDL_Event WindowEvent(Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        return e;
+    }
+};
+
+TEST_F(WindowTest, EventsBecomeInputResizePauseAndQuit) {
+    Engine engine;
+    Scene& scene = DemoScene::Build(engine);
+    EventProbe* probe = scene.CreateNode("Probe")->AddComponent<EventProbe>();
+    probe->canvas = scene.Find("Canvas")->GetComponent<Canvas>();
+    WindowRunner runner(engine);
+    WindowRunSettings settings;
+    settings.frameCap = 0;
+    WindowRunResult run = runner.Run(settings);
+    EXPECT_EQ(run.exitCode, 0) << run.error;
+    EXPECT_TRUE(probe->sawPress);
+    EXPECT_EQ(probe->pressAt, glm::vec2(100, kHeight - 200)) << "top-left window points, bottom-left screen pixels";
+    EXPECT_TRUE(probe->sawEscape);
+    EXPECT_EQ(probe->fingerId, 1) << "the first finger is pointer 1; the mouse is 0";
+    EXPECT_EQ(probe->fingerAt, glm::vec2(0.25f * kWidth, 0.25f * kHeight));
+    EXPECT_EQ(probe->resized, glm::ivec2(360, 640));
+    EXPECT_FLOAT_EQ(probe->resizedScale, 0.5f) << "the 720 x 1280 canvas scales with the window";
+    EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(probe->quit) << "closing the window runs the quit handlers";
+    EXPECT_TRUE(engine.quitRequested());
+    EXPECT_EQ(probe->frame, 9);
+}
+
+TEST_F(WindowTest, WithoutADisplayTheRunnerSaysSoInOneLine) {
+    unsetenv("DISPLAY");
+    Engine engine;
+    WindowRunResult run = WindowRunner(engine).Run({});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.error.find("--headless"), std::string::npos) << run.error;
+    EXPECT_EQ(run.error.find('\n'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace wm
