@@ -254,6 +254,11 @@ private:
     void FirstRun(GroundItem& plot0);
     // Arms the idle hint unless it already is.
     void ArmIdleHint();
+    // Sale offers: put one on a shop, take back the one nobody tapped.
+    void PlaceSaleOffer();
+    void WithdrawSaleOffer();
+    // Clears the boosts that are not saved, so a new street starts without them.
+    void ForgetUnsavedBoosts();
     void EndGrab();
     bool started_ = false;
 };
