@@ -71,6 +71,7 @@ public:
     PeopleController() = default;
     PeopleController(const PeopleController&) = default;
 
+    void OnCloned(const CloneMap& map) override;
     void Update(float dt) override;
     void OnDestroy() override;
 
