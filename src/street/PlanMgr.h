@@ -25,7 +25,7 @@ namespace wm {
 class Camera;
 class CameraController;
 class Canvas;
-class FrameRateMeter;
+class FPS;
 class GroundItem;
 class HPController;
 class BuildingUIController;
@@ -84,7 +84,7 @@ public:
     Ref<Canvas> uiCanvas;                             // overlay canvas
     std::vector<Ref<HPController>> hpList;            // read by no code
     std::vector<Ref<BuildingUIController>> buildingUIList;  // read by no code
-    Ref<FrameRateMeter> fps;                          // gates pooled gold effects
+    Ref<FPS> fps;                                 // gates pooled gold effects
     Ref<Node> effectGold;
     Ref<Node> effectBuildingChanged;
     Ref<Node> effectBuildingLevelUp;
