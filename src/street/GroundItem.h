@@ -77,6 +77,12 @@ public:
     const glm::vec3& overlayPosition() const { return uiPos; }
     const glm::vec3& overlayOffset() const { return tinkerUp; }
 
+    // --- sale offers and doubles (GroundItemSale.cpp)
+    // The overlay's button: takes a waiting sale offer and starts this plot's double.
+    void Click();
+    // Joins the all-shop double.
+    void PlanSale();
+
 private:
     void PlaceOverlay();
     void DoubleCountdown(float dt);

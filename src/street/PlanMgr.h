@@ -3,7 +3,8 @@
 // Operations are split by concern over a few sources: PlanMgr.cpp (start-up, frame loop, bursts,
 // walkers, pause and quit), PlanMgrBuildings.cpp (plots and buildings), PlanMgrTouch.cpp (taps,
 // drags and the exchange of move mode), PlanMgrWalkers.cpp (cars, car people, garbage, income
-// labels and effects), PlanMgrEvents.cpp (boosts, sale offers, buffs, shows and the idle hint).
+// labels and effects), PlanMgrEvents.cpp (more people, shows, fireflies and the idle hint),
+// PlanMgrSales.cpp (sale offers and the all-shop double), PlanMgrBuffs.cpp (earning and buffs).
 #pragma once
 
 #include <array>
@@ -242,11 +243,22 @@ public:
     float lastTouchTravel() const { return maxLineAction; }
     float tapLine() const { return line; }
     int levelUpLimit() const { return levelUpNum; }
+    // Seconds run of the all-shop double, the more-people boost and the superstar show, and left
+    // on the buff tick, for the HUD and tests.
+    float allDoubleElapsed() const { return dbTimeCount; }
+    float morePeopleElapsed() const { return morePeopleCount; }
+    float superDancingElapsed() const { return superDancingCount; }
+    float buffTickLeft() const { return interval; }
 
 private:
     void FirstRun(GroundItem& plot0);
     // Arms the idle hint unless it already is.
     void ArmIdleHint();
+    // Sale offers: put one on a shop, take back the one nobody tapped.
+    void PlaceSaleOffer();
+    void WithdrawSaleOffer();
+    // Clears the boosts that are not saved, so a new street starts without them.
+    void ForgetUnsavedBoosts();
     void EndGrab();
     bool started_ = false;
 };
