@@ -165,6 +165,7 @@ RectTransform::Space RectTransform::SyncWith(const Space& parent) const {
         if (want != at) n->SetLocalPosition(glm::vec3(want, local.z));
         lastLocal_ = want;
     }
+    if (!sizeNotified_ || size_ != notifiedSize_) NotifySizeChange();
     Space mine = ChildSpace();
     if (!pushedOnce_ || !(mine == pushed_)) {
         pushedOnce_ = true;
@@ -172,6 +173,15 @@ RectTransform::Space RectTransform::SyncWith(const Space& parent) const {
         PushToChildren();
     }
     return mine;
+}
+
+void RectTransform::NotifySizeChange() const {
+    sizeNotified_ = true;
+    notifiedSize_ = size_;
+    Node* n = node();
+    if (!n) return;
+    for (const auto& c : n->components())
+        if (auto* ui = dynamic_cast<UIBehaviour*>(c.get()); ui && ui != this) ui->OnRectTransformDimensionsChange();
 }
 
 void RectTransform::PushToChildren() const {

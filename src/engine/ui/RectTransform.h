@@ -90,6 +90,7 @@ private:
     RectTransform* ParentRect() const;
     Space ChildSpace() const { return {-pivot_ * size_, size_}; }
     void PushToChildren() const;
+    void NotifySizeChange() const;
 
     glm::vec2 anchorMin_{0.5f};
     glm::vec2 anchorMax_{0.5f};
@@ -102,6 +103,8 @@ private:
     mutable Space pushed_;               // the child space children were last placed in
     mutable bool bound_ = false;
     mutable bool pushedOnce_ = false;
+    mutable bool sizeNotified_ = false;
+    mutable glm::vec2 notifiedSize_{0.0f};  // the size the node's components last heard of
     mutable Node* parentNode_ = nullptr;
     mutable Ref<RectTransform> parentRect_;
 };

@@ -19,6 +19,10 @@ public:
     // The rect of this node, added on first use so a UI component never lacks one.
     RectTransform* rectTransform() const;
 
+    // The node's rect changed size (also its first placement). Called at once, from inside the
+    // layout update, so it must not resize that rect again.
+    virtual void OnRectTransformDimensionsChange() {}
+
 protected:
     explicit UIBehaviour(std::uint8_t kind = kPlain) : kind_(kind) {}
     // The copy looks its own rect up again.

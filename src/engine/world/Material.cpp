@@ -37,8 +37,21 @@ float Material::GetFloat(std::string_view property, float fallback) const {
     return it != floats_.end() ? it->second : fallback;
 }
 
+void Material::SetVector(std::string_view property, const glm::vec4& value) {
+    if (auto it = FindProperty(vectors_, property); it != vectors_.end())
+        it->second = value;
+    else
+        vectors_.emplace_back(std::string(property), value);
+}
+
+glm::vec4 Material::GetVector(std::string_view property, const glm::vec4& fallback) const {
+    auto it = FindProperty(vectors_, property);
+    return it != vectors_.end() ? it->second : fallback;
+}
+
 bool Material::HasProperty(std::string_view property) const {
-    return FindProperty(textures_, property) != textures_.end() || FindProperty(floats_, property) != floats_.end();
+    return FindProperty(textures_, property) != textures_.end() || FindProperty(floats_, property) != floats_.end() ||
+           FindProperty(vectors_, property) != vectors_.end();
 }
 
 }  // namespace wm

@@ -26,10 +26,14 @@ public:
     std::string_view GetTexture(std::string_view property) const;
     void SetFloat(std::string_view property, float value);
     float GetFloat(std::string_view property, float fallback = 0.0f) const;
+    // Four-float properties (a shader's "_Origin" centre and radius); `fallback` when unset.
+    void SetVector(std::string_view property, const glm::vec4& value);
+    glm::vec4 GetVector(std::string_view property, const glm::vec4& fallback = glm::vec4(0.0f)) const;
     bool HasProperty(std::string_view property) const;
 
     const std::vector<std::pair<std::string, std::string>>& textures() const { return textures_; }
     const std::vector<std::pair<std::string, float>>& floats() const { return floats_; }
+    const std::vector<std::pair<std::string, glm::vec4>>& vectors() const { return vectors_; }
 
     bool operator==(const Material&) const = default;
 
@@ -37,6 +41,7 @@ private:
     // A handful of properties per material: a flat list beats a map.
     std::vector<std::pair<std::string, std::string>> textures_;
     std::vector<std::pair<std::string, float>> floats_;
+    std::vector<std::pair<std::string, glm::vec4>> vectors_;
 };
 
 }  // namespace wm
