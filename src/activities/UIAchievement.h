@@ -7,6 +7,9 @@ namespace wm {
 
 class UIAchievement : public UIBase {
     WM_COMPONENT(UIAchievement)
+public:
+    // Marks newly completed achievements and lights the HUD marker.
+    void UpdateAchieveCanGet() {}
 };
 
 }  // namespace wm

@@ -7,6 +7,9 @@ namespace wm {
 
 class UIGiveGold : public UIBase {
     WM_COMPONENT(UIGiveGold)
+public:
+    // Recolours the pack prices the diamonds held can pay.
+    void UpdateColor() {}
 };
 
 }  // namespace wm

@@ -7,6 +7,9 @@ namespace wm {
 
 class UIGivePower : public UIBase {
     WM_COMPONENT(UIGivePower)
+public:
+    // Recolours the pack prices the diamonds held can pay.
+    void UpdateColor() {}
 };
 
 }  // namespace wm

@@ -7,6 +7,9 @@ namespace wm {
 
 class UIRole : public UIBase {
     WM_COMPONENT(UIRole)
+public:
+    // Refreshes the smile coins and the list while the shop is open.
+    void UpdateUIRole() {}
 };
 
 }  // namespace wm

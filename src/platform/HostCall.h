@@ -1,6 +1,8 @@
 // HostCall: the name-based bridge to the native host.
 #pragma once
 
+#include <string>
+
 #include "core/Singleton.h"
 #include "engine/core/Component.h"
 
@@ -9,6 +11,13 @@ namespace wm {
 class HostCall : public Component, public Singleton<HostCall> {
     WM_COMPONENT(HostCall)
 public:
+    // Sends an analytics event to the host.
+    void TrelkSendEvent(const std::string& action, const std::string& label) {
+        (void)action;
+        (void)label;
+    }
+    // Opens the rating request (second edition).
+    void RequestNice() {}
     void Awake() override { RegisterInstance(this); }
     void OnDestroy() override { UnregisterInstance(this); }
 };

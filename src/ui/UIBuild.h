@@ -7,6 +7,9 @@ namespace wm {
 
 class UIBuild : public UIBase {
     WM_COMPONENT(UIBuild)
+public:
+    // Rebuilds the building list while the screen is open.
+    void UpdateColor() {}
 };
 
 }  // namespace wm

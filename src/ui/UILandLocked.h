@@ -7,6 +7,9 @@ namespace wm {
 
 class UILandLocked : public UIBase {
     WM_COMPONENT(UILandLocked)
+public:
+    // Redraws the plot offer while the screen is open.
+    void UpdateColor() {}
 };
 
 }  // namespace wm

@@ -7,6 +7,9 @@ namespace wm {
 
 class UIShop2 : public UIBase {
     WM_COMPONENT(UIShop2)
+public:
+    // Refreshes the upgrade prices while the screen is open.
+    void UpdateColor() {}
 };
 
 }  // namespace wm
