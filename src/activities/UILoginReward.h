@@ -1,12 +1,30 @@
-// UILoginReward: the daily login reward screen.
+// UILoginReward: the daily login reward, one cell per claim.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "activities/LoginRewardItem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/UIBase.h"
 
 namespace wm {
 
 class UILoginReward : public UIBase {
     WM_COMPONENT(UILoginReward)
+public:
+    std::vector<Ref<LoginRewardItem>> loginsItem;  // day cells in day order
+    Ref<Text> days;
+    Ref<Text> des;
+    Ref<Text> watchDiamondNum;
+    Ref<Image> desIma;
+    std::string diamond;
+    std::string gold;
+    std::string blue;    // today
+    std::string yellow;  // already claimed
+    std::string noGet;   // not yet reachable
+    bool showOffline = true;  // after the claim, go on to the offline income screen
 };
 
 }  // namespace wm

@@ -106,6 +106,12 @@ public:
     // other screens stay open, else re-evaluates claimable achievements; with `checkGuide`, lets
     // the tutorial offer its next step; then calls the screen's Close() and resets the notch band.
     void Close(UIBase* closeUI, bool check, bool checkGuide);
+    // The same for the screen fields above: root->Open(root->uiReward).
+    template <class T> void Open(const Ref<T>& openUI) { Open(static_cast<UIBase*>(openUI.Get())); }
+    template <class T> void Close(const Ref<T>& closeUI) { Close(static_cast<UIBase*>(closeUI.Get())); }
+    template <class T> void Close(const Ref<T>& closeUI, bool check, bool checkGuide) {
+        Close(static_cast<UIBase*>(closeUI.Get()), check, checkGuide);
+    }
 
     // All three: true exactly when no screen is open. The camera, the street's touches and the
     // timed street events do nothing while they are false.
