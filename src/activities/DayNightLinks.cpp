@@ -3,16 +3,24 @@
 
 #include <algorithm>
 
+#include <string>
+
 #include "config/ProtobufMsg.h"
+#include "platform/HostCall.h"
+#include "player/GameData.h"
+#include "player/MoneyType.h"
 #include "street/PlanMgr.h"
+#include "ui/UIRoot.h"
 
 namespace wm {
 
 bool DayNightLinks::GuideShowing() { return false; }
 
-bool DayNightLinks::AnyScreenOpen() { return false; }
+bool DayNightLinks::AnyScreenOpen() { return UIRoot::Instance && !UIRoot::Instance->CanMoveCamera(); }
 
-void DayNightLinks::NextSaleDay() {}
+void DayNightLinks::NextSaleDay() {
+    if (GameData* player = GameData::Instance) player->SaveSaleDay();
+}
 
 void DayNightLinks::OpenSummary() {}
 
@@ -27,7 +35,7 @@ void DayNightLinks::DayBegins() {
 std::int32_t DayNightLinks::PlayerLevelRow() {
     const ProtobufMsg* tables = ProtobufMsg::Instance;
     if (!tables || tables->level.items_size() == 0) return -1;
-    const std::int32_t level = 0;
+    const std::int32_t level = GameData::Instance ? GameData::Instance->level : 0;
     // A saved level past the table reads the last row rather than past its end.
     return std::clamp(level, 0, tables->level.items_size() - 1);
 }
@@ -39,8 +47,8 @@ void DayNightLinks::ShowTaskPanel(bool shown) { (void)shown; }
 void DayNightLinks::RefreshTaskPanel() {}
 
 void DayNightLinks::PayNightReward(std::int64_t amount, std::int32_t db) {
-    (void)amount;
-    (void)db;
+    if (GameData* player = GameData::Instance) player->SaveMoney(Gold, amount);
+    if (db == 2 && HostCall::Instance) HostCall::Instance->TrelkSendEvent("daynight_collect", std::to_string(amount));
 }
 
 }  // namespace wm

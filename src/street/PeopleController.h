@@ -70,6 +70,7 @@ public:
 
     PeopleController() = default;
     PeopleController(const PeopleController&) = default;
+    void OnCloned(const CloneMap& map) override;
 
     void OnCloned(const CloneMap& map) override;
     void Update(float dt) override;

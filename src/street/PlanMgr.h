@@ -196,6 +196,9 @@ public:
     // "Building/<id>/<model>" of the item's reform level, falling back to model 0.
     std::string BuildingModelPath(const GroundItem& item) const;
 
+    // --- tutorial: after money changes and closed screens, offers the next feature introduction
+    void UpdateGuideWhileCloseUI();
+
     // --- touch (PlanMgrTouch.cpp)
     void TouchStart();
     void Touching();

@@ -73,7 +73,7 @@ void PlanMgr::WatchedCallBack(int type) {
 
 void PlanMgr::GenerateLampyridae() {
     Node* templ = effectLampyridae.Get();
-    Scene* scene = node() ? node()->scene() : nullptr;
+    Scene* scene = Engine::Exists() ? Engine::Get().activeScene() : nullptr;
     if (!templ || !scene) {
         Log::Warning("PlanMgr: no firefly template or scene; the night has no fireflies");
         return;
