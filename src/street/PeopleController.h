@@ -72,7 +72,6 @@ public:
     PeopleController(const PeopleController&) = default;
     void OnCloned(const CloneMap& map) override;
 
-    void OnCloned(const CloneMap& map) override;
     void Update(float dt) override;
     void OnDestroy() override;
 

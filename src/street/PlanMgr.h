@@ -191,8 +191,6 @@ public:
     void ClickHidden(GroundItem& item);
     void UpdateMoveState(bool reset);
     void UpdateWoodEffect();
-    // After a screen closes or money changes: offers the tutorial's next introduction.
-    void UpdateGuideWhileCloseUI();
     // "Building/<id>/<model>" of the item's reform level, falling back to model 0.
     std::string BuildingModelPath(const GroundItem& item) const;
 
