@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/StartupFailure.h"
 #include "engine/core/Engine.h"
 
 namespace wm {
@@ -20,6 +21,7 @@ HeadlessResult HeadlessRunner::Run(double seconds) {
     }
     engine_.Quit();
     result.seconds = double(result.frames) / rate;
+    result.failure = StartupFailure::line();
     result.stateJson = fmt::format("{{\"seconds\":{},\"frames\":{}}}", result.seconds, result.frames);
     return result;
 }

@@ -5,6 +5,7 @@
 
 #include "app/AppOptions.h"
 #include "app/AppServices.h"
+#include "app/GameLaunch.h"
 #include "app/HeadlessRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -24,9 +25,14 @@ int main(int argc, char** argv) {
 
     wm::Engine engine;
     wm::AppServices services(engine, options);
+    wm::LaunchGame(engine, options);
 
     wm::HeadlessRunner runner(engine);
     wm::HeadlessResult result = runner.Run(options.seconds);
+    if (!result.failure.empty()) {
+        std::fprintf(stderr, "wendlemark: %s\n", result.failure.c_str());
+        return 1;
+    }
     std::printf("%s\n", result.stateJson.c_str());
     return 0;
 }

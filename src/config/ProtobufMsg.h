@@ -55,9 +55,11 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // Reads the 17 files from LoadingHelp::binFile in their fixed order. Stops at the first file
-    // that is missing or does not parse, reports it through StartupFailure (one line naming the
-    // file) and returns false; the tables before it stay loaded, the rest stay empty.
+    // Reads the 17 files from LoadingHelp::binFile() in their fixed order (achieve, dailybonus,
+    // dailytasks, garbage, guestnum, guide, house, iap, language, level, levelopen, luckyrandom,
+    // newcity, person, site, sound, superstar). Stops at the first file that is missing,
+    // unreadable, damaged or without rows, reports it through StartupFailure (one line naming the
+    // file and what is wrong) and returns false; the tables before it stay loaded, the rest empty.
     bool LoadProtobuf();
 };
 

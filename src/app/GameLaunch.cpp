@@ -1,0 +1,25 @@
+// Start of the game for the app.
+#include "app/GameLaunch.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Engine.h"
+#include "engine/resources/StreamingAssets.h"
+#include "scene/GameScenes.h"
+
+namespace wm {
+
+std::string DefaultAssetsFolder() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string("assets") : (exe.parent_path() / "assets").string();
+}
+
+void LaunchGame(Engine& engine, const AppOptions& options) {
+    StreamingAssets::SetFolder(options.assetsDir.empty() ? DefaultAssetsFolder() : options.assetsDir);
+    RegisterGameScenes(engine);
+    StartGame(engine);
+}
+
+}  // namespace wm

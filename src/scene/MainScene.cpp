@@ -1,0 +1,28 @@
+// Assembly of the main scene "UI".
+#include "scene/MainScene.h"
+
+#include "config/ProtobufMsg.h"
+#include "core/LoadingHelp.h"
+#include "engine/core/Scene.h"
+
+namespace wm {
+
+template <class T>
+T* MainScene::AddManager(Scene& scene, const std::string& name) {
+    return scene.CreateNode(name)->AddComponent<T>();
+}
+
+void MainScene::AddManagers(Scene& scene) {
+    // Data holders, which load in their creation step: the tables first, so that everything after
+    // them may read rows; then GameData (saved state), LanguageMgr and SoundMgr.
+    AddManager<ProtobufMsg>(scene, "ProtobufMsg");
+    // Managers that only register themselves in their creation step (UIRoot, PlanMgr and the rest).
+    AddManager<LoadingHelp>(scene, "LoadingHelp");
+}
+
+bool MainScene::Build(Scene& scene) {
+    AddManagers(scene);
+    return true;
+}
+
+}  // namespace wm
