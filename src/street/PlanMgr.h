@@ -195,7 +195,7 @@ public:
     std::string BuildingModelPath(const GroundItem& item) const;
 
     // --- tutorial: after money changes and closed screens, offers the next feature introduction
-    void UpdateGuideWhileCloseUI();
+    virtual void UpdateGuideWhileCloseUI();
 
     // --- touch (PlanMgrTouch.cpp)
     void TouchStart();
