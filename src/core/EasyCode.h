@@ -31,8 +31,10 @@ public:
     // --- amounts
     // Short form: plain below 1000 (negatives too), then one decimal with K, M, B or T:
     // 999 -> "999", 1000 -> "1.0K", 123456789 -> "123.5M". K compares the integer; M, B and T
-    // compare the amount as the nearest float (999999999 -> "1.0B"). The decimal separator is
-    // always "." (the game ships one separator in every language). Allocates only its result.
+    // compare the amount as the nearest float (999999999 -> "1.0B"); the quotient is a float too
+    // and shows its nearest tenth, halves up (1250 -> "1.3K", but 1050 -> "1.0K" as 1.05f is
+    // 1.0499999). The decimal separator is always "." (the game ships one separator in every
+    // language). Allocates only its result.
     static std::string GetLongString(std::int64_t money);
 
     // --- list texts from the tables, split at every `c` ("3_5_8" with '_' -> 3, 5, 8).
@@ -100,6 +102,7 @@ public:
     // key, value, key, value, ...; a key left without a value is dropped with a warning.
     static std::string StringToJson(const std::vector<JsonValue>& str);
     // The same pairs followed by "user_coin" (gold), "user_level" (shown level) and "user_map":0.
+    // Gold and level are read as saved ("Gold", "levelKey"): street income is at most a second behind.
     static std::string StringToJsonWendlemark(const std::vector<JsonValue>& str);
 };
 

@@ -13,9 +13,10 @@ T* MainScene::AddManager(Scene& scene, const std::string& name) {
 }
 
 void MainScene::AddManagers(Scene& scene) {
-    // Data holders: they load in their creation step.
+    // Data holders, which load in their creation step: the tables first, so that everything after
+    // them may read rows; then GameData (saved state), LanguageMgr and SoundMgr.
     AddManager<ProtobufMsg>(scene, "ProtobufMsg");
-    // Services that only register themselves.
+    // Managers that only register themselves in their creation step (UIRoot, PlanMgr and the rest).
     AddManager<LoadingHelp>(scene, "LoadingHelp");
 }
 

@@ -3,14 +3,14 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "GameFixture.h"
+#include "CoreFixture.h"
 #include "core/EasyCode.h"
 #include "engine/store/PlayerPrefs.h"
 
 namespace wm::test {
 namespace {
 
-using EasyCodeClockTest = GameFixture;
+using EasyCodeClockTest = CoreFixture;
 
 TEST_F(EasyCodeClockTest, SecondsUntilMidnight) {
     struct Case {

@@ -2,14 +2,14 @@
 #include <cmath>
 #include <limits>
 
-#include "GameFixture.h"
+#include "CoreFixture.h"
 #include "core/EasyCode.h"
 #include "engine/store/PlayerPrefs.h"
 
 namespace wm::test {
 namespace {
 
-using EasyCodeJsonTest = GameFixture;
+using EasyCodeJsonTest = CoreFixture;
 
 TEST_F(EasyCodeJsonTest, PairsFromAnArrayOfKeysAndValues) {
     struct Case {

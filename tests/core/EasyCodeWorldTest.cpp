@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <set>
 
-#include "GameFixture.h"
+#include "CoreFixture.h"
 #include "core/EasyCode.h"
 #include "engine/input/Input.h"
 #include "engine/world/BoxCollider.h"
@@ -11,7 +11,7 @@
 namespace wm::test {
 namespace {
 
-using EasyCodeWorldTest = GameFixture;
+using EasyCodeWorldTest = CoreFixture;
 
 TEST_F(EasyCodeWorldTest, Ray3DReturnsTheNearestHitOrAnEmptyRecord) {
     Node* shop = scene.CreateNode("shop");

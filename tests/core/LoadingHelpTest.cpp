@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "GameFixture.h"
+#include "CoreFixture.h"
 #include "core/FilePathDefine.h"
 #include "core/LoadingHelp.h"
 #include "engine/resources/StreamingAssets.h"
@@ -23,7 +23,7 @@ std::string ReadFile(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-class LoadingHelpTest : public GameFixture {
+class LoadingHelpTest : public CoreFixture {
 protected:
     // A pack "<persistent>/town.pack" with a shop (a sign below it) and a car.
     void WritePack() {

@@ -1,11 +1,11 @@
 // A start-up fault: one recorded line, the active scene switched off, the engine asked to quit.
-#include "GameFixture.h"
+#include "CoreFixture.h"
 #include "core/StartupFailure.h"
 
 namespace wm::test {
 namespace {
 
-class StartupFailureTest : public GameFixture {
+class StartupFailureTest : public CoreFixture {
 protected:
     StartupFailureTest() { StartupFailure::Clear(); }
     ~StartupFailureTest() override { StartupFailure::Clear(); }

@@ -13,10 +13,10 @@
 
 namespace wm::test {
 
-class GameFixture : public ::testing::Test {
+class CoreFixture : public ::testing::Test {
 protected:
-    GameFixture() { save->Attach(engine); }
-    ~GameFixture() override { save->Detach(); }
+    CoreFixture() { save->Attach(engine); }
+    ~CoreFixture() override { save->Detach(); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.StepFixed();
