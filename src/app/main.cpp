@@ -9,6 +9,7 @@
 #include "app/HeadlessRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "locale/LanguageMgr.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,6 +19,9 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     const wm::AppOptions& options = *parsed.options;
+    // --lang stands in for the system language; a name that is none of the eleven is a bad
+    // argument, and SetOverride has said which names there are.
+    if (!options.lang.empty() && !wm::LanguageMgr::SetOverride(options.lang)) return 2;
     if (!options.headless) {
         std::fprintf(stderr, "wendlemark: this build has no window yet; run with --headless\n");
         return 1;

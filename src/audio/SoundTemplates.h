@@ -1,0 +1,49 @@
+// SoundTemplates: registers the sound template of every SOUND row with Resources, under
+// "Sound/<Path>": a node with an AudioSource holding the clip and a SoundController set up for it.
+// Start-up calls Register once the tables are loaded and before SoundMgr first becomes active
+// (it pools the car sounds then):
+//
+//   SoundTemplates::Register(ProtobufMsg::Instance->sound);
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Node.h"
+#include "proto/sound.pb.h"
+
+namespace wm {
+
+class SoundTemplates {
+public:
+    // How a template is set up; the catalogue gives one per sound name.
+    struct Spec {
+        float seconds = 0.5f;  // clip length
+        float volume = 1.0f;   // 0..1, becomes the controller's maxVolum
+        int poolNum = 1;
+        bool isBGM = false;
+        bool isLoop = false;
+    };
+    // Makes the clip of a sound. The default gives a clip known only by its length, which is all
+    // the null device needs; a synthesizer can hand in real samples instead.
+    using ClipFactory = std::function<std::shared_ptr<const AudioClip>(std::string_view name, const Spec& spec)>;
+
+    // The settings of a sound name; an unknown name gets a short plain effect (and a warning
+    // from Register).
+    static Spec SpecFor(std::string_view name);
+    static bool Known(std::string_view name);
+
+    // One template: a node named `name` with an AudioSource playing `clip` at spec.volume and a
+    // SoundController for sound `id`. A null clip is a length-only clip of spec.seconds.
+    static std::unique_ptr<Node> MakeTemplate(const std::string& name, int id, const Spec& spec,
+                                              std::shared_ptr<const AudioClip> clip = {});
+
+    // Registers (or replaces) one template per row, the row's position as its id. Rows with an
+    // empty Path are skipped with a warning. Returns how many were registered.
+    static int Register(const tessaline::SOUND_ARRAY& table, const ClipFactory& makeClip = {});
+};
+
+}  // namespace wm
