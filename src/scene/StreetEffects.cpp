@@ -1,0 +1,43 @@
+// StreetEffects: the effect pool, label pool and frame-rate meter of the street.
+#include "scene/StreetEffects.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
+#include "street/EffectController.h"
+#include "street/EffectMgr.h"
+#include "street/FPS.h"
+#include "street/IncomeItem.h"
+#include "street/IncomeMgr.h"
+#include "street/PlanMgr.h"
+
+namespace wm {
+
+void StreetEffects::Awake() {
+    PlanMgr* plan = PlanMgr::Instance;
+    if (!plan)
+        if (Node* planNode = node()->scene()->Find("PlanMgr")) plan = planNode->GetComponent<PlanMgr>();
+    if (plan) Wire(*plan, *node());
+}
+
+void StreetEffects::Wire(PlanMgr& plan, Node& holder) {
+    if (Node* gold = plan.effectGold.Get()) {
+        auto* ec = gold->GetComponent<EffectController>();
+        if (!ec) ec = gold->AddComponent<EffectController>();
+        ec->effectId = kGoldEffectId;
+        ec->poolNumber = kGoldPool;
+        ec->timeMax = 1.5f;
+    }
+    auto* effects = holder.AddChild("EffectMgr")->AddComponent<EffectMgr>();
+    effects->node = plan.effectNode ? plan.effectNode.Get() : holder.AddChild("effectPool");
+
+    if (Node* label = plan.incomeItem.Get()) {
+        auto* item = label->GetComponent<IncomeItem>();
+        if (!item) item = label->AddComponent<IncomeItem>();
+        if (!item->incomeNumber) item->incomeNumber = label->GetComponentInChildren<Text>(true);
+        holder.AddChild("IncomeMgr")->AddComponent<IncomeMgr>()->income = label;
+    }
+    plan.fps = holder.AddChild("FPS")->AddComponent<FPS>();
+}
+
+}  // namespace wm
