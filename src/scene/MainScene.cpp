@@ -3,7 +3,16 @@
 
 #include "config/ProtobufMsg.h"
 #include "core/LoadingHelp.h"
+#include "activities/DayNightMgr.h"
+#include "audio/SoundMgr.h"
 #include "engine/core/Scene.h"
+#include "locale/LanguageMgr.h"
+#include "player/GameData.h"
+#include "scene/MainScreens.h"
+#include "scene/StreetScene.h"
+#include "street/EffectMgr.h"
+#include "street/FPS.h"
+#include "street/IncomeMgr.h"
 
 namespace wm {
 
@@ -16,12 +25,21 @@ void MainScene::AddManagers(Scene& scene) {
     // Data holders, which load in their creation step: the tables first, so that everything after
     // them may read rows; then GameData (saved state), LanguageMgr and SoundMgr.
     AddManager<ProtobufMsg>(scene, "ProtobufMsg");
+    AddManager<GameData>(scene, "GameData");
+    AddManager<LanguageMgr>(scene, "LanguageMgr");
+    AddManager<SoundMgr>(scene, "SoundMgr");
     // Managers that only register themselves in their creation step (UIRoot, PlanMgr and the rest).
     AddManager<LoadingHelp>(scene, "LoadingHelp");
+    AddManager<EffectMgr>(scene, "EffectMgr");
+    AddManager<IncomeMgr>(scene, "IncomeMgr");
+    AddManager<FPS>(scene, "FPS");
+    AddManager<DayNightMgr>(scene, "DayNightMgr");
 }
 
 bool MainScene::Build(Scene& scene) {
     AddManagers(scene);
+    MainScreens::Build(scene);
+    StreetScene::Build(scene);
     return true;
 }
 
