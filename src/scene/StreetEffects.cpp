@@ -28,16 +28,19 @@ void StreetEffects::Wire(PlanMgr& plan, Node& holder) {
         ec->poolNumber = kGoldPool;
         ec->timeMax = 1.5f;
     }
-    auto* effects = holder.AddChild("EffectMgr")->AddComponent<EffectMgr>();
-    effects->node = plan.effectNode ? plan.effectNode.Get() : holder.AddChild("effectPool");
+    // The managers come with the main scene's; a street set up without them gets its own.
+    EffectMgr* effects = EffectMgr::Instance ? EffectMgr::Instance : holder.AddChild("EffectMgr")->AddComponent<EffectMgr>();
+    if (!effects->node) effects->node = plan.effectNode ? plan.effectNode.Get() : holder.AddChild("effectPool");
 
     if (Node* label = plan.incomeItem.Get()) {
         auto* item = label->GetComponent<IncomeItem>();
         if (!item) item = label->AddComponent<IncomeItem>();
         if (!item->incomeNumber) item->incomeNumber = label->GetComponentInChildren<Text>(true);
-        holder.AddChild("IncomeMgr")->AddComponent<IncomeMgr>()->income = label;
+        IncomeMgr* labels =
+            IncomeMgr::Instance ? IncomeMgr::Instance : holder.AddChild("IncomeMgr")->AddComponent<IncomeMgr>();
+        labels->income = label;
     }
-    plan.fps = holder.AddChild("FPS")->AddComponent<FPS>();
+    plan.fps = FPS::Instance ? FPS::Instance : holder.AddChild("FPS")->AddComponent<FPS>();
 }
 
 }  // namespace wm

@@ -1,5 +1,5 @@
-// StreetEffects: adds the street's visual services to the main scene: the effect pool, the income
-// label pool and the frame-rate meter, and makes the gold effect and label templates poolable.
+// StreetEffects: wires the street's visual services into the main scene: the effect pool, the
+// income label pool and the frame-rate meter, with poolable gold effect and label templates.
 #pragma once
 
 #include "engine/core/Component.h"
