@@ -1,6 +1,9 @@
 # Shared build settings and helpers for every Wendlemark target.
 add_library(wm_options INTERFACE)
 target_compile_options(wm_options INTERFACE -Wall -Wextra -Wpedantic)
+# Prices, earnings and timers are single-precision formulas whose every rounding step counts;
+# fused multiply-adds on targets that have them would change the results.
+target_compile_options(wm_options INTERFACE -ffp-contract=off)
 if(WENDLEMARK_WERROR)
   target_compile_options(wm_options INTERFACE -Werror)
 endif()

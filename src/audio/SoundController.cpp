@@ -2,6 +2,7 @@
 #include "audio/SoundController.h"
 
 #include <memory>
+#include <utility>
 
 #include "audio/SoundMgr.h"
 #include "engine/core/Log.h"
@@ -56,16 +57,20 @@ void SoundController::Play(TweenCallback action, bool fade) {
 }
 
 void SoundController::Watch(TweenCallback action) {
-    auto watcher = std::make_shared<DelayedCall>();
+    if (action) pending_.push_back(std::move(action));
+    if (watcher_.IsAlive()) return;
     // Unscaled, as the sound itself is: a paused game clock does not hold a sound's end back.
-    *watcher = TweenManager::Get().InvokeRepeating(
-        this, kWatchInterval, kWatchInterval,
-        [this, watcher, action = std::move(action)] {
-            if (IsPlaying() || IsPause) return;
-            watcher->Cancel();
-            if (action) action();
-        },
-        true);
+    watcher_ = TweenManager::Get().InvokeRepeating(this, kWatchInterval, kWatchInterval, [this] { CheckFinished(); },
+                                                   true);
+}
+
+void SoundController::CheckFinished() {
+    if (IsPlaying() || IsPause) return;
+    watcher_.Cancel();
+    // A callback may play this sound again, which starts a fresh wait.
+    std::vector<TweenCallback> actions = std::move(pending_);
+    pending_.clear();
+    for (TweenCallback& action : actions) action();
 }
 
 void SoundController::Stop(bool fade) {

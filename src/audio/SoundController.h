@@ -2,6 +2,8 @@
 // switches and a finished callback.
 #pragma once
 
+#include <vector>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/tween/DelayedCall.h"
@@ -72,8 +74,13 @@ public:
 private:
     void FadeTo(float target);
     void Watch(TweenCallback action);
+    void CheckFinished();
 
     bool initialized_ = false;
+    // One watcher per player, however often it restarts: a busy pool restarted every frame would
+    // otherwise gather a watcher per play. Each play's callback waits here for the end.
+    DelayedCall watcher_;
+    std::vector<TweenCallback> pending_;
     float homeBlend_ = 0.0f;
 };
 

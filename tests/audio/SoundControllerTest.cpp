@@ -141,6 +141,26 @@ TEST_F(SoundFixture, RestartedPlayerCallsEachPlaysCallbackOnceAtTheEnd) {
     EXPECT_EQ(second, 1);
 }
 
+// Gold paid every frame keeps the pool's first player restarting: it must not gather a watcher
+// per play, and every play's callback still runs once the sounds are over.
+TEST_F(SoundFixture, BurstOnABusyPoolKeepsOneWatcherPerPlayer) {
+    CreateManager();
+    Frames(1);
+    const int pool[] = {kGold};
+    mgr->Pool(pool);
+    int done = 0;
+    for (int i = 0; i < 300; ++i) {
+        mgr->PlaySound(kGold, [&] { ++done; });
+        Frames(1);
+        ASSERT_LE(TweenManager::Get().delayedCallCount(), 3) << "frame " << i;
+    }
+    EXPECT_EQ(mgr->PoolSize(kGold), 3);
+    EXPECT_LT(done, 300);
+    Seconds(1.0);
+    EXPECT_EQ(done, 300);
+    EXPECT_EQ(TweenManager::Get().delayedCallCount(), 0);
+}
+
 TEST_F(SoundFixture, ButtonAudioPlaysItsSoundOnEveryClick) {
     CreateManager();
     Node* node = scene.CreateNode("btnBuy");
