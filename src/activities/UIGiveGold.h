@@ -1,6 +1,10 @@
-// UIGiveGold: the gold packs paid with diamonds screen.
+// UIGiveGold: gold packs paid with diamonds.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
+#include "engine/ui/Button.h"
 #include "ui/UIBase.h"
 
 namespace wm {
@@ -8,6 +12,9 @@ namespace wm {
 class UIGiveGold : public UIBase {
     WM_COMPONENT(UIGiveGold)
 public:
+    std::vector<Ref<Button>> gridButton;
+    std::int32_t buyNumber = 0;  // bought since the screen opened
+
     // Recolours the pack prices the diamonds held can pay.
     void UpdateColor() {}
 };

@@ -1,6 +1,10 @@
-// UIGivePower: the smile-coin packs paid with diamonds screen.
+// UIGivePower: smile-coin packs paid with diamonds.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
+#include "engine/ui/Button.h"
 #include "ui/UIBase.h"
 
 namespace wm {
@@ -8,6 +12,9 @@ namespace wm {
 class UIGivePower : public UIBase {
     WM_COMPONENT(UIGivePower)
 public:
+    std::vector<Ref<Button>> gridButton;
+    std::int32_t buyNumber = 0;  // bought since the screen opened
+
     // Recolours the pack prices the diamonds held can pay.
     void UpdateColor() {}
 };

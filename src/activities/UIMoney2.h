@@ -1,12 +1,18 @@
-// UIMoney2: the reward collected notice, second form screen.
+// UIMoney2: the diamond reward notice.
 #pragma once
 
+#include <functional>
+
+#include "engine/ui/Text.h"
 #include "ui/UIBase.h"
 
 namespace wm {
 
 class UIMoney2 : public UIBase {
     WM_COMPONENT(UIMoney2)
+public:
+    Ref<Text> textTip;
+    std::function<void()> action;
 };
 
 }  // namespace wm

@@ -1,12 +1,31 @@
-// UIRoleMgr: the role book screen.
+// UIRoleMgr: the role book: the tier panel and the discovered roles.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "activities/RoleCell.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/world/Material.h"
 #include "ui/UIBase.h"
 
 namespace wm {
 
 class UIRoleMgr : public UIBase {
     WM_COMPONENT(UIRoleMgr)
+public:
+    std::vector<Ref<RoleCell>> roleCells;
+    Ref<Node> roleNewItem;  // book entry template
+    Ref<Node> roleNode;     // book container
+    Ref<Node> left;
+    Ref<Node> right;
+    std::shared_ptr<Material> gray;
+    Ref<Image> leftIma;
+    Ref<Image> rightIma;
+    std::string normalSpr;  // tab not selected
+    std::string downSpr;    // tab selected
+    float multiply = 1.0f;  // the current city's LevelMultiply
 };
 
 }  // namespace wm

@@ -56,8 +56,10 @@ public:
         Raw(text.data(), text.size());
     }
     void Raw(const void* data, std::size_t n) {
-        const auto* p = static_cast<const std::uint8_t*>(data);
-        bytes.insert(bytes.end(), p, p + n);
+        if (n == 0) return;
+        const std::size_t at = bytes.size();
+        bytes.resize(at + n);
+        std::memcpy(bytes.data() + at, data, n);
     }
     std::vector<std::uint8_t> bytes;
 };

@@ -133,7 +133,9 @@ std::string EasyCode::ColorToHex(const glm::vec4& color) {
 glm::vec4 EasyCode::HexToColor(std::string_view hex) {
     glm::vec4 color{1.0f};
     const bool plain = (hex.size() == 6 || hex.size() == 8) && hex.find('#') == std::string_view::npos;
-    if (!plain || !ColorUtility::TryParseHtmlString("#" + std::string(hex), color)) {
+    std::string html = "#";
+    html += hex;
+    if (!plain || !ColorUtility::TryParseHtmlString(html, color)) {
         Log::Warning("EasyCode: \"{}\" is not a colour \"RRGGBBAA\"; using white", hex);
         color = glm::vec4(1.0f);
     }

@@ -179,7 +179,7 @@ void GameData::UpdateGiveRole() {
     auto* root = UIRoot::Instance;
     if (root && root->CanMoveCamera() && root->uiReward) {
         root->uiReward->Init(id, nullptr, nullptr);
-        root->Open(root->uiReward);
+        root->Open(root->uiReward.Get());
     }
 }
 

@@ -23,6 +23,8 @@ public:
 
     // Shows icon `icon` and hides the others; -1 hides all.
     void Icon(int icon);
+    // The bar's background (the parent of `hp`), or null.
+    Node* Background() const;
 };
 
 }  // namespace wm

@@ -92,10 +92,26 @@ public:
     // Customers that paid at least once over the run (a headless report figure).
     static inline long long servedCount = 0;
 
+    // Search tick (seconds) and the reaches: at the shop within 0.3 units, at the end within 1.
+    static constexpr float kShopReach = 0.3f;
+    static constexpr float kEndReach = 1.0f;
+
 private:
     void LookForShop(float dt);
     void VisitShop(float dt);
+    void EnterShop(GroundItem& plot);
+    void LeaveShop(GroundItem& plot);
     void Pay(GroundItem& plot);
+    void HeadForEnd();
+    void ResetAgent();
+    void ThiefSetup();
+    void FindVictim();
+    void StartFirstRobbery();
+    void StartRobbery();
+    void FinishRobbery();
+    void SetThiefAnim(int value);
+    void LeaveAfterCatch();
+    static float FlatDistance(const glm::vec3& a, const glm::vec3& b);
 };
 
 }  // namespace wm

@@ -25,7 +25,7 @@ namespace wm {
 class Camera;
 class CameraController;
 class Canvas;
-class FrameRateMeter;
+class FPS;
 class GroundItem;
 class HPController;
 class BuildingUIController;
@@ -84,7 +84,7 @@ public:
     Ref<Canvas> uiCanvas;                             // overlay canvas
     std::vector<Ref<HPController>> hpList;            // read by no code
     std::vector<Ref<BuildingUIController>> buildingUIList;  // read by no code
-    Ref<FrameRateMeter> fps;                          // gates pooled gold effects
+    Ref<FPS> fps;                                   // gates pooled gold effects
     Ref<Node> effectGold;
     Ref<Node> effectBuildingChanged;
     Ref<Node> effectBuildingLevelUp;
@@ -194,9 +194,6 @@ public:
     // "Building/<id>/<model>" of the item's reform level, falling back to model 0.
     std::string BuildingModelPath(const GroundItem& item) const;
 
-    // --- tutorial: after money changes and closed screens, offers the next feature introduction
-    void UpdateGuideWhileCloseUI();
-
     // --- touch (PlanMgrTouch.cpp)
     void TouchStart();
     void Touching();
@@ -242,6 +239,12 @@ public:
     void OperateInit();
     void OperateUpdate(float dt);
 
+    // --- the first-run guide chain and feature introductions (PlanMgrGuide.cpp)
+    // Step 0 of the first-run chain; each step's tap opens the next.
+    void StartGuideChain();
+    void GuideFirstLevel();
+    virtual void UpdateGuideWhileCloseUI();
+
     // The gesture state of the touch handlers, for the scripted runner and tests.
     float lastTouchTravel() const { return maxLineAction; }
     float tapLine() const { return line; }
@@ -255,6 +258,9 @@ public:
 
 private:
     void FirstRun(GroundItem& plot0);
+    // Start-up: pooled players for the frequent coin sound, the start sound, pooled gold effects.
+    void PrepareSounds();
+    void PoolEffects();
     // Arms the idle hint unless it already is.
     void ArmIdleHint();
     // Sale offers: put one on a shop, take back the one nobody tapped.
@@ -263,6 +269,8 @@ private:
     // Clears the boosts that are not saved, so a new street starts without them.
     void ForgetUnsavedBoosts();
     void EndGrab();
+    // A tap on a plot outside move mode: the build, upgrade or land screen.
+    void OpenPlotScreen(GroundItem& plot);
     bool started_ = false;
 };
 

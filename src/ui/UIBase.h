@@ -11,6 +11,11 @@ public:
     virtual void Open() {}
     // Called after the screen was removed and deactivated, on the full close path only.
     virtual void Close() {}
+
+protected:
+    // What an Init(subject) does once it has stored its subject: asks the screen manager to open
+    // this screen. Without a screen manager it logs and the screen stays shut.
+    void OpenByRoot();
 };
 
 }  // namespace wm

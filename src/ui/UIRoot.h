@@ -1,46 +1,123 @@
-// UIRoot: the screen manager: a reference to every screen and the list of open ones.
+// UIRoot: the one screen manager: references to every screen, the list of open screens, and the
+// only way to open or close one. While any screen is open the street and its camera stand still.
 #pragma once
 
 #include <vector>
 
 #include "core/Singleton.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 namespace wm {
 
-class UIAchievement;
 class UIBase;
+class UIMain;
+class UIRole;
+class UIRoleMgr;
+class UIRoleSingle;
+class UILevelUp;
 class UIBuild;
+class UIShop2;
+class UILandLocked;
+class UISell;
+class UIIncome;
 class UIGiveGold;
 class UIGivePower;
-class UILandLocked;
-class UIMain;
+class UIGiveDiamond;
 class UIReward;
-class UIRole;
-class UIShop2;
+class UIGetBuilding;
+class UIAchievement;
+class UINotEnough;
+class UILoginReward;
+class UIUnlock;
+class UIScenes;
+class UITip;
+class UIMoney;
+class UILoading;
+class UIMoney2;
+class UIMoney3;
+class UISetting;
+class UIDayGet;
+class UIDayGet2;
+class UISuper;
+class UIGuideView;
+class UITableView;
+class UICarPeople;
+class UIFirstCost;
+class UIWatchGet;
+class UIRequestNice;
+class UISaleTip;
+class UITimePackage;
 
 class UIRoot : public Component, public Singleton<UIRoot> {
     WM_COMPONENT(UIRoot)
 public:
-    UIMain* uiMain = nullptr;
-    UIRole* uiRole = nullptr;
-    UIBuild* uiBuild = nullptr;
-    UIShop2* uiShop2 = nullptr;
-    UILandLocked* uiLandLock = nullptr;
-    UIGiveGold* uiGiveGold = nullptr;
-    UIGivePower* uiGivePower = nullptr;
-    UIReward* uiReward = nullptr;
-    UIAchievement* uiAchievement = nullptr;
-    // Screens currently open, oldest first.
-    std::vector<UIBase*> openList;
+    // The screens placed in the scene; the scene assembly sets them.
+    Ref<UIMain> uiMain;  // the HUD: always shown, never in the open list
+    Ref<UIRole> uiRole;
+    Ref<UIRoleMgr> uiRoleMgr;
+    Ref<UIRoleSingle> uiRoleSingle;
+    Ref<UILevelUp> uiLevelUp;
+    Ref<UIBuild> uiBuild;
+    Ref<UIShop2> uiShop2;
+    Ref<UILandLocked> uiLandLock;
+    Ref<UISell> uiSell;
+    Ref<UIIncome> uiIncome;
+    Ref<UIGiveGold> uiGiveGold;
+    Ref<UIGivePower> uiGivePower;
+    Ref<UIGiveDiamond> uiGiveDiamond;
+    Ref<UIReward> uiReward;
+    Ref<UIGetBuilding> uiGetBuilding;
+    Ref<UIAchievement> uiAchievement;
+    Ref<UINotEnough> uiNotEnough;
+    Ref<UILoginReward> uiLoginReward;
+    Ref<UIUnlock> uiUnlock;
+    Ref<UIScenes> uiScenes;
+    Ref<UITip> uiTip;
+    Ref<UIMoney> uiMoney;
+    Ref<UILoading> uiLoading;
+    Ref<UIMoney2> uiMoney2;
+    Ref<UIMoney3> uiMoney3;
+    Ref<UISetting> uiSetting;
+    Ref<UIDayGet> uiDayGet;
+    Ref<UIDayGet2> uiDayGet2;
+    Ref<UISuper> uiSuper;
+    Ref<UIGuideView> uiGuideView;
+    Ref<UITableView> uiTableView;
+    Ref<UICarPeople> uiCarPeople;
+    Ref<UIFirstCost> uiFirstCost;
+    Ref<UIWatchGet> uiWatchGet;
+    Ref<UIRequestNice> uiRequestNice;
+    Ref<UISaleTip> uiSaleTip;
+    Ref<UITimePackage> uiTimePackage;
+
+    // Screens open now, oldest first; a screen opened twice is listed twice.
+    std::vector<Ref<UIBase>> openList;
 
     void Awake() override { RegisterInstance(this); }
     void OnDestroy() override { UnregisterInstance(this); }
+    void OnCloned(const CloneMap& map) override;
 
-    // True exactly while no screen is open: the street then takes touches and may offer things.
+    // Activates the screen, appends it to the open list, then calls its Open().
+    void Open(UIBase* openUI);
+    // Close(closeUI, true, true): what a plain close control does.
+    void Close(UIBase* closeUI);
+    // Removes the first entry of the screen and deactivates it. With `check`, stops there while
+    // other screens stay open, else re-evaluates claimable achievements; with `checkGuide`, lets
+    // the tutorial offer its next step; then calls the screen's Close() and resets the notch band.
+    void Close(UIBase* closeUI, bool check, bool checkGuide);
+    // The same for the screen fields above: root->Open(root->uiReward).
+    template <class T> void Open(const Ref<T>& openUI) { Open(static_cast<UIBase*>(openUI.Get())); }
+    template <class T> void Close(const Ref<T>& closeUI) { Close(static_cast<UIBase*>(closeUI.Get())); }
+    template <class T> void Close(const Ref<T>& closeUI, bool check, bool checkGuide) {
+        Close(static_cast<UIBase*>(closeUI.Get()), check, checkGuide);
+    }
+
+    // All three: true exactly when no screen is open. The camera, the street's touches and the
+    // timed street events do nothing while they are false.
+    bool canMoveCamera() const { return openList.empty(); }
     bool CanMoveCamera() const { return openList.empty(); }
-    // Activates a screen, lists it as open and calls its Open.
-    void Open(UIBase* openUI) { (void)openUI; }
+    bool CheckUIClose() const { return openList.empty(); }
 };
 
 }  // namespace wm
