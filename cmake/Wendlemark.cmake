@@ -1,6 +1,9 @@
 # Shared build settings and helpers for every Wendlemark target.
 add_library(wm_options INTERFACE)
 target_compile_options(wm_options INTERFACE -Wall -Wextra -Wpedantic)
+# Prices, earnings and timers are single-precision formulas whose every rounding step counts;
+# fused multiply-adds on targets that have them would change the results.
+target_compile_options(wm_options INTERFACE -ffp-contract=off)
 if(WENDLEMARK_WERROR)
   target_compile_options(wm_options INTERFACE -Werror)
 endif()
@@ -44,3 +47,10 @@ function(wm_subdirs)
     endif()
   endforeach()
 endfunction()
+
+# The street manager's own operations may not be in the tree yet; until they are, a test-only
+# stand-in lets the tests and benchmarks that create a street manager link.
+set(WM_STREET_STAND_IN)
+if(NOT EXISTS ${PROJECT_SOURCE_DIR}/src/street/PlanMgrBuildings.cpp)
+  set(WM_STREET_STAND_IN ${PROJECT_SOURCE_DIR}/tests/fixtures/StreetStandIn.cpp)
+endif()

@@ -16,7 +16,7 @@ public:
     std::int32_t buyNumber = 0;  // bought since the screen opened
 
     // Recolours the pack prices the diamonds held can pay.
-    void UpdateColor() {}
+    virtual void UpdateColor() {}
 };
 
 }  // namespace wm

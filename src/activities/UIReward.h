@@ -23,7 +23,7 @@ public:
     std::function<void()> getBuilding;
 
     // Keeps the two actions; the card is brought on screen by its caller.
-    void Init(int roleId, std::function<void()> _endAction, std::function<void()> _getBuiding) {
+    virtual void Init(int roleId, std::function<void()> _endAction, std::function<void()> _getBuiding) {
         (void)roleId;
         endAction = std::move(_endAction);
         getBuilding = std::move(_getBuiding);

@@ -17,7 +17,7 @@ public:
     int get = -1;    // role bought during this visit, -1 if none
 
     // Refreshes the smile coins and the list while the shop is open.
-    void UpdateUIRole() {}
+    virtual void UpdateUIRole() {}
 };
 
 }  // namespace wm

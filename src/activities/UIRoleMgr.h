@@ -1,6 +1,7 @@
 // UIRoleMgr: the role book: the tier panel and the discovered roles.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 

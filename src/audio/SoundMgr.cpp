@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "audio/SoundTemplates.h"
 #include "config/ProtobufMsg.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -21,6 +22,8 @@ void SoundMgr::OnCloned(const CloneMap& map) {
 
 void SoundMgr::Awake() {
     RegisterInstance(this);
+    // Every row's template resolves from here on, headless too.
+    if (ProtobufMsg::Instance) SoundTemplates::RegisterMissing(ProtobufMsg::Instance->sound);
     if (!soundNode) soundNode = node();
     switchAudio = PlayerPrefs::GetInt(audioKey, 1) != 0;
     switchBGM = PlayerPrefs::GetInt(bgmKey, 1) != 0;

@@ -73,6 +73,14 @@ SoundTemplates::Spec SoundTemplates::SpecFor(std::string_view name) {
 bool SoundTemplates::Known(std::string_view name) { return Find(name) != nullptr; }
 
 int SoundTemplates::Register(const tessaline::SOUND_ARRAY& table, const ClipFactory& makeClip) {
+    return RegisterRows(table, makeClip, false);
+}
+
+int SoundTemplates::RegisterMissing(const tessaline::SOUND_ARRAY& table, const ClipFactory& makeClip) {
+    return RegisterRows(table, makeClip, true);
+}
+
+int SoundTemplates::RegisterRows(const tessaline::SOUND_ARRAY& table, const ClipFactory& makeClip, bool keep) {
     int registered = 0;
     for (int id = 0; id < table.items_size(); ++id) {
         const std::string& name = table.items(id).path();
@@ -80,10 +88,12 @@ int SoundTemplates::Register(const tessaline::SOUND_ARRAY& table, const ClipFact
             Log::Warning("SoundTemplates: SOUND row {} has no Path; no template for it", id);
             continue;
         }
+        std::string path = std::string(SoundMgr::kTemplateFolder) + name;
+        if (keep && Resources::Exists(path)) continue;
         if (!Known(name)) Log::Warning("SoundTemplates: sound '{}' (row {}) is not in the catalogue; a plain effect", name, id);
         Spec spec = SpecFor(name);
         std::shared_ptr<const AudioClip> clip = makeClip ? makeClip(name, spec) : nullptr;
-        Resources::Register(std::string(SoundMgr::kTemplateFolder) + name, MakeTemplate(name, id, spec, std::move(clip)));
+        Resources::Register(std::move(path), MakeTemplate(name, id, spec, std::move(clip)));
         ++registered;
     }
     return registered;

@@ -1,9 +1,7 @@
 // SoundTemplates: registers the sound template of every SOUND row with Resources, under
 // "Sound/<Path>": a node with an AudioSource holding the clip and a SoundController set up for it.
-// Start-up calls Register once the tables are loaded and before SoundMgr first becomes active
-// (it pools the car sounds then):
-//
-//   SoundTemplates::Register(ProtobufMsg::Instance->sound);
+// SoundMgr's creation step fills in, with RegisterMissing, every template no asset provider has
+// registered before it; a provider with real sound registers its own first (or later, replacing).
 #pragma once
 
 #include <functional>
@@ -44,6 +42,11 @@ public:
     // Registers (or replaces) one template per row, the row's position as its id. Rows with an
     // empty Path are skipped with a warning. Returns how many were registered.
     static int Register(const tessaline::SOUND_ARRAY& table, const ClipFactory& makeClip = {});
+    // The same for the rows whose template is not registered yet; the others are kept.
+    static int RegisterMissing(const tessaline::SOUND_ARRAY& table, const ClipFactory& makeClip = {});
+
+private:
+    static int RegisterRows(const tessaline::SOUND_ARRAY& table, const ClipFactory& makeClip, bool keep);
 };
 
 }  // namespace wm

@@ -22,8 +22,9 @@ namespace wm {
 
 class AssetBundle {
 public:
-    // Reads and checks the whole pack. A missing, unreadable or damaged file is logged with its
-    // path and the reason, and gives null.
+    // Reads and checks the whole pack (a relative path is taken under the streaming-assets
+    // folder). A missing, unreadable or damaged file is logged with its path and the reason, and
+    // gives null.
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path);
     // The same from bytes already in memory; `path` names them in messages.
     static std::shared_ptr<AssetBundle> LoadFromMemory(std::span<const std::uint8_t> bytes, const std::string& path);

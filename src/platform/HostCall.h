@@ -12,12 +12,12 @@ class HostCall : public Component, public Singleton<HostCall> {
     WM_COMPONENT(HostCall)
 public:
     // Sends an analytics event to the host.
-    void TrelkSendEvent(const std::string& action, const std::string& label) {
+    virtual void TrelkSendEvent(const std::string& action, const std::string& label) {
         (void)action;
         (void)label;
     }
     // Opens the rating request (second edition).
-    void RequestNice() {}
+    virtual void RequestNice() {}
     void Awake() override { RegisterInstance(this); }
     void OnDestroy() override { UnregisterInstance(this); }
 };

@@ -1,9 +1,12 @@
 // Assembly of the main scene "UI".
 #include "scene/MainScene.h"
 
+#include "audio/SoundMgr.h"
 #include "config/ProtobufMsg.h"
 #include "core/LoadingHelp.h"
 #include "engine/core/Scene.h"
+#include "locale/LanguageMgr.h"
+#include "player/GameData.h"
 
 namespace wm {
 
@@ -16,6 +19,9 @@ void MainScene::AddManagers(Scene& scene) {
     // Data holders, which load in their creation step: the tables first, so that everything after
     // them may read rows; then GameData (saved state), LanguageMgr and SoundMgr.
     AddManager<ProtobufMsg>(scene, "ProtobufMsg");
+    AddManager<GameData>(scene, "GameData");
+    AddManager<LanguageMgr>(scene, "LanguageMgr");
+    AddManager<SoundMgr>(scene, "SoundMgr");
     // Managers that only register themselves in their creation step (UIRoot, PlanMgr and the rest).
     AddManager<LoadingHelp>(scene, "LoadingHelp");
 }

@@ -22,7 +22,7 @@ public:
     }
 
     // Rebuilds the building list while the screen is open.
-    void UpdateColor() {}
+    virtual void UpdateColor() {}
 };
 
 }  // namespace wm

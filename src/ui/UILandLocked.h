@@ -27,7 +27,7 @@ public:
     }
 
     // Redraws the plot offer while the screen is open.
-    void UpdateColor() {}
+    virtual void UpdateColor() {}
 };
 
 }  // namespace wm

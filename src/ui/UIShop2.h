@@ -1,6 +1,7 @@
 // UIShop2: the building upgrade screen: capacity, consumption, speed and reform level.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,7 @@ public:
     void Init(int clickIndex);
 
     // Refreshes the upgrade prices while the screen is open.
-    void UpdateColor() {}
+    virtual void UpdateColor() {}
 };
 
 }  // namespace wm

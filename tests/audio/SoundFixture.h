@@ -24,7 +24,7 @@ enum FixtureSound : int {
     kCarBlack = 15,  // car engines, looping, pooled two wide when the manager starts
     kCarMoney = 16,
     kRowCount = 18,
-    kNoTemplate = 17,  // a row whose template was never registered
+    kNoTemplate = 17,  // a row no fixture template exists for
 };
 
 struct SoundFixture : GameFixture {

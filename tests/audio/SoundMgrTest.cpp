@@ -227,6 +227,7 @@ TEST_F(SoundFixture, PlayersDestroyedWithTheirCarAreForgotten) {
 
 TEST_F(SoundFixture, BadIdsAndMissingTemplatesPlayNothingAndSayWhy) {
     CreateManager();
+    Resources::Unregister("Sound/t_17");  // a template that went missing after start-up
     LogCapture log;
     for (int id : {-1, int(kRowCount), 1000}) EXPECT_EQ(mgr->PlaySound(id), nullptr) << id;
     EXPECT_EQ(log.Count(LogLevel::Error, {"not a row of the SOUND table", "18 rows"}), 3);

@@ -6,8 +6,11 @@
 #include "audio/SoundController.h"
 #include "audio/SoundMgr.h"
 #include "audio/SoundTemplates.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/LogCapture.h"
+#include "fixtures/GameFixture.h"
 
 namespace wm::test {
 namespace {
@@ -86,6 +89,40 @@ TEST_F(TemplatesTest, ClipFactoryGivesTheTemplatesTheirClips) {
     EXPECT_TRUE(gold->hasSamples());
     EXPECT_NEAR(gold->length(), SoundTemplates::SpecFor("sfx_gold").seconds, 1e-3f);
     EXPECT_FALSE(Resources::Load<Node>("Sound/sfx_click")->GetComponent<AudioSource>()->clip()->hasSamples());
+}
+
+// The manager's creation step fills in what no provider registered, and keeps what one did: the
+// street's sounds all resolve, headless, with nothing else set up.
+struct ManagerOnShippedData : GameFixture {
+    AudioSystem audio{engine, std::make_unique<NullAudioDevice>()};
+
+    ManagerOnShippedData() {
+        Resources::Clear();
+        Resources::ResetMisses();
+        tables.sound = ShippedSounds();
+    }
+    ~ManagerOnShippedData() override {
+        scene.Unload();
+        Resources::Clear();
+    }
+};
+
+TEST_F(ManagerOnShippedData, CreationStepRegistersMissingTemplatesAndKeepsProvidedOnes) {
+    ASSERT_GT(tables.sound.items_size(), 16);
+    SoundTemplates::Spec wide = SoundTemplates::SpecFor(tables.sound.items(15).path());
+    wide.poolNum = 5;
+    Resources::Register("Sound/" + tables.sound.items(15).path(),
+                        SoundTemplates::MakeTemplate(tables.sound.items(15).path(), 15, wide));
+    LogCapture log;
+    SoundMgr* mgr = scene.CreateNode("SoundMgr")->AddComponent<SoundMgr>();
+    Frames(1);
+    EXPECT_EQ(mgr->PoolSize(15), 5);
+    EXPECT_EQ(mgr->PoolSize(16), SoundTemplates::SpecFor(tables.sound.items(16).path()).poolNum);
+    for (int id = 0; id < tables.sound.items_size(); ++id)
+        EXPECT_TRUE(Resources::Exists("Sound/" + tables.sound.items(id).path())) << id;
+    EXPECT_TRUE(mgr->PlaySound(1)->isBGM);
+    EXPECT_EQ(Resources::missCount(), 0);
+    EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0) << log.Dump();
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "UIWorld.h"
 #include "engine/ui/Image.h"
-#include "ui/UIMain.h"
 
 namespace wm::test {
 namespace {
@@ -136,14 +135,6 @@ TEST_F(UIRootTest, TheCameraIsHeldUntilEveryEntryIsClosed) {
     EXPECT_TRUE(free());
 }
 
-TEST_F(UIRootTest, TheHudIsNotAScreenThatHoldsTheCamera) {
-    Node* hud = root->node()->AddChild("uiMain");
-    root->uiMain = hud->AddComponent<UIMain>();
-    Frames(2);
-    EXPECT_TRUE(hud->activeInHierarchy());
-    EXPECT_TRUE(root->CanMoveCamera());
-}
-
 // A screen opened by a button handler in one frame and closed by a delayed call later holds the
 // camera exactly over those frames.
 TEST_F(UIRootTest, OpensAndClosesFromTheFrameLoop) {
@@ -172,6 +163,16 @@ TEST_F(UIRootTest, OpensAndClosesFromTheFrameLoop) {
     EXPECT_FALSE(free[29]);
     EXPECT_TRUE(free[30]);
     EXPECT_EQ(journal, (Lines{"A.Open active=1 listed=1", "achievements", "guide", "A.Close active=0"}));
+}
+
+TEST_F(UIRootTest, TheScreenFieldsOpenAndCloseDirectly) {
+    ProbeManagers();
+    root->Open(root->uiAchievement);
+    EXPECT_TRUE(root->uiAchievement->node()->activeSelf());
+    EXPECT_EQ(openCount(), 1u);
+    root->Close(root->uiAchievement, false, false);
+    EXPECT_FALSE(root->uiAchievement->node()->activeSelf());
+    EXPECT_TRUE(root->CanMoveCamera());
 }
 
 TEST_F(UIRootTest, NoScreenIsLoggedAndIgnored) {

@@ -154,5 +154,38 @@ TEST_F(RectLayoutTest, PointsInRectsFollowRotationAndScale) {
     EXPECT_EQ(rt->ScreenPointToLocalPoint(Screen({40, 20})), glm::vec2(80, 40));
 }
 
+// Counts the size-change notices its node's rect sends.
+class SizeProbe : public UIBehaviour {
+    WM_COMPONENT(SizeProbe)
+public:
+    int calls = 0;
+    glm::vec2 lastSize{0.0f};
+    void OnRectTransformDimensionsChange() override {
+        ++calls;
+        lastSize = rectTransform()->rect().size();
+    }
+};
+
+TEST_F(RectLayoutTest, ComponentsHearOfSizeChangesOnlyWhenTheSizeChanges) {
+    Node* parent = Box(root, "parent", {0, 0}, {200, 100});
+    Node* child = parent->AddChild("child");
+    Place(child, {{0, 0}, {1, 1}, glm::vec2(0.5f), {0, 0}, {0, 0}});
+    auto* probe = child->AddComponent<SizeProbe>();
+    child->GetComponent<RectTransform>()->rect();
+    int start = probe->calls;
+
+    parent->GetComponent<RectTransform>()->SetAnchoredPosition({30, 40});
+    child->SetLocalPosition({5, 5, 0});
+    child->GetComponent<RectTransform>()->rect();
+    EXPECT_EQ(probe->calls, start) << "moves are not size changes";
+
+    parent->GetComponent<RectTransform>()->SetSizeDelta({300, 100});
+    EXPECT_EQ(probe->calls, start + 1) << "a stretched child resizes with its parent, at once";
+    EXPECT_EQ(probe->lastSize, glm::vec2(300, 100));
+    child->GetComponent<RectTransform>()->SetSizeDelta({-20, 0});
+    EXPECT_EQ(probe->calls, start + 2);
+    EXPECT_EQ(probe->lastSize, glm::vec2(280, 100));
+}
+
 }  // namespace
 }  // namespace wm::test

@@ -24,6 +24,12 @@ TEST_F(RenderHandlesTest, RenderersListOnlyWhileVisible) {
     EXPECT_EQ(r->material().GetTexture("_AnimMap"), "People/3/idle");
     EXPECT_FLOAT_EQ(r->material().GetFloat("_FrameOffset"), 0.25f);
     EXPECT_FLOAT_EQ(r->material().GetFloat("_Missing", -1.0f), -1.0f);
+    r->material().SetVector("_Origin", {1, 2, 3, 4});
+    r->material().SetVector("_Origin", {1, 2, 70, 4});
+    EXPECT_EQ(r->material().GetVector("_Origin"), glm::vec4(1, 2, 70, 4));
+    EXPECT_EQ(r->material().GetVector("_None", glm::vec4(-1)), glm::vec4(-1));
+    EXPECT_TRUE(r->material().HasProperty("_Origin"));
+    EXPECT_EQ(r->material().vectors().size(), 1u);
     EXPECT_EQ(r->material().textures().size(), 1u);
     EXPECT_TRUE(r->visible());
     EXPECT_TRUE(Listed(r));
