@@ -96,7 +96,10 @@ void PlanMgr::Init() {
 
 void PlanMgr::PrepareSounds() {}
 
-void PlanMgr::PoolEffects() {}
+void PlanMgr::PoolEffects() {
+    // Gold coins show at every payment: they replay from a pool instead of new objects.
+    if (EffectMgr::Instance && effectGold) EffectMgr::Instance->Pool(effectGold.Get());
+}
 
 void PlanMgr::FirstRun(GroundItem& plot0) {
     auto* tables = ProtobufMsg::Instance;

@@ -55,6 +55,7 @@ TEST_P(Payments, PayTheEarningTimesTheMultiplierWithinTheBudget) {
     data->buyTimePackage = c.timePackage;
     GroundItem* shop = Plot(4.0f, +1, c.buildingId, 1);
     shop->isDouble = c.plotDouble;
+    shop->doubleSec = 60.0f;  // the double outlasts the walk to the shop
     shop->guestCarPeople = 3;
     Ref<PeopleController> p = plan->GeneratePerson(c.role, glm::vec3(kStartX, 0.0f, 0.0f), c.carPerson);
     ASSERT_TRUE(p);

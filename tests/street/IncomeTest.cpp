@@ -110,7 +110,7 @@ TEST_P(IncomePerSecond, SumsCapacityTimesEarningTimesSevenTenthsOverTheServiceTi
     Plot(4.0f, -1, -1, -1);
     EXPECT_EQ(plan->UpdateGetSecond(), c.perSecond);
     EXPECT_EQ(shown, std::vector<std::int64_t>{c.perSecond}) << "the HUD shows it";
-    EXPECT_EQ(WalkerLinks::getSecondNum, c.perSecond);
+    EXPECT_EQ(WalkerLinks::GetSecondNum(), c.perSecond);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -40,15 +40,6 @@
 
 namespace wm::test {
 
-// Runs the street manager's timers that these tests need, as its frame loop does.
-class GarbageClock : public Component {
-    WM_COMPONENT(GarbageClock)
-public:
-    void Update(float dt) override {
-        if (PlanMgr::Instance) PlanMgr::Instance->GarbageUpdate(dt);
-    }
-};
-
 struct StreetFixture : ::testing::Test {
     static constexpr float kStartX = 10.0f;
     static constexpr float kEndX = -30.0f;
@@ -70,6 +61,7 @@ struct StreetFixture : ::testing::Test {
         ProtobufMsg::Instance = &tables;
         WalkerLinks::Reset();
         PlanMgr::generateThiefStart = true;
+        PlanMgr::personSwitch = false;  // customers are placed by each test
         engine.clock.SetText("2026-12-23 10:00:00");
         store = std::make_unique<SavedState>(folder.File("save.db"));
         store->Attach(engine);
@@ -90,12 +82,16 @@ struct StreetFixture : ::testing::Test {
         ProtobufMsg::Instance = nullptr;
         WalkerLinks::Reset();
         PlanMgr::generateThiefStart = true;
+        PlanMgr::personSwitch = true;
     }
 
     // --- tables: role 1 spends 250 and walks at 2; role 2 likes building type 1.
     void FillTables() {
         auto* open = tables.levelopen.add_items();
         open->set_peoplemulti(1.0f);
+        // Sale offers and timed thieves stay locked: each test sets up its own doubles and thieves.
+        open->set_saleopen(99);
+        open->set_thiefopen(99);
         for (int i = 0; i < 5; ++i) tables.level.add_items()->set_exp(100);
         tables.guestnum.add_items()->set_guestnumproperty(0);
         Role(0, 3.0f, 0, 99);    // the thief
@@ -168,6 +164,7 @@ struct StreetFixture : ::testing::Test {
         plan->startTransform2->SetPosition({kStartX, 0.0f, 0.5f});
         plan->endTransform = scene->CreateNode("end");
         plan->endTransform->SetPosition({kEndX, 0.0f, 0.0f});
+        plan->endPosList = {plan->endTransform, plan->endTransform, plan->endTransform, plan->endTransform};
         plan->peopleNode = scene->CreateNode("peopleNode");
         plan->hpNode = scene->CreateNode("hpNode");
         plan->levelNote = scene->CreateNode("levelNote");
@@ -189,15 +186,13 @@ struct StreetFixture : ::testing::Test {
         plan->effectGold = gold;
         auto* effects = scene->CreateNode("EffectMgr")->AddComponent<EffectMgr>();
         effects->node = scene->CreateNode("effectPool");
-        effects->Pool(gold);
         meter = scene->CreateNode("FPS")->AddComponent<FPS>();
         plan->fps = meter;
 
         Node* label = Template("income");
         label->AddComponent<IncomeItem>()->incomeNumber = label->AddComponent<Text>();
         scene->CreateNode("IncomeMgr")->AddComponent<IncomeMgr>()->income = label;
-        scene->CreateNode("GarbageClock")->AddComponent<GarbageClock>();
-        engine.StepFixed();  // first activation: label pool, meter
+        engine.StepFixed();  // first activation: the street's start-up, label pool, meter
     }
 
     // A plot beside the street at x; side +1 is the walkers' right (+z), -1 their left. Its door
