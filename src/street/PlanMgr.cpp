@@ -201,9 +201,11 @@ PeopleController* PlanMgr::GeneratePerson(int peopleId, const glm::vec3& pos, bo
         return nullptr;
     }
     Node* parent = peopleNode ? peopleNode.Get() : node();
-    Node* walker = node()->scene()->Instantiate(*peoples[peopleId], parent);
-    walker->SetPosition(pos);
-    walker->SetEulerAngles({0.0f, -90.0f, 0.0f});
+    // Placed before it joins the scene, so its navigation agent starts where it stands.
+    std::unique_ptr<Node> copy = CloneTree(*peoples[peopleId]);
+    copy->SetLocalPosition(glm::inverse(parent->localToWorld()) * glm::vec4(pos, 1.0f));
+    copy->SetEulerAngles({0.0f, -90.0f, 0.0f});
+    Node* walker = parent->AddChild(std::move(copy));
     auto* people = walker->GetComponent<PeopleController>();
     if (!people) people = walker->AddComponent<PeopleController>();
     people->isCarPeople = isCarPeople;
@@ -245,6 +247,7 @@ void PlanMgr::UpdateEndPos() {
         if (!walker) continue;
         Node* to = walker->toTrans.Get();
         if (to && (to == endPosList[0].Get() || to == endPosList[1].Get() || to == endPosList[2].Get())) {
+            walker->toTrans = endTransform;
             walker->endTransform = endTransform;
             walker->GoTo(endTransform.Get());
         }

@@ -1,12 +1,12 @@
 // Offline income: each shop's share of the time away (at most four hours), the level's factor,
 // and the smile coins capped at the experience the next level needs.
-#include "StreetFixture.h"
+#include "WalkerFixture.h"
 #include "street/OfflineIncome.h"
 
 namespace wm::test {
 namespace {
 
-struct Offline : StreetFixture {
+struct Offline : WalkerFixture {
     Offline() {
         for (int i = 0; i < tables.level.items_size(); ++i) tables.level.mutable_items(i)->set_offline(1.5f);
     }

@@ -2,14 +2,14 @@
 // two ways of catching, and the first thief held by its tutorial step.
 #include <functional>
 
-#include "StreetFixture.h"
+#include "WalkerFixture.h"
 #include "ui/UIGuideView.h"
 #include "ui/UIRoot.h"
 
 namespace wm::test {
 namespace {
 
-struct Thieves : StreetFixture {
+struct Thieves : WalkerFixture {
     // A customer ahead of a thief that looks for a victim half a second after it appears.
     void Scene(float customerX, float thiefX) {
         victim = Customer(1, customerX);
