@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "scene/PopupScreens.h"
 #include "ui/UIBuild.h"
 #include "ui/UIGuideView.h"
 #include "ui/UIIncome.h"
@@ -78,6 +79,7 @@ void MainScreens::Build(Scene& scene) {
     Node* blocker = root->uiGuideView->node()->AddChild("guideNotClick");
     blocker->SetActive(false);
     root->uiGuideView->guideNotClick = blocker;
+    PopupScreens::Build(*root);
 }
 
 }  // namespace wm
