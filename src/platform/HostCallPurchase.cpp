@@ -59,7 +59,10 @@ void HostCall::onPaySuccess(const std::string&) {
         TimePackageGrant();
         return;
     }
-    if (UIRoot* root = UIRoot::Instance; root && root->uiGiveDiamond) root->uiGiveDiamond->BuySuccess(payIndex);
+    if (UIRoot* root = UIRoot::Instance; root && root->uiGiveDiamond)
+        root->uiGiveDiamond->BuySuccess(payIndex);
+    else
+        Log::Error("HostCall: no diamond store screen to grant IAP row {} through", payIndex);
     ShowTip(kTipPaySuccess);
     CloseLoading();
 }

@@ -7,6 +7,8 @@
 #include "engine/store/PlayerPrefs.h"
 #include "fixtures/PopupWorld.h"
 #include "platform/DesktopHost.h"
+#include "street/GroundItem.h"
+#include "street/PlanMgr.h"
 
 namespace wm::test {
 namespace {
@@ -86,6 +88,25 @@ TEST_F(PurchaseTest, TheTimePackageGrantsDiamondsMarksItselfBoughtAndShowsTheNot
     EXPECT_TRUE(Listed(money2));
     EXPECT_EQ(money2->textTip->text(), "350");
     EXPECT_EQ(tip->textTip->text(), En(166));
+}
+
+TEST_F(PurchaseTest, TheTimePackagePaysSixHundredSecondsOfTheIncomeAtTheMomentItIsBought) {
+    auto* house = tables.house.add_items();
+    house->set_capacitystart(10);
+    house->set_earningstart(7);
+    house->set_shoppower(2.0f);
+    house->set_timestart(1);
+    auto* plan = scene.CreateNode("PlanMgr")->AddComponent<PlanMgr>();
+    auto* shop = scene.CreateNode("ground0")->AddComponent<GroundItem>();
+    shop->buildingId = 0;
+    plan->grounds.push_back(shop);
+    ASSERT_EQ(plan->UpdateGetSecond(), 49);  // 10 x 7 x 0.7 / 1
+    host->payForProduct(10);
+    shop->pro1 = 1;  // consumption upgraded while the store sheet shows: 98 a second
+    const auto gold = data->GetMoney(MoneyType::Gold);
+    desktop->BuyProduct();
+    Frames(1);
+    EXPECT_EQ(data->GetMoney(MoneyType::Gold) - gold, 600 * 98);
 }
 
 TEST_F(PurchaseTest, AStoreCancelToThePlugInShowsNothingAndTheCoverWaitsItsFifteenSeconds) {
