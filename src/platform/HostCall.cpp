@@ -33,7 +33,7 @@ void HostCall::Awake() {
 }
 
 void HostCall::OnDestroy() {
-    if (auto* queue = HostMessageQueue::Get()) queue->Unregister(receiverName_, this);
+    if (auto* queue = HostMessageQueue::Existing()) queue->Unregister(receiverName_, this);
     UnregisterInstance(this);
 }
 

@@ -7,13 +7,21 @@
 
 namespace wm {
 
+namespace {
+Engine* cachedEngine = nullptr;
+Ref<HostMessageQueue> cached;  // null once its engine is gone, even at a reused address
+}  // namespace
+
+HostMessageQueue* HostMessageQueue::Existing() {
+    if (!Engine::Exists() || cachedEngine != &Engine::Get()) return nullptr;
+    return cached.Get();
+}
+
 HostMessageQueue* HostMessageQueue::Get() {
     if (!Engine::Exists()) {
         Log::Error("Host: no engine is running; callbacks cannot be delivered");
         return nullptr;
     }
-    static Engine* cachedEngine = nullptr;
-    static Ref<HostMessageQueue> cached;  // null once its engine is gone, even at a reused address
     Engine& engine = Engine::Get();
     if (cachedEngine == &engine && cached) return cached.Get();
     Node& root = engine.persistentScene().root();

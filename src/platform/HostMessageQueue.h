@@ -20,6 +20,9 @@ class HostMessageQueue final : public Component, public EngineSystem {
 public:
     // The queue of the running engine, created on first use; null (logged) without an engine.
     static HostMessageQueue* Get();
+    // The same without creating one: what a receiver going away uses, so a teardown never builds
+    // a queue in a scene that is being destroyed.
+    static HostMessageQueue* Existing();
 
     HostMessageQueue() = default;
     // A copy shares nothing: messages and receivers belong to the original.

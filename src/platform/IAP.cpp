@@ -21,7 +21,7 @@ void IAP::Awake() {
 }
 
 void IAP::OnDestroy() {
-    if (auto* queue = HostMessageQueue::Get()) queue->Unregister(kObjectName, this);
+    if (auto* queue = HostMessageQueue::Existing()) queue->Unregister(kObjectName, this);
     UnregisterInstance(this);
 }
 
