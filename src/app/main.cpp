@@ -11,6 +11,7 @@
 #include "engine/app/WindowRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/store/PlayerPrefs.h"
 #include "locale/LanguageMgr.h"
 
 int main(int argc, char** argv) {
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
 
     wm::Engine engine;
     wm::AppServices services(engine, options);
+    // The first-run guide reads this key when the street starts.
+    if (options.skipTutorial) wm::PlayerPrefs::SetInt("GameGuide", 1);
     wm::LaunchGame(engine, options);
 
     if (!options.headless) {
@@ -47,10 +50,10 @@ int main(int argc, char** argv) {
     }
 
     wm::HeadlessRunner runner(engine);
-    wm::HeadlessResult result = runner.Run(options.seconds);
+    wm::HeadlessResult result = runner.Run(options);
     if (!result.failure.empty()) {
         std::fprintf(stderr, "wendlemark: %s\n", result.failure.c_str());
-        return 1;
+        return result.exitCode;
     }
     std::printf("%s\n", result.stateJson.c_str());
     return 0;
