@@ -39,7 +39,6 @@ protected:
 TEST_F(MainScenePlayerTest, TheMainSceneLoadsTheSavedProgressAndSavesEarnings) {
     store->Attach(engine);
     PlayerPrefs::SetString("Gold", "1200");
-    PlayerPrefs::SetInt("FirstGame", 1);  // saved progress: not a first run, so no starting grant
     PlayerPrefs::SetInt("levelKey", 3);
     PlayerPrefs::SetInt("roleType", 1000);
     // A returning player: the street grants no first-run money.
