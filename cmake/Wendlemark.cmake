@@ -6,6 +6,11 @@ target_compile_options(wm_options INTERFACE -Wall -Wextra -Wpedantic)
 target_compile_options(wm_options INTERFACE -ffp-contract=off)
 if(WENDLEMARK_WERROR)
   target_compile_options(wm_options INTERFACE -Werror)
+  # g++ 12 at -O2 and above reports -Wrestrict falsely inside std::string's operator+ (GCC bug
+  # 105329); keep it a warning so optimised builds stay usable with -Werror.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(wm_options INTERFACE -Wno-error=restrict)
+  endif()
 endif()
 if(WENDLEMARK_SANITIZE)
   target_compile_options(wm_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
