@@ -36,9 +36,9 @@ public:
     void Touching();
     void TouchEnd();
     // Lower vertical limit: -2.8 per three plots opened beyond six, down to -21.
-    void UpdateLitmit();
+    virtual void UpdateLitmit();
     // Step `index` along the street (8 units each); `cur` jumps, else a 1-second move.
-    void MoveToIndex(int index, bool cur);
+    virtual void MoveToIndex(int index, bool cur);
 
     const glm::vec2& xLimit() const { return xLit; }
     const glm::vec2& verticalLimit() const { return verticalLit; }

@@ -164,7 +164,7 @@ public:
     PeopleController* GeneratePerson(int peopleId, const glm::vec3& pos, bool isCarPeople);
     // Takes the walker out of its list and destroys it at once.
     void RemovePeople(PeopleController* p);
-    void UpdateEndPos();
+    virtual void UpdateEndPos();
     void ResetScene(int scene);
     // Pause and quit store the same five things; resume may offer the offline income.
     void SaveOnLeave();
@@ -175,8 +175,8 @@ public:
     // --- plots and buildings (PlanMgrBuildings.cpp)
     void GenerateBuilding(GroundItem& item, bool isLoading);
     void GenerateUIBuilding(GroundItem& item);
-    void GenerateUILock(GroundItem& item);
-    void UpdateLockUI();
+    virtual void GenerateUILock(GroundItem& item);
+    virtual void UpdateLockUI();
     void UpdateGroundType();
     void CleanBuilding(GroundItem& item);
     int GetBuildingTypeNum(int type) const;
@@ -184,13 +184,13 @@ public:
     bool canBuild(int buildingId) const;
     void UpdateGuest(GroundItem& item);
     void UpdateOpenLevel();
-    void UpdateCanLevelUp();
+    virtual void UpdateCanLevelUp();
     int GetCanLevelNum(const GroundItem& item) const;
     void UpdateLevelShow();
     void RandomCanLevelShow();
     void ClickHidden(GroundItem& item);
     void UpdateMoveState(bool reset);
-    void UpdateWoodEffect();
+    virtual void UpdateWoodEffect();
     // "Building/<id>/<model>" of the item's reform level, falling back to model 0.
     std::string BuildingModelPath(const GroundItem& item) const;
 

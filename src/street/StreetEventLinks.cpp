@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "audio/SoundMgr.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
 #include "ui/UIRoot.h"
@@ -12,6 +13,8 @@ namespace wm {
 namespace {
 // Feature lock 0 opens sale offers.
 constexpr int kSaleLock = 0;
+// The superstar music.
+constexpr int kSuperSound = 14;
 }  // namespace
 
 bool StreetEventLinks::SaleOpen() { return GameData::Instance && !GameData::Instance->Lock(kSaleLock); }
@@ -34,8 +37,12 @@ void StreetEventLinks::MorePeopleEnd() {}
 void StreetEventLinks::UpdateEraningText() {}
 void StreetEventLinks::MoneyEffect() {}
 
-void StreetEventLinks::PlaySuperMusic(Node* source) { (void)source; }
-void StreetEventLinks::StopSuperMusic() {}
+void StreetEventLinks::PlaySuperMusic(Node* source) {
+    if (SoundMgr* sound = SoundMgr::Instance) sound->PlaySound(kSuperSound, {}, true, source, true);
+}
+void StreetEventLinks::StopSuperMusic() {
+    if (SoundMgr* sound = SoundMgr::Instance) sound->StopSound(kSuperSound, true);
+}
 void StreetEventLinks::SendEvent(std::string_view action, std::string_view label) {
     if (HostCall::Instance) HostCall::Instance->TrelkSendEvent(std::string(action), std::string(label));
 }
