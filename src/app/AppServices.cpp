@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "core/AppEdition.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Engine.h"
@@ -28,6 +29,7 @@ AppServices::AppServices(Engine& engine, const AppOptions& options) {
         options.seedGiven ? options.seed
                           : std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
     engine.random.Seed(seed);
+    AppEdition::SetIdentifier(options.appId);
 
     // The window brings a real device; until then, and always headless, clips keep exact time on
     // the null device.
