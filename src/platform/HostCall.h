@@ -1,6 +1,7 @@
 // HostCall: the name-based bridge to the native host.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/Singleton.h"
@@ -15,6 +16,16 @@ public:
     virtual void TrelkSendEvent(const std::string& action, const std::string& label) {
         (void)action;
         (void)label;
+    }
+    // Asks the host for a rewarded video: `_success` runs after a completed video, `_failed` (may
+    // be empty) after a failed one. Without a host layer no video is delivered, so the request
+    // fails at once. `_unLoading` and `_vedioFrom` are accepted and not used.
+    virtual void RewardVedio(std::function<void()> _success, std::function<void()> _failed, bool _unLoading = false,
+                             const std::string& _vedioFrom = {}) {
+        (void)_success;
+        (void)_unLoading;
+        (void)_vedioFrom;
+        if (_failed) _failed();
     }
     // Opens the rating request (second edition).
     virtual void RequestNice() {}

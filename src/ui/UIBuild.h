@@ -23,6 +23,9 @@ public:
 
     // Rebuilds the building list while the screen is open.
     virtual void UpdateColor() {}
+    // Builds kind `buildingId` on the plot; the build screen's own source fills it in (it runs
+    // PlanMgr::GuideFirstLevel after the purchase).
+    virtual void ClickBuyBuilding(int buildingId) { (void)buildingId; }
 };
 
 }  // namespace wm

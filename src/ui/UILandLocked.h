@@ -28,6 +28,9 @@ public:
 
     // Redraws the plot offer while the screen is open.
     virtual void UpdateColor() {}
+    // The buy button: pays for plot `clickLand` and offers the next one. The land screen's own
+    // source fills it in; the tutorial's step 2 calls it.
+    virtual void Buy() {}
 };
 
 }  // namespace wm

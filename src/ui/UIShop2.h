@@ -45,6 +45,9 @@ public:
 
     // Refreshes the upgrade prices while the screen is open.
     virtual void UpdateColor() {}
+    // Buys upgrade `type` of the plot shown (3: the reform level); the upgrade screen's own
+    // source fills it in.
+    virtual void LevelUp(int type) { (void)type; }
 };
 
 }  // namespace wm
