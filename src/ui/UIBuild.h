@@ -22,10 +22,11 @@ public:
     }
 
     // Rebuilds the building list while the screen is open.
-    virtual void UpdateColor() {}
-    // Builds kind `buildingId` on the plot; the build screen's own source fills it in (it runs
-    // PlanMgr::GuideFirstLevel after the purchase).
-    virtual void ClickBuyBuilding(int buildingId) { (void)buildingId; }
+    void UpdateColor() {}
+
+    // A list cell: pays NeedGold (the first-purchase pack makes kind 4 free once) and builds the
+    // kind on the plot, within the kind's limit; a shortage changes nothing.
+    void ClickBuyBuilding(int buildingId);
 };
 
 }  // namespace wm

@@ -27,10 +27,11 @@ public:
     }
 
     // Redraws the plot offer while the screen is open.
-    virtual void UpdateColor() {}
-    // The buy button: pays for plot `clickLand` and offers the next one. The land screen's own
-    // source fills it in; the tutorial's step 2 calls it.
-    virtual void Buy() {}
+    void UpdateColor() {}
+
+    // The buy button: pays the next SITE row's price in its currency and takes the plot; the
+    // next plot goes on offer. Nothing happens when the player cannot pay.
+    void Buy();
 };
 
 }  // namespace wm

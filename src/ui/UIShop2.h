@@ -1,7 +1,6 @@
 // UIShop2: the building upgrade screen: capacity, consumption, speed and reform level.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,10 +43,13 @@ public:
     void Init(int clickIndex);
 
     // Refreshes the upgrade prices while the screen is open.
-    virtual void UpdateColor() {}
-    // Buys upgrade `type` of the plot shown (3: the reform level); the upgrade screen's own
-    // source fills it in.
-    virtual void LevelUp(int type) { (void)type; }
+    void UpdateColor() {}
+
+    // A row button: 0 capacity, 1 consumption, 2 speed, 3 reform. Affordability is drawn by the
+    // buttons, so a press that cannot be paid is refused here rather than taking money below 0.
+    void LevelUp(int index);
+    // Price of row `index` for the plot shown; -1 when the row is at its top.
+    std::int64_t LevelUpPrice(int index) const;
 };
 
 }  // namespace wm
