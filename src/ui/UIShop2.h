@@ -43,7 +43,7 @@ public:
     void Init(int clickIndex);
 
     // Refreshes the upgrade prices while the screen is open.
-    void UpdateColor() {}
+    virtual void UpdateColor() {}
 
     // A row button: 0 capacity, 1 consumption, 2 speed, 3 reform. Affordability is drawn by the
     // buttons, so a press that cannot be paid is refused here rather than taking money below 0.
