@@ -6,6 +6,7 @@
 #include <string>
 
 #include "config/ProtobufMsg.h"
+#include "activities/UIDayGet.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
 #include "player/MoneyType.h"
@@ -24,7 +25,9 @@ void DayNightLinks::NextSaleDay() {
     if (GameData* player = GameData::Instance) player->SaveSaleDay();
 }
 
-void DayNightLinks::OpenSummary() {}
+void DayNightLinks::OpenSummary() {
+    if (UIRoot* root = UIRoot::Instance; root && root->uiDayGet) root->Open(root->uiDayGet);
+}
 
 void DayNightLinks::NightBegins() {
     if (PlanMgr* street = PlanMgr::Instance) street->GenerateLampyridae();

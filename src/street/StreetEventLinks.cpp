@@ -17,6 +17,9 @@ namespace {
 constexpr int kSaleLock = 0;
 // The superstar music.
 constexpr int kSuperSound = 14;
+// The sale tutorial: its step, and where its pointer sits above the shop (UI units).
+constexpr int kSaleGuideStep = 8;
+constexpr glm::vec2 kSaleGuideOffset{0.0f, 100.0f};
 }  // namespace
 
 bool StreetEventLinks::SaleOpen() { return GameData::Instance && !GameData::Instance->Lock(kSaleLock); }
@@ -26,7 +29,7 @@ int StreetEventLinks::OpenLevel() { return GameData::Instance ? GameData::Instan
 
 bool StreetEventLinks::AnyScreenOpen() { return UIRoot::Instance && !UIRoot::Instance->CanMoveCamera(); }
 void StreetEventLinks::OpenSaleGuide(Node* plot, std::function<void()> done) {
-    GuideFlow::Open(8, plot, false, {0.0f, 100.0f}, std::move(done));
+    GuideFlow::Open(kSaleGuideStep, plot, false, kSaleGuideOffset, std::move(done));
 }
 
 namespace {
