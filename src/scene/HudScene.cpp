@@ -1,5 +1,5 @@
 // HudScene: the HUD's part of the main scene. Node names are the field names, so scripted play
-// taps them by path ("HUD/saleBtn", "GuideCanvas/uiGuideView/clearPos").
+// taps them by path ("UIRoot/uiMain/saleBtn", "GuideCanvas/uiGuideView/clearPos").
 #include "scene/HudScene.h"
 
 #include <string>
@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -176,9 +177,7 @@ void AddBonus(Node* hud, UIMain& main) {
     main.bonus = AddButton(main.bonusParent.Get(), "bonus", kCentre, {0.0f, 0.0f}, {120.0f, 120.0f}, "UI/superstar/0",
                            [self] { if (self) self->SuperBack(); })
                      ->GetComponent<Image>();
-    // The street copies this mark once per capacity slot of a shop's overlay.
-    main.uiPeopleCount = AddImage(hud, "uiPeopleCount", kCentre, {0.0f, 0.0f}, {16.0f, 16.0f}, "UI/Icon/people")->node();
-    main.uiPeopleCount->SetActive(false);
+    // uiPeopleCount, the mark the street copies per capacity slot, is one of the street's templates.
 }
 
 UIGuideView* AddGuideView(Scene& scene) {
@@ -187,6 +186,8 @@ UIGuideView* AddGuideView(Scene& scene) {
     Node* viewNode = canvasNode->AddChild("uiGuideView");
     RectTransform::Of(viewNode)->SetLayout({0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     auto* view = viewNode->AddComponent<UIGuideView>();
+    // Clear but hit: while a step shows, only its highlight takes a tap.
+    viewNode->AddComponent<Image>()->color = {0.0f, 0.0f, 0.0f, 0.0f};
     Image* dim = AddImage(viewNode, "bg", kCentre, {0.0f, 0.0f}, {720.0f, 1280.0f}, "");
     dim->color = {0.0f, 0.0f, 0.0f, 0.6f};
     view->bg = dim->node();
@@ -210,9 +211,11 @@ UIGuideView* AddGuideView(Scene& scene) {
 
 }  // namespace
 
-UIMain* HudScene::Build(Scene& scene, UIRoot& root) {
-    Node* hud = scene.CreateNode("HUD");
-    hud->AddComponent<Canvas>();
+UIMain* HudScene::Build(Scene& scene, Node* screens, UIRoot& root) {
+    // First under the screens, so every screen draws over it.
+    Node* hud = screens->AddChild("uiMain");
+    hud->SetAsFirstSibling();
+    RectTransform::Of(hud)->SetLayout({0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     auto* main = hud->AddComponent<UIMain>();
     AddCurrencies(hud, *main);
     AddLevel(hud, *main);
@@ -222,6 +225,10 @@ UIMain* HudScene::Build(Scene& scene, UIRoot& root) {
     AddBonus(hud, *main);
     root.uiMain = main;
     root.uiGuideView = AddGuideView(scene);
+
+    // The event system is made on first use; made now, the first tap of a run already reaches the
+    // HUD and the guide instead of only waking the system.
+    EventSystem::current();
 
     WalkerLinks::openGuide = [](int step, Node* target, glm::vec2 offset, std::function<void()> tap) {
         GuideFlow::Open(step, target, false, offset, std::move(tap));

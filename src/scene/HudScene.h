@@ -4,16 +4,18 @@
 
 namespace wm {
 
+class Node;
 class Scene;
 class UIMain;
 class UIRoot;
 
 class HudScene {
 public:
-    // Builds the HUD canvas and the overlay, hands both to `root` (uiMain, uiGuideView) and wires
-    // the street's links to them (tutorial steps, income per second). Call with the screens,
-    // before the street, so the HUD is set when the street starts.
-    static UIMain* Build(Scene& scene, UIRoot& root);
+    // Builds the HUD as "uiMain", the first child of the screens' node, and the overlay on its own
+    // canvas above every screen; hands both to `root` and wires the street's links to them
+    // (tutorial steps, income per second). Call with the screens, before the street, so the HUD is
+    // set when the street starts.
+    static UIMain* Build(Scene& scene, Node* screens, UIRoot& root);
 };
 
 }  // namespace wm
