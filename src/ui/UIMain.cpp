@@ -72,15 +72,28 @@ void UIMain::UIInit() {
     SetText(expProgress, data->GetExpPorgressString());
 }
 
+void UIMain::StopCounting(int type) {
+    for (Tween& t : counting_[type].labels) t.Kill();
+}
+
 void UIMain::UpdateTween(int type, std::int32_t start, std::int64_t end) {
-    if (end >= kCountUpBelow) {
+    if (type < 0 || type >= kMoneyTypeCount) return;
+    CountUp& count = counting_[type];
+    const bool counting = count.labels[0].IsAlive() || count.labels[1].IsAlive();
+    // The periodic save reports every amount once a second, mostly unchanged: a count already
+    // heading there runs on, and an unchanged amount needs no count of its own.
+    if (start == end && counting && count.to == end) return;
+    StopCounting(type);
+    if (end >= kCountUpBelow || start == end) {
         SetBothCoinTexts(type, EasyCode::GetLongString(end));
         return;
     }
-    for (auto* labels : {&textCoins, &textOther})
-        if (type >= 0 && type < int(labels->size()))
-            if (Text* t = (*labels)[std::size_t(type)].Get())
-                TweenClass::TextNum(t, start, end, kCountUpSeconds, 0.0f, nullptr, nullptr, "");
+    count.to = end;
+    const std::vector<Ref<Text>>* labels[2] = {&textCoins, &textOther};
+    for (int set = 0; set < 2; ++set)
+        if (type < int(labels[set]->size()))
+            if (Text* t = (*labels[set])[std::size_t(type)].Get())
+                count.labels[set] = TweenClass::TextNum(t, start, end, kCountUpSeconds, 0.0f, nullptr, nullptr, "");
 }
 
 void UIMain::UpdateUIGetSecond(std::int64_t end) {

@@ -149,7 +149,15 @@ private:
     // Moves the car-people button to where the time-package button is.
     void CarPeopleToTimePackage();
     void SetBothCoinTexts(int type, const std::string& text);
+    void StopCounting(int type);
     Tween bonusTween_;
+    // The running count-up of each currency (both label sets) and the amount it counts to: a new
+    // amount replaces it, so two counts never write the same label.
+    struct CountUp {
+        Tween labels[2];
+        std::int64_t to = 0;
+    };
+    CountUp counting_[3];
 };
 
 }  // namespace wm
