@@ -107,7 +107,8 @@ void PlanMgr::PrepareSounds() {
 }
 
 void PlanMgr::PoolEffects() {
-    if (auto* effects = EffectMgr::Instance; effects && effectGold) effects->Pool(effectGold.Get());
+    // Gold coins show at every payment: they replay from a pool instead of new objects.
+    if (EffectMgr::Instance && effectGold) EffectMgr::Instance->Pool(effectGold.Get());
 }
 
 void PlanMgr::FirstRun(GroundItem& plot0) {
