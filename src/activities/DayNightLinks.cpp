@@ -2,11 +2,10 @@
 #include "activities/DayNightLinks.h"
 
 #include <algorithm>
-
 #include <string>
 
-#include "config/ProtobufMsg.h"
 #include "activities/UIDayGet.h"
+#include "config/ProtobufMsg.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
 #include "player/MoneyType.h"
