@@ -2,10 +2,15 @@
 // the introductions with several locks open, and what an open screen holds back.
 #include <gtest/gtest.h>
 
+#include "activities/DayNightMgr.h"
+#include "activities/UIDayGet2.h"
 #include "activities/UITableView.h"
 #include "activities/UITimePackage.h"
 #include "config/ProtobufMsg.h"
+#include "engine/ui/Canvas.h"
+#include "engine/world/Camera.h"
 #include "player/MoneyType.h"
+#include "street/GuideFlow.h"
 #include "ui/HudFixture.h"
 #include "ui/UIBuild.h"
 #include "ui/UILandLocked.h"
@@ -138,6 +143,55 @@ TEST_F(GuideFlowTest, AnOpenScreenHoldsTheIntroductionUntilItCloses) {
     EXPECT_EQ(PlayerPrefs::GetInt("saleGuide"), 0);
     root()->Close(root()->uiSell.Get());
     ExpectStep(10, "the close of the last screen looks for the next step at once");
+}
+
+TEST_F(GuideFlowTest, AWorldTargetIsHighlightedWhereTheCameraShowsIt) {
+    StartStreet(false);
+    TapGuide();
+    ASSERT_EQ(guide().guideCur, 1);
+    Canvas* canvas = Canvas::RootCanvasOf(guide().clearPos.Get());
+    const glm::vec2 expected =
+        Camera::main()->WorldToCanvasPoint(Plot(0).node()->position(), canvas ? canvas->scaleFactor() : 1.0f);
+    EXPECT_NEAR(guide().clearPos->localPosition().x, expected.x, 0.01f);
+    EXPECT_NEAR(guide().clearPos->localPosition().y, expected.y, 0.01f);
+    EXPECT_EQ(guide().tex->text(), Localized(ProtobufMsg::Instance->guide.items(1).desc()));
+    EXPECT_EQ(guide().guideIcon->sprite, "UI/Icon/" + ProtobufMsg::Instance->guide.items(1).face());
+    EXPECT_EQ(guide().iconPos->localPosition().y, float(ProtobufMsg::Instance->guide.items(1).posy()));
+}
+
+TEST_F(GuideFlowTest, TheFirstFinishedDayTaskIsIntroducedAndItsKeyIsWrittenAtTheTap) {
+    for (const char* key : {"saleGuide", "morePeopleGuide", "luckyGuide", "TimePackageFirst"}) PlayerPrefs::SetInt(key, 1);
+    PlayerPrefs::SetInt("levelKey", 9);
+    StartStreet();
+    auto* task = AddScreen<UIDayGet2>("uiDayGet2");
+    task->doubleObj = task->node()->AddChild("doubleObj");
+    root()->uiDayGet2 = task;
+    CloseOpenScreens();
+    EXPECT_EQ(guide().guideCur, -1);
+    for (int counter = 0; counter < 3; ++counter) DayNightMgr::Instance->Get(counter, 1000000000);
+    ASSERT_GE(DayNightMgr::Instance->GetProgress(), 1.0f);
+    Seconds(1.1);
+    ExpectStep(14, "the HUD's task marker");
+    EXPECT_EQ(PlayerPrefs::GetInt("firstTask"), 0) << "written at the tap, not when shown";
+    TapGuide();
+    EXPECT_EQ(PlayerPrefs::GetInt("firstTask"), 1);
+    EXPECT_TRUE(IsOpen(task));
+    ExpectStep(15, "the day-task screen's double button");
+}
+
+TEST_F(GuideFlowTest, TheFirstNewBuildingNoticePointsAtThePlotOnOfferOnce) {
+    StartStreet();
+    CloseOpenScreens();
+    ASSERT_EQ(Plot(1).groundState, 0);
+    Plot(1).SetState(1);
+    Plot(0).SetState(2);
+    ASSERT_TRUE(GuideFlow::NextGround());
+    ExpectStep(7, "the first plot on offer");
+    TapGuide();
+    EXPECT_TRUE(IsOpen(root()->uiLandLock.Get()));
+    EXPECT_EQ(root()->uiLandLock->clickLand, 1);
+    root()->Close(root()->uiLandLock.Get());
+    EXPECT_FALSE(GuideFlow::NextGround()) << "shown once";
 }
 
 }  // namespace

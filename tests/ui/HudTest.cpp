@@ -67,6 +67,19 @@ TEST_F(HudTest, CurrenciesLevelAndExperienceShowOnBothSets) {
     EXPECT_GT(hud().imageProgress->fillAmount(), 0.0f);
 }
 
+TEST_F(HudTest, TenCoinsFlyToTheirCounterAndAreGone) {
+    StartQuiet(0);
+    Node* parent = hud().node();
+    Node* from = engine.activeScene()->Find("UIRoot/uiMain/settingBtn");
+    const int before = parent->childCount();
+    hud().GoldTween(Diamond, from, parent);
+    Frames(1);
+    ASSERT_EQ(parent->childCount(), before + 10);
+    EXPECT_EQ(parent->GetChild(before)->GetComponent<Image>()->sprite, hud().coinSpr[Diamond]);
+    Seconds(0.6);
+    EXPECT_EQ(parent->childCount(), before);
+}
+
 struct CountCase {
     const char* name;
     int type;
