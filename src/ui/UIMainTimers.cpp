@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
@@ -183,7 +184,8 @@ void UIMain::SuperBack() {
     isBonus = false;
     if (Node* holder = bonusParent.Get()) {
         bonusTween_.Kill();
-        const float reference = 720.0f;  // the canvas reference width
+        const Canvas* canvas = Canvas::RootCanvasOf(holder);
+        const float reference = canvas ? canvas->referenceResolution.x : 720.0f;
         bonusTween_ = TweenManager::Get().LocalMoveX(holder, reference * 0.5f + 300.0f, kSlideSeconds);
     }
     if (UIRoot* root = UIRoot::Instance; root && root->uiSuper) root->Open(root->uiSuper);

@@ -290,6 +290,9 @@ TEST_F(HudTest, TheBonusSlidesInEveryMinuteAndItsFirstShowIsIntroduced) {
     EXPECT_FALSE(hud().isBonus);
     EXPECT_TRUE(IsOpen(root()->uiSuper.Get())) << "the step's tap opens the superstar screen";
     EXPECT_EQ(guide().guideCur, 12);
+    Seconds(1.1);
+    EXPECT_FLOAT_EQ(hud().bonusParent->localPosition().x, 720.0f * 0.5f + 300.0f) << "slid off to the right";
+    EXPECT_LT(hud().bonusCount, 3.0f) << "the next minute counts from the tap";
 }
 
 TEST_F(HudTest, TheCarPeopleButtonComesBackEveryMinuteAfterItWasUsed) {
