@@ -308,6 +308,25 @@ TEST_F(HudTest, TheCarPeopleButtonComesBackEveryMinuteAfterItWasUsed) {
     EXPECT_LT(hud().carPeopleCount, 1.0f);
 }
 
+TEST_F(HudTest, TheCarAndTheMorePeopleBoostComeOnlyWithAWatchedVideo) {
+    StartQuiet(9);
+    auto* host = engine.activeScene()->CreateNode("HostCall")->AddComponent<VideoHost>();
+    host->deliver = false;
+    hud().CarPeople();
+    TapPath("UIRoot/uiMain/morePeopleBtn");
+    EXPECT_TRUE(hud().carPeopleBtn->activeSelf());
+    EXPECT_FALSE(hud().isCarPeople);
+    EXPECT_FALSE(PlanMgr::isMorePeople);
+    host->deliver = true;
+    hud().CarPeople();
+    TapPath("UIRoot/uiMain/morePeopleBtn");
+    EXPECT_FALSE(hud().carPeopleBtn->activeSelf());
+    EXPECT_TRUE(hud().isCarPeople);
+    EXPECT_TRUE(PlanMgr::isMorePeople);
+    TapPath("UIRoot/uiMain/morePeopleBtn");
+    EXPECT_EQ(host->requests, 4) << "a running boost asks for no video";
+}
+
 struct VideoCase {
     const char* name;
     int level;
