@@ -14,7 +14,6 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -225,10 +224,6 @@ UIMain* HudScene::Build(Scene& scene, Node* screens, UIRoot& root) {
     AddBonus(hud, *main);
     root.uiMain = main;
     root.uiGuideView = AddGuideView(scene);
-
-    // The event system is made on first use; made now, the first tap of a run already reaches the
-    // HUD and the guide instead of only waking the system.
-    EventSystem::current();
 
     WalkerLinks::openGuide = [](int step, Node* target, glm::vec2 offset, std::function<void()> tap) {
         GuideFlow::Open(step, target, false, offset, std::move(tap));
