@@ -95,9 +95,28 @@ TEST_F(GuideFlowTest, IntroductionsComeOnePerCheckInOrderThenTheLevelUps) {
     root()->uiTableView = wheel;
     root()->uiTimePackage = timePackage;
     root()->uiLevelUp = levelUp;
+    // While the day's login reward is open, a sale offer waits on a shop and garbage lies down;
+    // neither can show its own step over the screen.
+    Build(0, 0);
+    Plot(0).couldClick = true;
+    plan()->isSaling = 0;
+    plan()->GenerateGarbage();
+    ASSERT_EQ(plan()->lajiList.size(), 1u);
+    ASSERT_FALSE(root()->openList.empty());
     CloseOpenScreens();  // the last close looks for the first introduction
-    // No plot offers a sale yet: that rule is passed over without spending its key.
-    EXPECT_EQ(PlayerPrefs::GetInt("pickCoin"), 0);
+    ExpectStep(8, "the waiting sale offer");
+    EXPECT_EQ(PlayerPrefs::GetInt("pickCoin"), 1);
+    EXPECT_EQ(plan()->isSaling, 2);
+    TapGuide();
+    EXPECT_TRUE(Plot(0).isDouble) << "the tap takes the offer";
+
+    Seconds(1.1);
+    ExpectStep(9, "the garbage");
+    TapGuide();
+    Seconds(1.0);
+    EXPECT_TRUE(plan()->lajiList.empty()) << "the tap picks it up";
+
+    Seconds(0.1);
     ExpectStep(10, "the sale button");
     EXPECT_EQ(PlayerPrefs::GetInt("saleGuide"), 1);
     TapGuide();
@@ -128,6 +147,14 @@ TEST_F(GuideFlowTest, IntroductionsComeOnePerCheckInOrderThenTheLevelUps) {
     EXPECT_EQ(levelUp->startLevel, 9);
     EXPECT_EQ(levelUp->endLevel, 10);
     EXPECT_TRUE(data()->listLevelUp.empty());
+}
+
+TEST_F(GuideFlowTest, WithNoWaitingSaleOfferItsRuleIsPassedOverWithoutSpendingItsKey) {
+    PlayerPrefs::SetInt("levelKey", 9);
+    StartStreet();
+    CloseOpenScreens();
+    ExpectStep(10, "the sale button comes first");
+    EXPECT_EQ(PlayerPrefs::GetInt("pickCoin"), 0);
 }
 
 TEST_F(GuideFlowTest, AnOpenScreenHoldsTheIntroductionUntilItCloses) {
