@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "scene/HudScene.h"
+#include "scene/PopupScreens.h"
 #include "ui/UIBuild.h"
 #include "ui/UIIncome.h"
 #include "ui/UILandLocked.h"
@@ -73,6 +74,7 @@ void MainScreens::Build(Scene& scene) {
     });
     // The HUD (always shown, never blocking the street by itself) and the tutorial overlay.
     HudScene::Build(scene, rootNode, *root);
+    PopupScreens::Build(*root);
 }
 
 }  // namespace wm

@@ -85,9 +85,10 @@ public:
     // Keeps `end` as the income per second and shows its short form.
     void UpdateUIGetSecond(std::int64_t end);
     // Text 243 + " X " + the street's earning multiplier with one decimal.
-    void UpdateEraningText();
-    // The boost captions while no boost runs (texts 159 and 160), then the day-task tip.
-    void UpdateText();
+    virtual void UpdateEraningText();
+    // The boost captions while no boost runs (texts 159 and 160), then the day-task tip; also
+    // after a language switch.
+    virtual void UpdateText();
     void UpdateTip();
     void TaskGet(bool active);
     // Shows the roles button's red marker when the role screen's rule says so.

@@ -8,7 +8,6 @@
 
 #include "activities/UISuper.h"
 #include "config/ProtobufMsg.h"
-#include "core/AppEdition.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
@@ -16,6 +15,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/AppEdition.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
 #include "street/GuideFlow.h"
@@ -62,18 +62,19 @@ void UIMain::CarPeopleToTimePackage() {
 }
 
 void UIMain::InitVersion() {
-    if (AppEdition::IsFirstEdition()) {
+    if (AppEdition::IsFirst()) {
         Show(btnBuyCoin.Get(), true);
         Show(btnBuyDiamondBig.Get(), false);
         if (Node* achieve = btnBuyAchieve.Get()) {
             RectTransform::Of(achieve)->SetAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
             if (btnBuyDiamondBig) achieve->SetPosition(btnBuyDiamondBig->position());
-            if (auto* image = achieve->GetComponent<Image>()) image->SetNativeSize();
+            // Without its art loaded the button keeps the size it was laid out with.
+            if (auto* image = achieve->GetComponent<Image>(); image && image->HasNativeSize()) image->SetNativeSize();
         }
         CarPeopleToTimePackage();
         PlayerPrefs::SetInt("TimePackage", 3);
         Show(btnTimePackage.Get(), false);
-    } else if (AppEdition::IsSecondEdition()) {
+    } else if (AppEdition::IsSecond()) {
         Show(btnBuyCoin.Get(), false);
         Show(btnBuyDiamondBig.Get(), true);
     }
@@ -84,7 +85,7 @@ void UIMain::UpdateShowBtn() {
     if (morePeopleProgress) Show(morePeopleProgress->node()->parent(), !Locked(kFameLock));
     if (lucky) Show(lucky->node(), !Locked(kLuckyLock));
     Show(carPeopleBtn.Get(), !Locked(kFameLock));
-    if (AppEdition::IsFirstEdition()) return;
+    if (AppEdition::IsFirst()) return;
     if (Locked(kTimePackageLock)) {
         Show(btnTimePackage.Get(), false);
         return;

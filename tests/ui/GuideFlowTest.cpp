@@ -88,6 +88,7 @@ TEST_F(GuideFlowTest, ASecondStartGrantsNothingAndShowsNoStep) {
 
 TEST_F(GuideFlowTest, IntroductionsComeOnePerCheckInOrderThenTheLevelUps) {
     PlayerPrefs::SetInt("levelKey", 9);  // every feature lock open
+    AppEdition::SetIdentifier(AppEdition::kSecondEdition);  // the edition with a time package
     StartStreet();
     auto* wheel = AddScreen<UITableView>("uiTableView");
     auto* timePackage = AddScreen<UITimePackage>("uiTimePackage");

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/AppEdition.h"
+#include "platform/AppEdition.h"
 #include "engine/ui/RectTransform.h"
 #include "locale/LanguageMgr.h"
 #include "street/StreetFixture.h"
@@ -15,7 +15,7 @@ namespace wm::test {
 
 class HudFixture : public StreetFixture {
 protected:
-    ~HudFixture() override { AppEdition::SetIdentifier(""); }
+    ~HudFixture() override { AppEdition::SetIdentifier(AppEdition::kFirstEdition); }
 
     // Starts the game with the player at 0-based `level` (9 opens every feature lock) and closes
     // what the start offered (the day's login reward), as a player would.

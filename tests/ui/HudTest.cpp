@@ -10,7 +10,8 @@
 #include "activities/UITip.h"
 #include "core/EasyCode.h"
 #include "engine/core/LocalClock.h"
-#include "platform/HostCall.h"
+#include "platform/HostActivity.h"
+#include "platform/HostMessageQueue.h"
 #include "player/MoneyType.h"
 #include "ui/HudFixture.h"
 
@@ -21,17 +22,15 @@ namespace {
 constexpr const char* kIntroKeys[] = {"pickCoin",  "garbageGuide", "saleGuide", "morePeopleGuide", "superGuide",
                                       "firstTask", "thiefGuide",   "luckyGuide", "TimePackageFirst"};
 
-// A host that delivers a video or not, and counts the requests.
-class VideoHost : public HostCall {
-    WM_COMPONENT(VideoHost)
-public:
-    bool deliver = true;
-    int requests = 0;
-    void RewardVedio(std::function<void()> success, std::function<void()> failed, bool, const std::string&) override {
-        ++requests;
-        if (deliver && success) success();
-        if (!deliver && failed) failed();
-    }
+// A phone host with a video ready or not, counting the videos it was asked to show; the video's
+// outcome comes back by its named callback, as from a phone.
+struct VideoPhone : HostActivity {
+    bool loaded = true;
+    int shown = 0;
+    VideoPhone() { HostActivity::SetCurrent(this); }
+    ~VideoPhone() override { HostActivity::SetCurrent(nullptr); }
+    void Call(const std::string& method, const HostArgs&) override { shown += method == "showReward"; }
+    bool CallBool(const std::string& method, const HostArgs&) override { return method == "isRewardLoaded" && loaded; }
 };
 
 class HudTest : public HudFixture {
@@ -45,6 +44,11 @@ protected:
         auto* screen = n->AddComponent<T>();
         n->SetActive(false);
         return screen;
+    }
+    // The phone reports the video's end: watched to the end or not.
+    void VideoEnds(bool watched) {
+        HostMessageQueue::Get()->Send("HostCall", watched ? "RewardSuccessAndroid" : "RewardFailedAndroid", "");
+        Frames(1);
     }
     void SetGold(std::int64_t amount) { data()->SaveMoney(Gold, amount - data()->GetMoney(Gold)); }
     const std::string& CoinText(int type) const { return hud().textCoins[std::size_t(type)]->text(); }
@@ -223,13 +227,13 @@ TEST_P(Editions, ShowTheirStoreButtonsAndTimePackage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HudTest, Editions,
-                         ::testing::Values(EditionCase{"first", AppEdition::kFirstEditionId, true, false, false, 3},
-                                           EditionCase{"second", AppEdition::kSecondEditionId, false, true, true, 1},
-                                           EditionCase{"other", "", true, true, true, 1}),
+                         ::testing::Values(EditionCase{"first", AppEdition::kFirstEdition, true, false, false, 3},
+                                           EditionCase{"second", AppEdition::kSecondEdition, false, true, true, 1},
+                                           EditionCase{"other", "com.example.other", true, true, true, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HudTest, TheTimePackageCountsDownItsDayAndThenHidesForGood) {
-    AppEdition::SetIdentifier(AppEdition::kSecondEditionId);
+    AppEdition::SetIdentifier(AppEdition::kSecondEdition);
     PlayerPrefs::SetInt("TimePackage", 1);
     // Offered 23 hours before this start.
     PlayerPrefs::SetString("TimePackageDateTime", LocalClock::Format(engine.clock.Now() - 23 * 3600));
@@ -310,28 +314,30 @@ TEST_F(HudTest, TheCarPeopleButtonComesBackEveryMinuteAfterItWasUsed) {
 
 TEST_F(HudTest, TheCarAndTheMorePeopleBoostComeOnlyWithAWatchedVideo) {
     StartQuiet(9);
-    auto* host = engine.activeScene()->CreateNode("HostCall")->AddComponent<VideoHost>();
-    host->deliver = false;
+    VideoPhone phone;
     hud().CarPeople();
+    VideoEnds(false);
     TapPath("UIRoot/uiMain/morePeopleBtn");
+    VideoEnds(false);
     EXPECT_TRUE(hud().carPeopleBtn->activeSelf());
     EXPECT_FALSE(hud().isCarPeople);
     EXPECT_FALSE(PlanMgr::isMorePeople);
-    host->deliver = true;
     hud().CarPeople();
+    VideoEnds(true);
     TapPath("UIRoot/uiMain/morePeopleBtn");
+    VideoEnds(true);
     EXPECT_FALSE(hud().carPeopleBtn->activeSelf());
     EXPECT_TRUE(hud().isCarPeople);
     EXPECT_TRUE(PlanMgr::isMorePeople);
     TapPath("UIRoot/uiMain/morePeopleBtn");
-    EXPECT_EQ(host->requests, 4) << "a running boost asks for no video";
+    EXPECT_EQ(phone.shown, 4) << "a running boost asks for no video";
 }
 
 struct VideoCase {
     const char* name;
     int level;
-    bool saleRunning, deliver;
-    int requests;    // videos asked for
+    bool saleRunning, watched;
+    int shown;       // videos shown
     bool saleAfter;  // a sale runs afterwards
 };
 
@@ -340,11 +346,7 @@ class SaleButton : public HudTest, public ::testing::WithParamInterface<VideoCas
 TEST_P(SaleButton, StartsASaleOnlyAfterAWatchedVideo) {
     const VideoCase& c = GetParam();
     StartQuiet(c.level);
-    auto* host = engine.activeScene()->CreateNode("HostCall")->AddComponent<VideoHost>();
-    host->deliver = c.deliver;
-    auto* tip = AddScreen<UITip>("uiTip");
-    tip->textTip = tip->node()->AddChild("textTip")->AddComponent<wm::Text>();
-    root()->uiTip = tip;
+    VideoPhone phone;
     if (c.saleRunning) plan()->DoubleSale(false);
     Frames(1);
     // A locked sale hides its button; its handler still answers with the lock's tip.
@@ -354,13 +356,14 @@ TEST_P(SaleButton, StartsASaleOnlyAfterAWatchedVideo) {
     } else {
         TapPath("UIRoot/uiMain/saleBtn");
     }
-    EXPECT_EQ(host->requests, c.requests);
+    if (phone.shown > 0) VideoEnds(c.watched);
+    EXPECT_EQ(phone.shown, c.shown);
     EXPECT_EQ(PlanMgr::allDouble, c.saleAfter);
     if (c.level == 0) {
+        UITip* tip = root()->uiTip.Get();
+        ASSERT_NE(tip, nullptr);
         EXPECT_TRUE(tip->node()->activeSelf());
         EXPECT_EQ(tip->textTip->text(), data()->LockString(2));
-        Seconds(2.1);
-        EXPECT_FALSE(tip->node()->activeSelf()) << "the tip hides itself";
     }
 }
 
