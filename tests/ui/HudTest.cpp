@@ -8,6 +8,7 @@
 #include "activities/UIRoleMgr.h"
 #include "activities/UISuper.h"
 #include "activities/UITip.h"
+#include "ui/UISell.h"
 #include "core/EasyCode.h"
 #include "engine/core/LocalClock.h"
 #include "platform/HostActivity.h"
@@ -297,6 +298,21 @@ TEST_F(HudTest, TheBonusSlidesInEveryMinuteAndItsFirstShowIsIntroduced) {
     Seconds(1.1);
     EXPECT_FLOAT_EQ(hud().bonusParent->localPosition().x, 720.0f * 0.5f + 300.0f) << "slid off to the right";
     EXPECT_LT(hud().bonusCount, 3.0f) << "the next minute counts from the tap";
+}
+
+TEST_F(HudTest, ABonusThatSlidInUnderAScreenIsIntroducedWhenTheScreenCloses) {
+    for (const char* key : kIntroKeys)
+        if (std::string_view(key) != "superGuide") PlayerPrefs::SetInt(key, 1);
+    StartAtLevel(9);
+    Seconds(59.5);
+    root()->Open(root()->uiSell.Get());
+    Seconds(2.0);
+    ASSERT_TRUE(hud().canShow);
+    EXPECT_EQ(guide().guideCur, -1) << "no step over an open screen";
+    EXPECT_EQ(PlayerPrefs::GetInt("superGuide"), 0);
+    root()->Close(root()->uiSell.Get());
+    EXPECT_EQ(guide().guideCur, 11);
+    EXPECT_EQ(PlayerPrefs::GetInt("superGuide"), 1);
 }
 
 TEST_F(HudTest, TheCarPeopleButtonComesBackEveryMinuteAfterItWasUsed) {
