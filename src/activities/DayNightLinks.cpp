@@ -9,18 +9,14 @@
 #include "platform/HostCall.h"
 #include "player/GameData.h"
 #include "player/MoneyType.h"
+#include "street/GuideFlow.h"
 #include "street/PlanMgr.h"
-#include "ui/UIGuideView.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"
 
 namespace wm {
 
-bool DayNightLinks::GuideShowing() {
-    const UIRoot* root = UIRoot::Instance;
-    const UIGuideView* guide = root ? root->uiGuideView.Get() : nullptr;
-    return guide && guide->guideCur >= 0;
-}
+bool DayNightLinks::GuideShowing() { return GuideFlow::Showing(); }
 
 bool DayNightLinks::AnyScreenOpen() { return UIRoot::Instance && !UIRoot::Instance->CanMoveCamera(); }
 
@@ -48,15 +44,19 @@ std::int32_t DayNightLinks::PlayerLevelRow() {
     return std::clamp(level, 0, tables->level.items_size() - 1);
 }
 
-std::int64_t DayNightLinks::IncomePerSecond() {
-    const UIRoot* root = UIRoot::Instance;
-    const UIMain* hud = root ? root->uiMain.Get() : nullptr;
-    return hud ? hud->getSecondNum : 0;
+namespace {
+UIMain* Hud() { return UIRoot::Instance ? UIRoot::Instance->uiMain.Get() : nullptr; }
+}  // namespace
+
+std::int64_t DayNightLinks::IncomePerSecond() { return Hud() ? Hud()->getSecondNum : 0; }
+
+void DayNightLinks::ShowTaskPanel(bool shown) {
+    if (UIMain* hud = Hud()) hud->TaskGet(shown);
 }
 
-void DayNightLinks::ShowTaskPanel(bool shown) { (void)shown; }
-
-void DayNightLinks::RefreshTaskPanel() {}
+void DayNightLinks::RefreshTaskPanel() {
+    if (UIMain* hud = Hud()) hud->UpdateTip();
+}
 
 void DayNightLinks::PayNightReward(std::int64_t amount, std::int32_t db) {
     if (GameData* player = GameData::Instance) player->SaveMoney(Gold, amount);

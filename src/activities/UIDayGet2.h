@@ -24,6 +24,10 @@ public:
     Ref<Node> doubleObj;
     Ref<Node> closeObj;
     std::int64_t money = 0;  // what the claim button pays
+
+    // The tutorial's close: the doubled day reward without a video; the day-task screen's own
+    // source fills it in.
+    virtual void GuideClose() {}
 };
 
 }  // namespace wm

@@ -27,6 +27,10 @@ public:
     std::string normalSpr;  // tab not selected
     std::string downSpr;    // tab selected
     float multiply = 1.0f;  // the current city's LevelMultiply
+
+    // The HUD's role marker: the next customer tier is open (lock 7), not the last one, and the
+    // gold pays for it at the current city's multiplier. Refreshes `multiply`.
+    bool redPointShow();
 };
 
 }  // namespace wm

@@ -22,6 +22,10 @@ public:
     int watch = 0;        // videos watched: 0, 1 or 2
     std::int64_t money = 0;
     int type = 0;         // street event kind
+
+    // The tutorial's close: the doubled reward without a video; the superstar screen's own source
+    // fills it in.
+    virtual void GuideClose() {}
 };
 
 }  // namespace wm

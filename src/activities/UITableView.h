@@ -34,6 +34,9 @@ public:
     std::array<float, 3> ear{};
     std::array<std::int64_t, 3> gold{};
     std::int32_t rand = 0;           // sector of the running spin
+
+    // The tutorial's free spin; the lucky wheel's own source fills it in.
+    virtual void GuideTurn() {}
 };
 
 }  // namespace wm

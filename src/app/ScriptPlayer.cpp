@@ -10,7 +10,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "street/GroundItem.h"
+#include "street/GuideFlow.h"
 #include "street/PlanMgr.h"
+#include "ui/UIGuideView.h"
 
 namespace wm {
 
@@ -77,6 +79,18 @@ bool ScriptPlayer::NodePoint(const std::string& path, glm::vec2& out) const {
     return OnScreen(out);
 }
 
+bool ScriptPlayer::GuidePoint(glm::vec2& out, std::string& why) const {
+    UIGuideView* view = GuideFlow::View();
+    if (!view || view->guideCur < 0) return why = "no tutorial step is showing", false;
+    // A step without a target dims the whole screen and takes a tap anywhere on it.
+    Node* target = view->clearPos && view->clearPos->activeSelf() ? view->clearPos.Get() : view->bg.Get();
+    if (!target || !target->activeInHierarchy()) return why = "the tutorial step has nothing to tap", false;
+    const auto corners = RectTransform::Of(target)->GetWorldCorners();
+    out = glm::vec2((corners[0] + corners[2]) * 0.5f);
+    if (!OnScreen(out)) return why = "the tutorial step's highlight is off the screen", false;
+    return true;
+}
+
 void ScriptPlayer::Tap(glm::vec2 point) {
     Input::Get().Tap(point);
     Frames(kTapFrames);
@@ -136,8 +150,10 @@ bool ScriptPlayer::Run(const std::string& line, std::string& why, bool& quit) {
         glm::vec3 world;
         if (!(in >> world.x >> world.y >> world.z)) return why = "wants X Y Z", false;
         if (!WorldPoint(world, point)) return why = "that point is not on the screen", false;
+    } else if (what == "guide") {
+        if (!GuidePoint(point, why)) return false;
     } else {
-        return why = "tap wants plot, node or world", false;
+        return why = "tap wants plot, node, world or guide", false;
     }
     Tap(point);
     return true;

@@ -1,6 +1,8 @@
 // ScriptPlayer: scripted play of a headless run, one action a line:
-//   wait SECONDS | tap plot N | tap node PATH | tap world X Y Z | drag X1 Y1 X2 Y2 SECONDS
-//   key back | state | quit
+//   wait SECONDS | tap plot N | tap node PATH | tap world X Y Z | tap guide
+//   drag X1 Y1 X2 Y2 SECONDS | key back | state | quit
+// "tap guide" taps the highlight of the tutorial step showing (anywhere on a step without one);
+// with no step showing the line cannot be done.
 // Blank lines and lines starting with '#' are skipped. Screen points are pixels, bottom-left origin.
 #pragma once
 
@@ -33,6 +35,8 @@ public:
     bool PlotPoint(int index, glm::vec2& out) const;
     bool NodePoint(const std::string& path, glm::vec2& out) const;
     bool WorldPoint(const glm::vec3& world, glm::vec2& out) const;
+    // Screen point of the tutorial step's highlight; false when no step shows.
+    bool GuidePoint(glm::vec2& out, std::string& why) const;
 
 private:
     bool Run(const std::string& line, std::string& why, bool& quit);

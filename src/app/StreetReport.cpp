@@ -6,7 +6,9 @@
 #include "player/GameData.h"
 #include "street/GroundItem.h"
 #include "street/PeopleController.h"
+#include "street/GuideFlow.h"
 #include "street/PlanMgr.h"
+#include "ui/UIGuideView.h"
 #include "ui/UIBase.h"
 #include "ui/UIRoot.h"
 
@@ -47,6 +49,12 @@ std::string OpenScreens() {
     return out + "]";
 }
 
+// The tutorial step showing, -1 for none.
+int GuideShowing() {
+    UIGuideView* view = GuideFlow::View();
+    return view ? view->guideCur : -1;
+}
+
 }  // namespace
 
 std::string StreetReport::Json(double seconds, long long frames) {
@@ -63,10 +71,10 @@ std::string StreetReport::Json(double seconds, long long frames) {
     return fmt::format(
         "{{\"seconds\":{},\"frames\":{},\"gold\":{},\"smile\":{},\"diamond\":{},\"level\":{},\"exp\":{},"
         "\"plots_open\":{},\"buildings\":{},\"walkers\":{},\"served\":{},\"income_per_second\":{},"
-        "\"open_screens\":{},\"plots\":{}}}",
+        "\"open_screens\":{},\"guide\":{},\"plots\":{}}}",
         seconds, frames, data ? data->GetMoney(Gold) : 0, data ? data->GetMoney(Smile) : 0,
         data ? data->GetMoney(Diamond) : 0, data ? data->level + 1 : 0, data ? data->exp : 0, opened, buildings,
-        walkers, PeopleController::servedCount, perSecond, OpenScreens(), Plots(plan));
+        walkers, PeopleController::servedCount, perSecond, OpenScreens(), GuideShowing(), Plots(plan));
 }
 
 }  // namespace wm

@@ -16,6 +16,8 @@ public:
     static const std::string& Identifier();
     // Read at each decision point, so a test may switch editions between calls.
     static bool IsSecond() { return Identifier() == kSecondEdition; }
+    // Only the first edition's own identifier: an unknown one is neither edition.
+    static bool IsFirst() { return Identifier() == kFirstEdition; }
 
 private:
     static inline std::string identifier_{kFirstEdition};

@@ -8,12 +8,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "scene/HudScene.h"
 #include "scene/PopupScreens.h"
 #include "ui/UIBuild.h"
-#include "ui/UIGuideView.h"
 #include "ui/UIIncome.h"
 #include "ui/UILandLocked.h"
-#include "ui/UIMain.h"
 #include "ui/UIRoot.h"
 #include "ui/UIScenes.h"
 #include "ui/UISell.h"
@@ -49,8 +48,6 @@ void MainScreens::Build(Scene& scene) {
     Node* rootNode = scene.CreateNode("UIRoot");
     rootNode->AddComponent<Canvas>();
     auto* root = rootNode->AddComponent<UIRoot>();
-    // The HUD is always shown and never blocks the street by itself.
-    root->uiMain = AddScreen<UIMain>(rootNode, "uiMain", true);
     root->uiBuild = AddScreen<UIBuild>(rootNode, "uiBuild");
     root->uiShop2 = AddScreen<UIShop2>(rootNode, "uiShop2");
     root->uiLandLock = AddScreen<UILandLocked>(rootNode, "uiLandLock");
@@ -58,10 +55,9 @@ void MainScreens::Build(Scene& scene) {
     root->uiIncome = AddScreen<UIIncome>(rootNode, "uiIncome");
     root->uiLoginReward = AddScreen<UILoginReward>(rootNode, "uiLoginReward");
     root->uiScenes = AddScreen<UIScenes>(rootNode, "uiScenes");
-    root->uiGuideView = AddScreen<UIGuideView>(rootNode, "uiGuideView");
     for (Node* screen : {root->uiBuild->node(), root->uiShop2->node(), root->uiLandLock->node(),
                          root->uiSell->node(), root->uiIncome->node(), root->uiLoginReward->node(),
-                         root->uiScenes->node(), root->uiGuideView->node()})
+                         root->uiScenes->node()})
         screen->AddComponent<Image>()->color = glm::vec4(0.0f, 0.0f, 0.0f, 0.5f);
     // Every screen but the HUD and the guide closes by its own button; the guide by its highlight.
     for (UIBase* screen : std::initializer_list<UIBase*>{root->uiBuild.Get(), root->uiShop2.Get(), root->uiLandLock.Get(),
@@ -76,13 +72,8 @@ void MainScreens::Build(Scene& scene) {
     AddButton(land->node(), "btnBuy", {0.0f, -200.0f})->onClick.AddListener([land] {
         if (land) land->Buy();
     });
-    Ref<UIGuideView> guide(root->uiGuideView.Get());
-    AddButton(guide->node(), "btnGuide", {0.0f, 0.0f})->onClick.AddListener([guide] {
-        if (guide) guide->Btn();
-    });
-    Node* blocker = root->uiGuideView->node()->AddChild("guideNotClick");
-    blocker->SetActive(false);
-    root->uiGuideView->guideNotClick = blocker;
+    // The HUD (always shown, never blocking the street by itself) and the tutorial overlay.
+    HudScene::Build(scene, rootNode, *root);
     PopupScreens::Build(*root);
 }
 

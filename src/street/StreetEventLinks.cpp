@@ -6,7 +6,8 @@
 #include "audio/SoundMgr.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
-#include "ui/UIGuideView.h"
+#include "street/GuideFlow.h"
+#include "ui/UIMain.h"
 #include "ui/UIRoot.h"
 
 namespace wm {
@@ -28,19 +29,37 @@ int StreetEventLinks::OpenLevel() { return GameData::Instance ? GameData::Instan
 
 bool StreetEventLinks::AnyScreenOpen() { return UIRoot::Instance && !UIRoot::Instance->CanMoveCamera(); }
 void StreetEventLinks::OpenSaleGuide(Node* plot, std::function<void()> done) {
-    UIRoot* root = UIRoot::Instance;
-    if (!root || !root->uiGuideView) return;
-    root->uiGuideView->OpenGuide(kSaleGuideStep, plot, false, kSaleGuideOffset, std::move(done));
+    GuideFlow::Open(kSaleGuideStep, plot, false, kSaleGuideOffset, std::move(done));
 }
 
-void StreetEventLinks::SaleUpdate(float progress) { (void)progress; }
-void StreetEventLinks::SaleText(float second) { (void)second; }
-void StreetEventLinks::SaleEnd() {}
-void StreetEventLinks::MorePeopleUpdate(float progress) { (void)progress; }
-void StreetEventLinks::MorePeopleText(float second) { (void)second; }
-void StreetEventLinks::MorePeopleEnd() {}
-void StreetEventLinks::UpdateEraningText() {}
-void StreetEventLinks::MoneyEffect() {}
+namespace {
+UIMain* Hud() { return UIRoot::Instance ? UIRoot::Instance->uiMain.Get() : nullptr; }
+}  // namespace
+
+void StreetEventLinks::SaleUpdate(float progress) {
+    if (UIMain* hud = Hud()) hud->SaleUpdate(progress);
+}
+void StreetEventLinks::SaleText(float second) {
+    if (UIMain* hud = Hud()) hud->SaleText(second);
+}
+void StreetEventLinks::SaleEnd() {
+    if (UIMain* hud = Hud()) hud->SaleEnd();
+}
+void StreetEventLinks::MorePeopleUpdate(float progress) {
+    if (UIMain* hud = Hud()) hud->MorePeopleUpdate(progress);
+}
+void StreetEventLinks::MorePeopleText(float second) {
+    if (UIMain* hud = Hud()) hud->MorePeopleText(second);
+}
+void StreetEventLinks::MorePeopleEnd() {
+    if (UIMain* hud = Hud()) hud->MorePeopleEnd();
+}
+void StreetEventLinks::UpdateEraningText() {
+    if (UIMain* hud = Hud()) hud->UpdateEraningText();
+}
+void StreetEventLinks::MoneyEffect() {
+    if (UIMain* hud = Hud()) hud->MoneyEffect();
+}
 
 void StreetEventLinks::PlaySuperMusic(Node* source) {
     if (SoundMgr* sound = SoundMgr::Instance) sound->PlaySound(kSuperSound, {}, true, source, true);

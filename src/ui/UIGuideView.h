@@ -30,6 +30,13 @@ public:
     void OpenGuide(int guideIndex, Node* _pos, bool _isUi, glm::vec2 _tinkerUp, std::function<void()> _endAction);
     // The tap on the highlight: closes the overlay, clears the step, runs the action.
     void Btn();
+
+private:
+    // UI targets: at the target's position + tinkerUp, at the overlay's depth; world targets: at
+    // the canvas point over the target's screen projection + tinkerUp.
+    void PlaceHighlight(Node& target, bool isUi);
+    // Face, its height and the sentence of GUIDE row `guideIndex`.
+    void ShowRow(int guideIndex);
 };
 
 }  // namespace wm

@@ -38,6 +38,10 @@ public:
         endLevel = _endLevel;
         endAction = std::move(_endAction);
     }
+
+    // Shows the queued level-ups at once: from the first queued level - 1 to the last, then
+    // empties the queue (the tutorial calls it when no introduction is pending).
+    void UpdateOpenLevelUp();
 };
 
 }  // namespace wm

@@ -31,6 +31,11 @@ public:
 class DayNightHoldTest : public DayNightFixture {
 protected:
     DayNightHoldTest() {
+        // Every introduction was seen: the tables here open every feature, and a step would hold
+        // the clock on its own.
+        for (const char* key : {"pickCoin", "garbageGuide", "saleGuide", "morePeopleGuide", "superGuide", "firstTask",
+                                "thiefGuide", "luckyGuide", "TimePackageFirst"})
+            PlayerPrefs::SetInt(key, 1);
         Node* ui = scene.CreateNode("UIRoot");
         root = ui->AddComponent<UIRoot>();
         player = scene.CreateNode("GameData")->AddComponent<GameData>();

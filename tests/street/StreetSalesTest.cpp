@@ -36,6 +36,8 @@ protected:
 
 TEST_F(StreetSalesTest, FirstOfferGoesToTheFirstPlotOfTheFirstTypeAndStartsTheTutorial) {
     PlayerPrefs::SetInt("pickCoin", 0);
+    // The later introductions were seen, so the once-a-second check leaves the offer's own step.
+    for (const char* key : {"saleGuide", "morePeopleGuide", "luckyGuide", "TimePackageFirst"}) PlayerPrefs::SetInt(key, 1);
     AddShop(3);
     AddShop(1);
     AddShop(1);

@@ -201,6 +201,9 @@ TEST_F(Thieves, TheFirstThiefRobsAsAnyOtherWhenNoTutorialCanShowIt) {
 
 TEST_F(Thieves, TheFirstThiefIsShownByTheTutorialViewAndItsStepCatchesTheThief) {
     PlayerPrefs::SetInt("thiefGuide", 0);
+    // The other introductions were seen, so the once-a-second check has none to show first.
+    for (const char* key : {"pickCoin", "saleGuide", "morePeopleGuide", "luckyGuide", "TimePackageFirst"})
+        PlayerPrefs::SetInt(key, 1);
     auto* root = scene->CreateNode("UIRoot")->AddComponent<UIRoot>();
     Node* guideNode = scene->CreateNode("uiGuideView");
     guideNode->SetActive(false);
@@ -221,6 +224,9 @@ TEST_F(Thieves, TheFirstThiefIsShownByTheTutorialViewAndItsStepCatchesTheThief) 
 
 TEST_F(Thieves, TheFirstThiefOverAnOpenScreenRobsAndKeepsItsTutorialForTheNextThief) {
     PlayerPrefs::SetInt("thiefGuide", 0);
+    // The other introductions were seen, so the once-a-second check has none to show first.
+    for (const char* key : {"pickCoin", "saleGuide", "morePeopleGuide", "luckyGuide", "TimePackageFirst"})
+        PlayerPrefs::SetInt(key, 1);
     auto* root = scene->CreateNode("UIRoot")->AddComponent<UIRoot>();
     root->openList.push_back(scene->CreateNode("someScreen")->AddComponent<UIGuideView>());
     bool guided = false;

@@ -23,6 +23,8 @@ void Image::SetSpriteSizeLookup(SpriteSizeLookup lookup) { Lookup() = std::move(
 
 void Image::SetFillAmount(float value) { fillAmount_ = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f); }
 
+bool Image::HasNativeSize() const { return !sprite.empty() && Lookup() && Lookup()(sprite).has_value(); }
+
 void Image::SetNativeSize() {
     std::string where = node() ? node()->Path() : std::string("(no node)");
     if (sprite.empty()) {

@@ -44,6 +44,8 @@ public:
     // Sets the rect to the sprite's size in pixels (anchors collapse to anchorMin first).
     // Logs and keeps the size when there is no sprite or the lookup does not know it.
     void SetNativeSize();
+    // True when the sprite's native size is known, so SetNativeSize can apply it.
+    bool HasNativeSize() const;
 
     // Sprite sizes come from the resources module, which installs this lookup at start-up.
     using SpriteSizeLookup = std::function<std::optional<glm::vec2>(const std::string& sprite)>;
