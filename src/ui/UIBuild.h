@@ -23,6 +23,10 @@ public:
 
     // Rebuilds the building list while the screen is open.
     virtual void UpdateColor() {}
+
+    // A list cell: pays NeedGold (the first-purchase pack makes kind 4 free once) and builds the
+    // kind on the plot, within the kind's limit; a shortage changes nothing.
+    void ClickBuyBuilding(int buildingId);
 };
 
 }  // namespace wm

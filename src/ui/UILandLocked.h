@@ -28,6 +28,10 @@ public:
 
     // Redraws the plot offer while the screen is open.
     virtual void UpdateColor() {}
+
+    // The buy button: pays the next SITE row's price in its currency and takes the plot; the
+    // next plot goes on offer. Nothing happens when the player cannot pay.
+    void Buy();
 };
 
 }  // namespace wm

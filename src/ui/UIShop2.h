@@ -45,6 +45,12 @@ public:
 
     // Refreshes the upgrade prices while the screen is open.
     virtual void UpdateColor() {}
+
+    // A row button: 0 capacity, 1 consumption, 2 speed, 3 reform. Affordability is drawn by the
+    // buttons, so a press that cannot be paid is refused here rather than taking money below 0.
+    void LevelUp(int index);
+    // Price of row `index` for the plot shown; -1 when the row is at its top.
+    std::int64_t LevelUpPrice(int index) const;
 };
 
 }  // namespace wm
