@@ -21,6 +21,7 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
     cli.add_flag("--autoplay", o.autoplay, "Headless: a greedy player buys land, builds and upgrades");
     cli.add_flag("--skip-tutorial", o.skipTutorial, "Mark the first-run guide as seen before the street starts");
     cli.add_option("--script", o.scriptPath, "Headless: play the actions of FILE, one a line");
+    cli.add_option("--report", o.reportDir, "Headless: write the run's progress.csv and progress.svg to DIR");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     ParseResult result;

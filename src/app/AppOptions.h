@@ -21,6 +21,7 @@ struct AppOptions {
     bool autoplay = false;         // a greedy player buys land, builds and upgrades
     bool skipTutorial = false;     // "GameGuide" = 1 before the street starts
     std::string scriptPath;        // scripted play, one action a line
+    std::string reportDir;         // headless: write progress.csv and progress.svg here
 };
 
 struct ParseResult {
