@@ -1,7 +1,6 @@
 // Assembly of the main scene "UI".
 #include "scene/MainScene.h"
 
-#include "audio/SoundMgr.h"
 #include "config/ProtobufMsg.h"
 #include "core/LoadingHelp.h"
 #include "activities/DayNightMgr.h"

@@ -29,7 +29,7 @@ void StreetNavigation::Awake() {
         Log::Error("StreetNavigation: the street's navigation mesh did not build; walkers stand still");
         return;
     }
-    crowd_ = std::make_unique<NavCrowd>(Engine::Get(), *mesh_, kCapacity);
+    crowd_ = std::make_unique<NavCrowd>(Engine::Get(), *mesh_, capacity);
 }
 
 void StreetNavigation::OnDestroy() {

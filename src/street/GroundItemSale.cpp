@@ -16,7 +16,8 @@ constexpr int kSaleSink = 20;
 
 void SetSaleObjState(Node* saleObj, int state) {
     if (!saleObj || saleObj->childCount() == 0) return;
-    if (Animator* anim = saleObj->GetChild(0)->GetComponent<Animator>()) anim->SetInteger("state", state);
+    Animator* anim = saleObj->GetChild(0)->GetComponent<Animator>();
+    if (anim && anim->parameterCount() > 0) anim->SetInteger("state", state);
 }
 
 void ShowNode(Node* node, bool shown) {

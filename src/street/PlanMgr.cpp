@@ -6,6 +6,7 @@
 
 #include "activities/DayNightMgr.h"
 #include "activities/UILoginReward.h"
+#include "audio/SoundMgr.h"
 #include "config/ProtobufMsg.h"
 #include "core/EasyCode.h"
 #include "engine/core/Engine.h"
@@ -28,6 +29,9 @@
 namespace wm {
 
 namespace {
+
+constexpr int kCoinSound = 11;   // one per paying customer, so it is pooled
+constexpr int kStartSound = 1;
 
 // Plots open (for sale or owned) at which the street reaches its next end.
 constexpr int kEndThresholds[] = {7, 14, 19};
@@ -94,9 +98,18 @@ void PlanMgr::Init() {
     if (auto* root = UIRoot::Instance; root && root->uiLoginReward) root->uiLoginReward->Login();
 }
 
-void PlanMgr::PrepareSounds() {}
+void PlanMgr::PrepareSounds() {
+    auto* sound = SoundMgr::Instance;
+    if (!sound) return;
+    const int pooled[] = {kCoinSound};
+    sound->Pool(pooled);
+    sound->PlaySound(kStartSound);
+}
 
-void PlanMgr::PoolEffects() {}
+void PlanMgr::PoolEffects() {
+    // Gold coins show at every payment: they replay from a pool instead of new objects.
+    if (EffectMgr::Instance && effectGold) EffectMgr::Instance->Pool(effectGold.Get());
+}
 
 void PlanMgr::FirstRun(GroundItem& plot0) {
     auto* tables = ProtobufMsg::Instance;

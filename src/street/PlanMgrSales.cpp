@@ -23,7 +23,11 @@ constexpr std::string_view kDoubleCountKey = "doubleTimeCountSave";
 void ShowOffer(GroundItem& plot, bool shown) {
     BuildingUIController* ui = plot.ui.Get();
     if (!ui) return;
-    if (Image* sale = ui->sale.Get()) sale->SetFillAmount(shown ? 1.0f : 0.0f);
+    if (Image* sale = ui->sale.Get()) {
+        sale->SetFillAmount(shown ? 1.0f : 0.0f);
+        // An all-shop double hid the fill; an offer must be seen.
+        if (shown) sale->node()->SetActive(true);
+    }
     if (Node* badge = ui->saleObj.Get()) badge->SetActive(shown);
 }
 

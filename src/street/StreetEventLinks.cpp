@@ -3,8 +3,10 @@
 
 #include <string>
 
+#include "audio/SoundMgr.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
+#include "ui/UIGuideView.h"
 #include "ui/UIRoot.h"
 
 namespace wm {
@@ -12,6 +14,11 @@ namespace wm {
 namespace {
 // Feature lock 0 opens sale offers.
 constexpr int kSaleLock = 0;
+// The superstar music.
+constexpr int kSuperSound = 14;
+// The sale tutorial: its step, and where its pointer sits above the shop (UI units).
+constexpr int kSaleGuideStep = 8;
+constexpr glm::vec2 kSaleGuideOffset{0.0f, 100.0f};
 }  // namespace
 
 bool StreetEventLinks::SaleOpen() { return GameData::Instance && !GameData::Instance->Lock(kSaleLock); }
@@ -21,8 +28,9 @@ int StreetEventLinks::OpenLevel() { return GameData::Instance ? GameData::Instan
 
 bool StreetEventLinks::AnyScreenOpen() { return UIRoot::Instance && !UIRoot::Instance->CanMoveCamera(); }
 void StreetEventLinks::OpenSaleGuide(Node* plot, std::function<void()> done) {
-    (void)plot;
-    (void)done;
+    UIRoot* root = UIRoot::Instance;
+    if (!root || !root->uiGuideView) return;
+    root->uiGuideView->OpenGuide(kSaleGuideStep, plot, false, kSaleGuideOffset, std::move(done));
 }
 
 void StreetEventLinks::SaleUpdate(float progress) { (void)progress; }
@@ -34,8 +42,12 @@ void StreetEventLinks::MorePeopleEnd() {}
 void StreetEventLinks::UpdateEraningText() {}
 void StreetEventLinks::MoneyEffect() {}
 
-void StreetEventLinks::PlaySuperMusic(Node* source) { (void)source; }
-void StreetEventLinks::StopSuperMusic() {}
+void StreetEventLinks::PlaySuperMusic(Node* source) {
+    if (SoundMgr* sound = SoundMgr::Instance) sound->PlaySound(kSuperSound, {}, true, source, true);
+}
+void StreetEventLinks::StopSuperMusic() {
+    if (SoundMgr* sound = SoundMgr::Instance) sound->StopSound(kSuperSound, true);
+}
 void StreetEventLinks::SendEvent(std::string_view action, std::string_view label) {
     if (HostCall::Instance) HostCall::Instance->TrelkSendEvent(std::string(action), std::string(label));
 }

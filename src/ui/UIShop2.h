@@ -1,7 +1,6 @@
 // UIShop2: the building upgrade screen: capacity, consumption, speed and reform level.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
