@@ -29,6 +29,7 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
         ->check(CLI::IsMember({"ok", "fail", "cancel"}));
     cli.add_option("--video-seconds", o.videoSeconds, "Length of a rewarded video on the desktop host")
         ->check(CLI::NonNegativeNumber);
+    cli.add_option("--report", o.reportDir, "Headless: write the run's progress.csv and progress.svg to DIR");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     ParseResult result;

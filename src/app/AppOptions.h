@@ -27,6 +27,7 @@ struct AppOptions {
     std::string ads = "ready";     // "ready": adverts load; "none": no advert is ever ready
     std::string store = "ok";      // what the store sheet's buy does: "ok", "fail" or "cancel"
     float videoSeconds = 5.0f;     // length of a rewarded video, seconds
+    std::string reportDir;         // headless: write progress.csv and progress.svg here
 };
 
 struct ParseResult {

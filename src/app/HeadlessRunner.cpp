@@ -5,9 +5,11 @@
 #include <cstdio>
 
 #include "app/AutoPlayer.h"
+#include "app/ProgressReport.h"
 #include "app/ScriptPlayer.h"
 #include "app/StreetReport.h"
 #include "core/StartupFailure.h"
+#include "player/GameData.h"
 #include "engine/core/Engine.h"
 
 namespace wm {
@@ -26,12 +28,19 @@ void HeadlessRunner::Frame(bool autoplay) {
     if (autoplay && autoPlayer_) autoPlayer_->Update(engine_.time.fixedStep());
     engine_.StepFixed();
     ++frames_;
+    if (report_) {
+        const double seconds = double(frames_) / engine_.time.fixedRate;
+        const int level = GameData::Instance ? GameData::Instance->level + 1 : 0;
+        if (report_->Due(seconds, level)) report_->Add(ProgressReport::Capture(seconds));
+    }
 }
 
 HeadlessResult HeadlessRunner::Run(const AppOptions& options) {
     const int rate = engine_.time.fixedRate;
     AutoPlayer player;
     autoPlayer_ = &player;
+    ProgressReport report;
+    if (!options.reportDir.empty()) report_ = &report;
     HeadlessResult result;
     bool quit = false;
     if (!options.scriptPath.empty()) {
@@ -55,6 +64,14 @@ HeadlessResult HeadlessRunner::Run(const AppOptions& options) {
     result.stateJson = State();
     engine_.Quit();
     autoPlayer_ = nullptr;
+    report_ = nullptr;
+    if (!options.reportDir.empty() && result.exitCode == 0) {
+        std::string error;
+        if (!report.Write(options.reportDir, error)) {
+            result.failure = error;
+            result.exitCode = 4;
+        }
+    }
     if (result.exitCode == 0 && !StartupFailure::line().empty()) {
         result.failure = StartupFailure::line();
         result.exitCode = 1;

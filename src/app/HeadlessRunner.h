@@ -15,7 +15,8 @@ struct HeadlessResult {
     long long frames = 0;
     std::string stateJson;  // the closing JSON line
     std::string failure;    // the fault that ended the run early (start-up or script), or ""
-    int exitCode = 0;       // 1 start-up fault, 3 a script line that could not be done
+    int exitCode = 0;       // 1 start-up fault, 3 a script line that could not be done, 4 the report
+                            // could not be written
 };
 
 class HeadlessRunner {
@@ -36,6 +37,7 @@ private:
     Engine& engine_;
     long long frames_ = 0;
     class AutoPlayer* autoPlayer_ = nullptr;
+    class ProgressReport* report_ = nullptr;  // --report: sampled after every frame
 };
 
 }  // namespace wm

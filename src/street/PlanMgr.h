@@ -20,6 +20,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
+#include "street/GroundItem.h"
 
 namespace wm {
 

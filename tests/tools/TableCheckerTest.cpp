@@ -40,7 +40,9 @@ TEST(ShippedTables, EveryTableCompilesAndPassesEveryCheck) {
   EXPECT_EQ(Formatted(diags), std::vector<std::string>{});
 }
 
-// Each case swaps one shipped table for a small faulty one, so every error comes from it.
+// Each case swaps one shipped table for a small faulty one and expects every fault reported at the
+// fixture's own cells. A short table may also make sound rows elsewhere unreachable (a three-level
+// LEVEL closes every later feature); those follow-on reports name the other files and are left out.
 struct FaultCase {
   const char* fixture;  // check/<name>.<table>.csv
   std::vector<std::string> expected;
@@ -62,7 +64,11 @@ TEST_P(CheckFaults, AreReportedAtTheirCell) {
   Diagnostics diags;
   ASSERT_TRUE(set.Add(*info, tabletest::ReadFixture("check/" + fixture), fixture, diags));
   CheckTables(set, diags);
-  EXPECT_EQ(Formatted(diags), GetParam().expected);
+  std::vector<std::string> atFixture;
+  for (const Diagnostic& d : diags.Entries()) {
+    if (d.where.file == fixture) atFixture.push_back(FormatDiagnostic(d));
+  }
+  EXPECT_EQ(atFixture, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,6 +94,45 @@ INSTANTIATE_TEST_SUITE_P(
              "bad_lists.achieve.csv:9:12: ACHIEVE.Desc: condition kind 2 fills two numbers, so text 34 "
              "\"Earn _ gold "
              "in total\" needs exactly 2 \"_\""}},
+        FaultCase{
+            "role_conditions.person.csv",
+            {"role_conditions.person.csv:14:13: PERSON.Desc: text 12 \"Thief\" needs at least 1 \"_\", it has 0",
+             "role_conditions.person.csv:3:10: PERSON.Parameter: shop level 11 is above the top shop level 10",
+             "role_conditions.person.csv:5:8: PERSON.Locking: condition kind 2 (\"shops_level\") is only for the "
+             "roles owned from the start (rows 0 and 1): the role shop reads Parameter as the price before the "
+             "first \".\"",
+             "role_conditions.person.csv:6:8: PERSON.Locking: 0 is not a condition kind (1 to 7)",
+             "role_conditions.person.csv:10:10: PERSON.Parameter: needs 13 shop kinds but HOUSE has 12",
+             "role_conditions.person.csv:12:11: PERSON.Parameter: level 61 is above the top shown level 60"}},
+        FaultCase{
+            "achievement_conditions.achieve.csv",
+            {"achievement_conditions.achieve.csv:6:13: ACHIEVE.Desc: text 41 \"Shopkeeper\" needs at least 1 \"_\", it "
+             "has 0",
+             "achievement_conditions.achieve.csv:3:6: ACHIEVE.Locking: 9 is not a condition kind (1 to 7)",
+             "achievement_conditions.achieve.csv:4:8: ACHIEVE.Parameter: level 61 is above the top shown level 60",
+             "achievement_conditions.achieve.csv:5:8: ACHIEVE.Parameter: needs 13 shop kinds but HOUSE has 12"}},
+        FaultCase{
+            "locked_forever.levelopen.csv",
+            {"locked_forever.levelopen.csv:2:3: LEVELOPEN.saleOpen: the feature opens at shown level -1; a level "
+             "cannot be negative",
+             "locked_forever.levelopen.csv:2:12: LEVELOPEN.ThiefOpen: the feature opens at shown level 61, above "
+             "the top level 60, so no player reaches it",
+             "locked_forever.levelopen.csv:2:33: LEVELOPEN.LevelLimit: must be at least 1, or no shop upgrade is "
+             "ever offered"}},
+        FaultCase{
+            "bad_gates.house.csv",
+            {"bad_gates.house.csv:7:109: HOUSE.OpenLevel: the shop kind opens at shown level -2; a level cannot "
+             "be negative",
+             "bad_gates.house.csv:13:119: HOUSE.OpenLevel: the shop kind opens at shown level 61, above the top "
+             "level 60, so no player reaches it",
+             "bad_gates.house.csv:4:37: HOUSE.WaitTime: after 10 speed upgrades the service time is 0.000000 s; "
+             "it must stay above 0"}},
+        FaultCase{
+            "short.site.csv",
+            {"short.site.csv:1:1: SITE: has 3 rows, needs at least 30: the street has 30 plots and row k prices "
+             "the plot bought when k are owned",
+             "short.site.csv:3:3: SITE.Openlevel: internal level 60 is not a LEVEL row (0 to 59)",
+             "short.site.csv:4:3: SITE.Openlevel: internal level -1 is not a LEVEL row (0 to 59)"}},
         FaultCase{
             "bad_references.level.csv",
             {"bad_references.level.csv:3:36: LEVEL.OpenGuestProperty: 20 is not a PERSON row (0 to 19)",

@@ -24,6 +24,9 @@ constexpr std::array<const char*, 11> kLanguageColumns = {
     "string_portuguese", "string_german",  "string_russian"};
 constexpr const char* kMasterLanguage = "string_en";
 
+constexpr int kReformLevels = 10;       // reform levels 0..9 index a building's Reform list
+constexpr int kRolesOwnedAtStart = 2;   // roles 0 (the thief) and 1
+
 struct RowCountRule {
   const char* table;
   int min;
@@ -33,7 +36,7 @@ struct RowCountRule {
 
 constexpr RowCountRule kRowCounts[] = {
     {"achieve", 1, 100, "achievement 0 is the video ladder and the saved state holds 100 achievements"},
-    {"dailybonus", 1, 0, "the login reward pays row 0 first"},
+    {"dailybonus", 7, 0, "the login reward screen has seven day cells, one row each"},
     {"dailytasks", 3, 3, "the day tasks are 0 smile coins, 1 gold and 2 shop reforms"},
     {"garbage", 1, 0, "row 0 is read"},
     {"guestnum", 1, 0, "tier 0 is the starting customer-count tier"},
@@ -46,7 +49,7 @@ constexpr RowCountRule kRowCounts[] = {
     {"luckyrandom", 3, 0, "the wheel shows three reward rows"},
     {"newcity", 1, 0, "city 0 is the starting city"},
     {"person", 2, 30, "roles 0 (the thief) and 1 are always owned and the saved state holds 30 roles"},
-    {"site", 1, 0, "row 0 prices the first plot"},
+    {"site", 30, 0, "the street has 30 plots and row k prices the plot bought when k are owned"},
     {"sound", 17, 0, "the game plays sound ids up to 16"},
     {"superstar", 21, 0, "the 21 superstar pictures take their description from rows 0 to 20"},
 };
@@ -60,9 +63,9 @@ struct TextIdRule {
 };
 
 constexpr TextIdRule kTextIdFields[] = {
-    {"achieve", "Name", 0, INT_MAX}, {"achieve", "Desc", 0, INT_MAX},  // kind 2 checked apart
+    {"achieve", "Name", 0, INT_MAX}, {"achieve", "Desc", 1, INT_MAX},  // kind 2 checked apart
     {"dailytasks", "des", 1, 1},     {"guide", "Desc", 0, INT_MAX},   {"house", "Name", 0, INT_MAX},
-    {"person", "Name", 0, INT_MAX},  {"person", "Desc", 0, INT_MAX},  {"superstar", "desc", 0, INT_MAX},
+    {"person", "Name", 0, INT_MAX},  {"person", "Desc", 1, INT_MAX},  {"superstar", "desc", 0, INT_MAX},
 };
 
 // Texts the code asks for by number.
@@ -182,6 +185,8 @@ class Checker {
     CheckRoles();
     CheckSuperstars();
     CheckReferences();
+    CheckLevelGates();
+    CheckServiceTimes();
   }
 
  private:
@@ -289,6 +294,13 @@ class Checker {
     return false;
   }
 
+  // The integer before the first "."; call only after ParseLeadingInteger accepted the text.
+  static std::int64_t LeadingInteger(const std::string& text) {
+    std::int64_t value = 0;
+    ParseInt64(std::string_view(text).substr(0, text.find('.')), value);
+    return value;
+  }
+
   // --- the checks ----------------------------------------------------------------------
 
   void CheckRowCounts() {
@@ -357,7 +369,6 @@ class Checker {
   void CheckHouseLists() {
     const CompiledTable* house = Table("house");
     if (house == nullptr) return;
-    constexpr int kReformLevels = 10;  // reform levels 0..9 index the list
     for (int row = 0; row < house->RowCount(); ++row) {
       std::vector<std::int64_t> values;
       if (ParseIntList(*house, row, "Reform", false, values)) {
@@ -379,25 +390,62 @@ class Checker {
   void CheckAchievements() {
     const CompiledTable* t = Table("achieve");
     if (t == nullptr) return;
+    // Row 0 is the video ladder; its kind is not read.
+    for (int row = 1; row < t->RowCount(); ++row) CheckConditionKind(*t, row);
     for (int row = 0; row < t->RowCount(); ++row) {
-      if (Int(*t, row, "Locking") != 2) {
-        ParseLeadingInteger(*t, row, "Parameter", true);
-        continue;
+      const std::int64_t kind = Int(*t, row, "Locking");
+      if (kind == 2) {
+        CheckShopsAtLevel(*t, row);
+      } else if (ParseLeadingInteger(*t, row, "Parameter", true) && row > 0) {
+        CheckConditionTarget(*t, row, kind, LeadingInteger(Text(*t, row, "Parameter")));
       }
-      // Kind 2: "N_L", N shops at shown level L; the description interleaves both numbers.
-      std::vector<std::int64_t> values;
-      if (!ParseIntList(*t, row, "Parameter", true, values)) continue;
-      if (values.size() != 2) {
-        Error(*t, row, "Parameter",
-              "condition kind 2 needs two numbers \"shops_level\", found " + std::to_string(values.size()));
-        continue;
-      }
-      const std::int64_t desc = Int(*t, row, "Desc");
-      if (HasText(desc) && Underscores(MasterText(desc)) != 2) {
-        Error(*t, row, "Desc",
-              "condition kind 2 fills two numbers, so text " + std::to_string(desc) + " " +
-                  Quote(MasterText(desc)) + " needs exactly 2 \"_\"");
-      }
+    }
+  }
+
+  // Condition kinds of ACHIEVE and PERSON: 1 shop kinds, 2 shops at a level, 3 lifetime gold,
+  // 4 lifetime diamonds, 5 login days, 6 smile coins held, 7 shown player level.
+  void CheckConditionKind(const CompiledTable& t, int row) {
+    const std::int64_t kind = Int(t, row, "Locking");
+    if (kind < 1 || kind > 7) {
+      Error(t, row, "Locking", std::to_string(kind) + " is not a condition kind (1 to 7)");
+    }
+  }
+
+  // A reachable target: kind 1 at most the building kinds, kind 2's level at most the reform
+  // levels, kind 7 at most the top shown level.
+  void CheckConditionTarget(const CompiledTable& t, int row, std::int64_t kind, std::int64_t target) {
+    const CompiledTable* house = Table("house");
+    const CompiledTable* level = Table("level");
+    if (kind == 1 && house != nullptr && target > house->RowCount()) {
+      Error(t, row, "Parameter",
+            "needs " + std::to_string(target) + " shop kinds but HOUSE has " +
+                std::to_string(house->RowCount()));
+    } else if (kind == 2 && target > kReformLevels) {
+      Error(t, row, "Parameter",
+            "shop level " + std::to_string(target) + " is above the top shop level " +
+                std::to_string(kReformLevels));
+    } else if (kind == 7 && level != nullptr && target > level->RowCount()) {
+      Error(t, row, "Parameter",
+            "level " + std::to_string(target) + " is above the top shown level " +
+                std::to_string(level->RowCount()));
+    }
+  }
+
+  // Kind 2: "N_L", N shops at shown level L; the description interleaves both numbers.
+  void CheckShopsAtLevel(const CompiledTable& t, int row) {
+    std::vector<std::int64_t> values;
+    if (!ParseIntList(t, row, "Parameter", true, values)) return;
+    if (values.size() != 2) {
+      Error(t, row, "Parameter",
+            "condition kind 2 needs two numbers \"shops_level\", found " + std::to_string(values.size()));
+      return;
+    }
+    CheckConditionTarget(t, row, 2, values[1]);
+    const std::int64_t desc = Int(t, row, "Desc");
+    if (HasText(desc) && Underscores(MasterText(desc)) != 2) {
+      Error(t, row, "Desc",
+            "condition kind 2 fills two numbers, so text " + std::to_string(desc) + " " +
+                Quote(MasterText(desc)) + " needs exactly 2 \"_\"");
     }
   }
 
@@ -405,13 +453,23 @@ class Checker {
     const CompiledTable* t = Table("person");
     if (t == nullptr) return;
     for (int row = 0; row < t->RowCount(); ++row) {
-      // The role shop shows and charges the integer part of Parameter for every role.
-      if (Int(*t, row, "Locking") == 2) {
-        Error(*t, row, "Locking",
-              "condition kind 2 (\"shops_level\") cannot be used for roles: the role shop reads "
-              "Parameter as the price before the first \".\"");
+      CheckConditionKind(*t, row);
+      const std::int64_t kind = Int(*t, row, "Locking");
+      if (kind == 2) {
+        // The role shop shows and charges the integer part of Parameter for every role it sells;
+        // only the roles owned from the start are never sold.
+        if (row >= kRolesOwnedAtStart) {
+          Error(*t, row, "Locking",
+                "condition kind 2 (\"shops_level\") is only for the roles owned from the start (rows 0 "
+                "and 1): the role shop reads Parameter as the price before the first \".\"");
+        } else {
+          CheckShopsAtLevel(*t, row);
+        }
+        continue;
       }
-      ParseLeadingInteger(*t, row, "Parameter", false);
+      if (ParseLeadingInteger(*t, row, "Parameter", false)) {
+        CheckConditionTarget(*t, row, kind, LeadingInteger(Text(*t, row, "Parameter")));
+      }
     }
     if (t->RowCount() > 0 && Int(*t, 0, "weight") != 0) {
       Error(*t, 0, "weight", "row 0 is the thief; a weight above 0 would let customer waves bring thieves");
@@ -487,6 +545,73 @@ class Checker {
     if (const CompiledTable* iap = Table("iap"); iap != nullptr) {
       for (int row = 0; row < iap->RowCount(); ++row) {
         if (row != 1) CheckNotEmpty(*iap, row, "ProductId", "the store product");  // row 1 is the free video
+      }
+    }
+  }
+
+  // A shown level the player can reach: at most the top shown level (the LEVEL row count); 0 and
+  // 1 mean open from the start.
+  void CheckShownLevel(const CompiledTable& t, int row, const char* field, const CompiledTable& level,
+                       const char* what) {
+    const std::int64_t value = Int(t, row, field);
+    if (value < 0) {
+      Error(t, row, field, std::string(what) + " at shown level " + std::to_string(value) +
+                               "; a level cannot be negative");
+    } else if (value > level.RowCount()) {
+      Error(t, row, field,
+            std::string(what) + " at shown level " + std::to_string(value) +
+                ", above the top level " + std::to_string(level.RowCount()) + ", so no player reaches it");
+    }
+  }
+
+  // Everything that opens with the level must open at a level the LEVEL table reaches.
+  void CheckLevelGates() {
+    const CompiledTable* level = Table("level");
+    if (level == nullptr) return;
+    if (const CompiledTable* open = Table("levelopen"); open != nullptr && open->RowCount() > 0) {
+      for (const char* field : {"saleOpen", "goldOpen", "AllSaleOpen", "FameOpen", "ThiefOpen", "HpOpen",
+                                "LuckRandomOpen", "RoleRed", "InterVedio", "LevelNotification",
+                                "timePackage", "DailyBouns"}) {
+        CheckShownLevel(*open, 0, field, *level, "the feature opens");
+      }
+      if (Int(*open, 0, "LevelLimit") < 1) {
+        Error(*open, 0, "LevelLimit", "must be at least 1, or no shop upgrade is ever offered");
+      }
+    }
+    if (const CompiledTable* house = Table("house"); house != nullptr) {
+      for (int row = 0; row < house->RowCount(); ++row)
+        CheckShownLevel(*house, row, "OpenLevel", *level, "the shop kind opens");
+    }
+    if (const CompiledTable* star = Table("superstar"); star != nullptr && star->RowCount() > 0) {
+      CheckShownLevel(*star, 0, "Openlevel", *level, "superstars start");
+    }
+    if (const CompiledTable* site = Table("site"); site != nullptr) {
+      for (int row = 0; row < site->RowCount(); ++row) {
+        // SITE.Openlevel is an internal level (shown level - 1).
+        const std::int64_t value = Int(*site, row, "Openlevel");
+        if (value < 0 || value >= level->RowCount()) {
+          Error(*site, row, "Openlevel",
+                "internal level " + std::to_string(value) + " is not a LEVEL row (0 to " +
+                    std::to_string(level->RowCount() - 1) + ")");
+        }
+      }
+    }
+  }
+
+  // Service time TimeStart - pro x WaitTime has no lower bound: it must stay positive up to the
+  // tenth speed upgrade.
+  void CheckServiceTimes() {
+    const CompiledTable* house = Table("house");
+    if (house == nullptr) return;
+    constexpr int kTopUpgrade = 10;
+    for (int row = 0; row < house->RowCount(); ++row) {
+      const pb::Message& m = house->Row(row);
+      const float wait = m.GetReflection()->GetFloat(m, house->Field("WaitTime"));
+      const float fastest = static_cast<float>(Int(*house, row, "TimeStart")) - kTopUpgrade * wait;
+      if (!(fastest > 0.0f)) {
+        Error(*house, row, "WaitTime",
+              "after " + std::to_string(kTopUpgrade) + " speed upgrades the service time is " +
+                  std::to_string(fastest) + " s; it must stay above 0");
       }
     }
   }

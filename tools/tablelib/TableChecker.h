@@ -14,7 +14,11 @@ namespace tablelib {
 // - every LANGUAGE row has all eleven languages, each with the same "_" count as English;
 // - "_" lists split into well-formed integers, targets read as the integer before the first
 //   ".", decimals parse;
-// - row references (favourite shop, role of a level, sound rows, currencies) are in range.
+// - row references (favourite shop, role of a level, sound rows, currencies) are in range;
+// - condition kinds are 1 to 7 with reachable targets, and kind 2 ("shops_level") is kept to the
+//   roles owned from the start, which the role shop never sells;
+// - feature locks, shop kinds, plots and superstars open at levels the LEVEL table reaches, and
+//   service times stay positive after every speed upgrade.
 // Tables missing from the set (because they failed to compile) are skipped.
 void CheckTables(const TableSet& tables, Diagnostics& diags);
 

@@ -1,0 +1,53 @@
+// ProgressReport: how a headless run progressed, as progress.csv and progress.svg (--report DIR).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace wm {
+
+class ProgressReport {
+public:
+    struct Sample {
+        double seconds = 0.0;
+        int level = 0;          // shown level
+        std::int64_t gold = 0;
+        std::int64_t smile = 0;
+        std::int64_t diamond = 0;
+        std::int64_t incomePerSecond = 0;
+        int plotsOpen = 0;
+        int buildings = 0;
+        int newestKind = -1;    // highest building kind standing on the street, -1 for none
+        int lockedFeatures = 0; // feature locks 0..10 still closed
+    };
+
+    static constexpr double kPeriod = 60.0;  // game seconds between regular rows
+
+    // Whether a row is due: the first one, one every kPeriod seconds and one whenever the shown
+    // level changes. Cheap, so a run can ask every frame and capture only when it is due.
+    bool Due(double seconds, int level) const;
+    void Add(const Sample& sample);
+    // Adds the sample when it is due.
+    void Offer(const Sample& sample) {
+        if (Due(sample.seconds, sample.level)) Add(sample);
+    }
+    // The state of the running game now (player state, street and tables).
+    static Sample Capture(double seconds);
+
+    const std::vector<Sample>& Rows() const { return rows_; }
+    // Game seconds at which the shown level first reached `level`, or a negative value.
+    double ReachedAt(int level) const;
+
+    // Writes DIR/progress.csv and DIR/progress.svg, creating DIR; false with `error` set when
+    // a file cannot be written.
+    bool Write(const std::string& dir, std::string& error) const;
+    std::string Csv() const;
+    std::string Svg() const;
+
+private:
+    std::vector<Sample> rows_;
+    double nextRow_ = 0.0;
+};
+
+}  // namespace wm

@@ -1,0 +1,95 @@
+// The headless progress report: which rows it keeps, the CSV and chart it writes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/ProgressReport.h"
+
+namespace wm {
+namespace {
+
+ProgressReport::Sample At(double seconds, int level, std::int64_t gold = 0) {
+    ProgressReport::Sample s;
+    s.seconds = seconds;
+    s.level = level;
+    s.gold = gold;
+    return s;
+}
+
+// A run that climbs a level every 50 seconds, offered every second for 200 seconds.
+ProgressReport Climb() {
+    ProgressReport report;
+    for (int t = 1; t <= 200; ++t) report.Offer(At(t, 1 + t / 50, t * 10));
+    return report;
+}
+
+TEST(ProgressReport, KeepsTheFirstRowARowAMinuteAndEveryLevelChange) {
+    const ProgressReport report = Climb();
+    std::vector<double> kept;
+    for (const auto& s : report.Rows()) kept.push_back(s.seconds);
+    // 1 first row; 50, 100, 150, 200 level changes; 61, 121, 181 one minute after the last timed row.
+    EXPECT_EQ(kept, (std::vector<double>{1, 50, 61, 100, 121, 150, 181, 200}));
+}
+
+TEST(ProgressReport, ReachedAtIsTheFirstRowAtOrAboveTheLevel) {
+    const ProgressReport report = Climb();
+    EXPECT_EQ(report.ReachedAt(1), 1.0);
+    EXPECT_EQ(report.ReachedAt(3), 100.0);
+    EXPECT_EQ(report.ReachedAt(5), 200.0);
+    EXPECT_LT(report.ReachedAt(6), 0.0);
+}
+
+TEST(ProgressReport, CsvHasAHeaderAndOneLinePerRow) {
+    ProgressReport report;
+    report.Offer(At(90, 4, 1234));
+    ProgressReport::Sample s = At(150, 5, 99);
+    s.incomePerSecond = 42;
+    s.plotsOpen = 3;
+    s.buildings = 2;
+    s.newestKind = 1;
+    s.lockedFeatures = 7;
+    report.Offer(s);
+    EXPECT_EQ(report.Csv(),
+              "seconds,minutes,level,gold,smile,diamond,income_per_second,plots_open,buildings,newest_kind,"
+              "locked_features\n"
+              "90.00,1.50,4,1234,0,0,0,0,0,-1,0\n"
+              "150.00,2.50,5,99,0,0,42,3,2,1,7\n");
+}
+
+TEST(ProgressReport, TheChartMarksOnlyTheLevelsReached) {
+    ProgressReport report;
+    for (int t = 0; t <= 1200; t += 30) report.Offer(At(t, 1 + t / 100));  // level 10 at 900 s
+    const std::string svg = report.Svg();
+    EXPECT_NE(svg.find("<polyline"), std::string::npos);
+    EXPECT_NE(svg.find("level 5 at 7.0 min"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("level 10 at 15.0 min"), std::string::npos);
+    EXPECT_EQ(svg.find("level 20 at"), std::string::npos);
+}
+
+std::string Slurp(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(ProgressReport, WritesBothFilesAndNamesAFolderItCannotCreate) {
+    const auto dir = std::filesystem::temp_directory_path() / "wm_progress_report_test";
+    std::filesystem::remove_all(dir);
+    const ProgressReport report = Climb();
+    std::string error;
+    ASSERT_TRUE(report.Write((dir / "out").string(), error)) << error;
+    EXPECT_EQ(Slurp(dir / "out" / "progress.csv"), report.Csv());
+    EXPECT_EQ(Slurp(dir / "out" / "progress.svg"), report.Svg());
+
+    std::ofstream(dir / "plain_file") << "x";
+    EXPECT_FALSE(report.Write((dir / "plain_file" / "sub").string(), error));
+    EXPECT_NE(error.find("plain_file"), std::string::npos) << error;
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace wm
