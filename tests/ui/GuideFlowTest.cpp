@@ -87,7 +87,7 @@ TEST_F(GuideFlowTest, ASecondStartGrantsNothingAndShowsNoStep) {
 }
 
 TEST_F(GuideFlowTest, IntroductionsComeOnePerCheckInOrderThenTheLevelUps) {
-    PlayerPrefs::SetInt("levelKey", 9);  // every feature lock open
+    PlayerPrefs::SetInt("levelKey", 29);  // shown level 30: past every feature lock of the shipped data
     AppEdition::SetIdentifier(AppEdition::kSecondEdition);  // the edition with a time package
     StartStreet();
     auto* wheel = AddScreen<UITableView>("uiTableView");
@@ -151,7 +151,7 @@ TEST_F(GuideFlowTest, IntroductionsComeOnePerCheckInOrderThenTheLevelUps) {
 }
 
 TEST_F(GuideFlowTest, WithNoWaitingSaleOfferItsRuleIsPassedOverWithoutSpendingItsKey) {
-    PlayerPrefs::SetInt("levelKey", 9);
+    PlayerPrefs::SetInt("levelKey", 29);  // past every feature lock
     StartStreet();
     CloseOpenScreens();
     ExpectStep(10, "the sale button comes first");
@@ -159,7 +159,7 @@ TEST_F(GuideFlowTest, WithNoWaitingSaleOfferItsRuleIsPassedOverWithoutSpendingIt
 }
 
 TEST_F(GuideFlowTest, AnOpenScreenHoldsTheIntroductionUntilItCloses) {
-    PlayerPrefs::SetInt("levelKey", 9);
+    PlayerPrefs::SetInt("levelKey", 29);  // past every feature lock
     StartStreet();
     root()->Open(root()->uiSell.Get());
     // The start's own screens (the login reward) close; the sell screen stays.

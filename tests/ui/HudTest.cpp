@@ -3,6 +3,8 @@
 // time package, the superstar bonus, the car-people cool-down and the video buttons.
 #include <gtest/gtest.h>
 
+#include "config/ProtobufMsg.h"
+
 #include <string>
 
 #include "activities/UIRoleMgr.h"
@@ -163,12 +165,13 @@ TEST_F(HudTest, RemainingTimesShowMinutesAndSecondsWithoutLeadingZeros) {
 }
 
 TEST_F(HudTest, RedMarkersFollowTheRoleRuleAndTheAchievementCheck) {
-    StartQuiet(9);
+    StartQuiet(29);  // shown level 30: past every feature lock of the shipped data
     root()->uiRoleMgr = AddScreen<UIRoleMgr>("uiRoleMgr");
     EXPECT_FALSE(hud().redPoint->activeSelf());
-    SetGold(1000000);
+    const std::int64_t tierPrice = ProtobufMsg::Instance->guestnum.items(data()->roleType).guestnumgold();
+    SetGold(tierPrice);
     EXPECT_TRUE(hud().redPoint->activeSelf()) << "the next customer tier is affordable";
-    SetGold(0);
+    SetGold(tierPrice - 1);
     EXPECT_FALSE(hud().redPoint->activeSelf());
     hud().UpdateAchieveRed(true);
     EXPECT_TRUE(hud().achieveRed->activeSelf());
@@ -282,7 +285,7 @@ TEST_F(HudTest, TheBonusSlidesInEveryMinuteAndItsFirstShowIsIntroduced) {
     EXPECT_TRUE(hud().isBonus);
     EXPECT_TRUE(hud().bonusParent->activeSelf());
     EXPECT_FALSE(hud().canShow) << "still sliding in";
-    EXPECT_EQ(UIMain::superId, 5);  // shown level 10 - Openlevel 5
+    EXPECT_EQ(UIMain::superId, 10 - ProtobufMsg::Instance->superstar.items(0).openlevel());  // shown level 10 - Openlevel
     EXPECT_GE(UIMain::superDesId, 0);
     EXPECT_LT(UIMain::superDesId, 21);
     EXPECT_EQ(hud().bonus->sprite, "UI/superstar/" + std::to_string(UIMain::superDesId));
