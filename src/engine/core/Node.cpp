@@ -189,8 +189,9 @@ glm::vec3 Node::localEulerAngles() const { return glm::degrees(glm::eulerAngles(
 void Node::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(glm::quat(glm::radians(degrees))); }
 
 void Node::MarkDirty() {
-    if (worldDirty_) return;  // a dirty node's subtree is already dirty
+    if (worldDirty_ && rotationDirty_) return;  // a dirty node's subtree is already dirty
     worldDirty_ = true;
+    rotationDirty_ = true;
     ++version_;
     for (auto& c : children_) c->MarkDirty();
 }
@@ -210,7 +211,13 @@ const glm::mat4& Node::localToWorld() const {
     return world_;
 }
 
-glm::quat Node::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+glm::quat Node::rotation() const {
+    if (rotationDirty_) {
+        worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+        rotationDirty_ = false;
+    }
+    return worldRotation_;
+}
 glm::vec3 Node::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
 void Node::SetPosition(const glm::vec3& world) {

@@ -142,6 +142,9 @@ private:
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 world_{1.0f};
     mutable bool worldDirty_ = true;
+    // World rotation, cached apart from the matrix: walkers turn every frame and ask for it often.
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool rotationDirty_ = true;
     mutable std::uint64_t version_ = 1;
 };
 
