@@ -25,6 +25,12 @@ public:
     std::string yellow;  // already claimed
     std::string noGet;   // not yet reachable
     bool showOffline = true;  // after the claim, go on to the offline income screen
+
+    // Once at the street's start: opens on the first start of a day when the level allows and
+    // rewards are left; otherwise offers the offline income.
+    void Login();
+    // Opens the offline income screen after at least PlanMgr::offLineCanGet seconds away.
+    void ShowOffLine();
 };
 
 }  // namespace wm

@@ -1,23 +1,66 @@
-// CameraController: the street camera: pan limits and scripted moves.
+// CameraController: the street camera: drag panning within limits that follow the street's length,
+// and scripted moves.
 #pragma once
+
+#include <glm/glm.hpp>
 
 #include "core/Singleton.h"
 #include "engine/core/Component.h"
+#include "engine/core/Node.h"
+#include "engine/tween/Tween.h"
 
 namespace wm {
+
+class Camera;
 
 class CameraController : public Component, public Singleton<CameraController> {
     WM_COMPONENT(CameraController)
 public:
-    // Recomputes the lower pan limit from the opened plots.
-    virtual void UpdateLitmit() {}
-    // Moves to step `index` along the street: at once when `cur`, else animated over 1 s.
-    virtual void MoveToIndex(int index, bool cur) {
-        (void)index;
-        (void)cur;
-    }
+    static constexpr float kStepPerIndex = 8.0f;  // units along the street per MoveToIndex step
+    static constexpr float kLimitPerThree = 2.8f; // lower limit drop per three plots beyond six
+    static constexpr float kLowestLimit = -21.0f;
+
+    Ref<Camera> playerCamera;      // the camera whose local position moves
+    Ref<Node> audioListener;       // screen point that places the 3D listener
+    Ref<Node> audioListener3D;     // the 3D listener
+
+    CameraController() = default;
+    CameraController(const CameraController&) = default;
+
     void Awake() override { RegisterInstance(this); }
-    void OnDestroy() override { UnregisterInstance(this); }
+    void Start() override;
+    void LateUpdate(float dt) override;
+    void OnDestroy() override;
+
+    void TouchStart();
+    void Touching();
+    void TouchEnd();
+    // Lower vertical limit: -2.8 per three plots opened beyond six, down to -21.
+    virtual void UpdateLitmit();
+    // Step `index` along the street (8 units each); `cur` jumps, else a 1-second move.
+    virtual void MoveToIndex(int index, bool cur);
+
+    const glm::vec2& xLimit() const { return xLit; }
+    const glm::vec2& verticalLimit() const { return verticalLit; }
+    bool isDragging() const { return dragging; }
+
+private:
+    void Limit(float dt);
+    void PlaceListener();
+    void StopMove();
+    Node* CameraNode() const;
+
+    Tween cTween;
+    glm::vec3 touchStartPos{0.0f};
+    glm::vec3 cameraTouchStartPos{0.0f};
+    glm::vec3 increment{0.0f};
+    float elastic = 0.02f;
+    float esMoving = 0.0f;
+    float lerpS = 0.0f;
+    bool dragging = false;
+    glm::vec2 xLit{-2.0f, 2.0f};
+    glm::vec2 verticalLit{-2.0f, 2.0f};
+    int subscriptions_[3] = {0, 0, 0};
 };
 
 }  // namespace wm

@@ -1,29 +1,282 @@
-// PlanMgr: creating walkers.
+// PlanMgr: start-up, the frame loop, customer bursts, thieves, walkers, the street end, and what
+// pause, resume and quit keep.
 #include "street/PlanMgr.h"
 
+#include <cmath>
+
+#include "activities/DayNightMgr.h"
+#include "activities/UILoginReward.h"
+#include "config/ProtobufMsg.h"
+#include "core/EasyCode.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/store/PlayerPrefs.h"
+#include "player/GameData.h"
+#include "street/CameraController.h"
+#include "street/EffectMgr.h"
+#include "street/GameMgr.h"
 #include "street/GroundItem.h"
 #include "street/PeopleController.h"
+#include "ui/UIGuideView.h"
+#include "ui/UIIncome.h"
+#include "ui/UIMain.h"
+#include "ui/UIRoot.h"
+#include "ui/UIScenes.h"
 
 namespace wm {
 
-PeopleController* PlanMgr::GeneratePerson(std::int32_t peopleId, const glm::vec3& pos, bool isCarPeople) {
-    Node* templ = peopleId >= 0 && peopleId < std::int32_t(peoples.size()) ? peoples[peopleId].Get() : nullptr;
-    Scene* scene = node() ? node()->scene() : nullptr;
-    if (!templ || !scene) {
+namespace {
+
+// Plots open (for sale or owned) at which the street reaches its next end.
+constexpr int kEndThresholds[] = {7, 14, 19};
+
+}  // namespace
+
+void PlanMgr::Awake() { RegisterInstance(this); }
+
+void PlanMgr::Start() { Init(); }
+
+void PlanMgr::OnDestroy() {
+    UnregisterInstance(this);
+    // The handlers hold this object; they drop themselves once it is gone.
+}
+
+void PlanMgr::Init() {
+    if (started_) return;
+    started_ = true;
+    PrepareSounds();
+    PoolEffects();
+    Engine::Get().time.targetFrameRate = 60;
+    DataInit();
+    if (auto* data = GameData::Instance) data->UpdateVersion();
+    generateInterval = generateIntervalMax;
+    GameMgr::TouchStart.Add([this] { TouchStart(); }, this);
+    GameMgr::Touching.Add([this] { Touching(); }, this);
+    GameMgr::TouchEnd.Add([this] { TouchEnd(); }, this);
+    LoadBuff();
+    if (auto* day = DayNightMgr::Instance) day->DayLoad();
+    if (auto* root = UIRoot::Instance) {
+        if (root->uiMain) root->uiMain->Init();
+        if (root->uiScenes) root->uiScenes->LoadScene();
+    }
+
+    grounds.clear();
+    Scene* scene = node()->scene();
+    for (int i = 0; i < int(growPos.size()); ++i) {
+        if (!groundItem || !growPos[i]) {
+            Log::Error("PlanMgr: plot {} has no template or position; the street stops there", i);
+            break;
+        }
+        Node* plotNode = scene->Instantiate(*groundItem, node());
+        auto* plot = plotNode->GetComponent<GroundItem>();
+        if (!plot) plot = plotNode->AddComponent<GroundItem>();
+        if (auto* data = GameData::Instance) data->GetGround(*plot, i);
+        plot->groundIndex = i;
+        plotNode->SetName("ground" + std::to_string(i));
+        plotNode->SetPosition(growPos[i]->position());
+        plotNode->SetActive(true);
+        grounds.emplace_back(plot);
+        if (i == 0 && PlayerPrefs::GetInt("FirstGame", 0) == 0) FirstRun(*plot);
+        if (plot->buildingId < 0)
+            plot->SetState(plot->groundState);
+        else
+            GenerateBuilding(*plot, true);
+    }
+
+    UpdateLockUI();
+    if (playerCamera) playerCamera->UpdateLitmit();
+    UpdateEndPos();
+    ArmIdleHint();
+    LoadAllDouble();
+    if (auto* data = GameData::Instance) data->GetPlaying();
+    if (auto* root = UIRoot::Instance; root && root->uiLoginReward) root->uiLoginReward->Login();
+}
+
+void PlanMgr::PrepareSounds() {}
+
+void PlanMgr::PoolEffects() {}
+
+void PlanMgr::FirstRun(GroundItem& plot0) {
+    auto* tables = ProtobufMsg::Instance;
+    auto* data = GameData::Instance;
+    if (tables && data && tables->house.items_size() > 0 && tables->site.items_size() > 0) {
+        const auto& house = tables->house.items(0);
+        std::int64_t gold = house.reformgold() + house.needgold() + tables->site.items(0).number();
+        data->SaveMoney(Gold, gold);
+        data->SaveMoney(Diamond, 10);
+    } else {
+        Log::Error("PlanMgr: first run without HOUSE or SITE rows; no starting money");
+    }
+    if (auto* day = DayNightMgr::Instance) day->ResetTaskGuide2();
+    PlayerPrefs::SetInt("FirstGame", 1);
+    plot0.groundState = 1;
+    if (data) data->SaveGround(plot0);
+    if (PlayerPrefs::GetInt("GameGuide", 0) == 0) StartGuideChain();
+}
+
+void PlanMgr::DataInit() {
+    reform.clear();
+    reformGoldStatic.clear();
+    auto* tables = ProtobufMsg::Instance;
+    if (!tables) return;
+    for (const auto& row : tables->house.items()) {
+        reform.push_back(EasyCode::GetInts(row.reform(), '_'));
+        std::array<std::int64_t, kReformSteps> prices{};
+        for (int k = 0; k < kReformSteps; ++k) {
+            float price = float(row.reformgold()) * std::pow(row.reformmulti(), float(k));
+            // Truncation toward zero; a price beyond 64 bits saturates instead of wrapping.
+            prices[k] = price >= 9.2e18f ? INT64_MAX : std::int64_t(price);
+        }
+        reformGoldStatic.push_back(prices);
+    }
+}
+
+void PlanMgr::Update(float dt) {
+    Generate(dt);
+    GenerateDouble(dt);
+    GarbageUpdate(dt);
+    DoubleUpdate(dt);
+    MorePeopleUpdate(dt);
+    SuperDancingUpdate(dt);
+    MultipleUpdate(dt);
+    OperateUpdate(dt);
+}
+
+void PlanMgr::Generate(float dt) {
+    if (personSwitch) {
+        generateInterval -= dt;
+        if (generateInterval < 0.0f) {
+            generateInterval = generateIntervalMax;
+            generateStart = true;
+            generateNum = GameData::Instance ? GameData::Instance->GetPeopleNum() : 1;
+            if (isMorePeople) generateNum = int(float(generateNum) * 1.3f);
+        }
+        if (generateStart) {
+            generateStart = false;
+            auto* tables = ProtobufMsg::Instance;
+            int owned = GameData::Instance ? int(GameData::Instance->roles.size()) : 0;
+            int rows = tables ? std::min(owned, tables->person.items_size()) : 0;
+            int sum = 0;
+            for (int r = 0; r < rows; ++r) sum += tables->person.items(r).weight();
+            for (int i = 0; i < generateNum && sum > 0; ++i) {
+                int pick = Engine::Get().random.Range(0, sum);
+                int total = 0;
+                for (int r = 0; r < rows; ++r) {
+                    total += tables->person.items(r).weight();
+                    if (total > pick) {
+                        GeneratePerson(r, i % 2);
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    if (generateThiefStart) {
+        generateThief -= dt;
+        if (generateThief < 0.0f) {
+            generateThief = generateThiefMax;
+            if (GameData::Instance && !GameData::Instance->Lock(4)) GeneratePerson(0, 0);
+        }
+    }
+}
+
+PeopleController* PlanMgr::GeneratePerson(int peopleId, int startPos) {
+    glm::vec3 pos{0.0f};
+    bool keep = true;
+    if (startPos == 0 && startTransform) pos = startTransform->position(), keep = false;
+    if (startPos == 1 && startTransform2) pos = startTransform2->position(), keep = false;
+    if (keep && peopleId >= 0 && peopleId < int(peoples.size()) && peoples[peopleId])
+        pos = peoples[peopleId]->localPosition();
+    return GeneratePerson(peopleId, pos, false);
+}
+
+PeopleController* PlanMgr::GeneratePerson(int peopleId, const glm::vec3& pos, bool isCarPeople) {
+    if (peopleId < 0 || peopleId >= int(peoples.size()) || !peoples[peopleId]) {
         Log::Warning("GeneratePerson: no walker template for role {} ({} templates)", peopleId, peoples.size());
         return nullptr;
     }
-    Node* walker = scene->Instantiate(*templ, peopleNode.Get());
+    Node* parent = peopleNode ? peopleNode.Get() : node();
+    Node* walker = node()->scene()->Instantiate(*peoples[peopleId], parent);
     walker->SetPosition(pos);
     walker->SetEulerAngles({0.0f, -90.0f, 0.0f});
     auto* people = walker->GetComponent<PeopleController>();
     if (!people) people = walker->AddComponent<PeopleController>();
     people->isCarPeople = isCarPeople;
     people->PeopleInit(peopleId);
-    (peopleId == 0 ? thiefController : peoplesController).push_back(people);
+    (peopleId == 0 ? thiefController : peoplesController).emplace_back(people);
     return people;
 }
+
+void PlanMgr::RemovePeople(PeopleController* p) {
+    if (!p) return;
+    for (auto* list : {&peoplesController, &thiefController})
+        std::erase_if(*list, [p](const Ref<PeopleController>& r) { return !r || r.Get() == p; });
+    // Gone from the street at once; the object itself goes at the end of the frame.
+    p->node()->SetActive(false);
+    Engine::Get().Destroy(p->node());
+}
+
+int PlanMgr::OpenedGroundCount() const {
+    int n = 0;
+    for (const auto& g : grounds)
+        if (g && g->groundState != 0) ++n;
+    return n;
+}
+
+void PlanMgr::UpdateEndPos() {
+    if (endPosList.size() < 4) {
+        Log::Error("PlanMgr: the street needs four ends, has {}", endPosList.size());
+        return;
+    }
+    const int n = OpenedGroundCount();
+    int end = 3;
+    for (int i = 0; i < 3; ++i)
+        if (n <= kEndThresholds[i]) {
+            end = i;
+            break;
+        }
+    endTransform = endPosList[end];
+    for (auto& walker : peoplesController) {
+        if (!walker) continue;
+        Node* to = walker->toTrans.Get();
+        if (to && (to == endPosList[0].Get() || to == endPosList[1].Get() || to == endPosList[2].Get())) {
+            walker->endTransform = endTransform;
+            walker->GoTo(endTransform.Get());
+        }
+    }
+}
+
+void PlanMgr::ResetScene(int scene) {
+    if (auto* data = GameData::Instance) data->ChangeScene(scene);
+}
+
+void PlanMgr::SaveOnLeave() {
+    EasyCode::OfflineTime();
+    if (auto* data = GameData::Instance) data->SavePlaying();
+    if (auto* day = DayNightMgr::Instance) day->DaySave();
+    SaveBuff();
+    SaveAllDouble();
+}
+
+void PlanMgr::OnApplicationPause(bool paused) {
+    if (paused)
+        SaveOnLeave();
+    else
+        OnResume();
+}
+
+void PlanMgr::OnApplicationQuit() { SaveOnLeave(); }
+
+void PlanMgr::OnResume() {
+    if (EasyCode::OnlineTimeString().empty()) return;
+    auto* root = UIRoot::Instance;
+    if (!root || !root->uiIncome) return;
+    if (root->uiIncome->GetOfflineSecond() < double(offLineCanGet)) return;
+    if (root->uiGuideView && root->uiGuideView->guideCur >= 0) return;
+    root->Open(root->uiIncome.Get());
+}
+
 
 }  // namespace wm

@@ -1,7 +1,16 @@
-// PlanMgr: the street manager: plots, walkers, bursts and timed events.
+// PlanMgr: the street manager: plots, walkers, bursts, the street end and the timed events.
+//
+// Operations are split by concern over a few sources: PlanMgr.cpp (start-up, frame loop, bursts,
+// walkers, pause and quit), PlanMgrBuildings.cpp (plots and buildings), PlanMgrTouch.cpp (taps,
+// drags and the exchange of move mode), PlanMgrWalkers.cpp (cars, car people, garbage, income
+// labels and effects), PlanMgrEvents.cpp (more people, shows, fireflies and the idle hint),
+// PlanMgrSales.cpp (sale offers and the all-shop double), PlanMgrBuffs.cpp (earning and buffs).
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -9,48 +18,260 @@
 #include "core/Singleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
-#include "street/GroundItem.h"
+#include "engine/core/Object.h"
 
 namespace wm {
 
+class Camera;
 class CameraController;
+class Canvas;
+class FPS;
+class GroundItem;
+class HPController;
+class BuildingUIController;
 class PeopleController;
 
 class PlanMgr : public Component, public Singleton<PlanMgr> {
     WM_COMPONENT(PlanMgr)
 public:
-    // --- scene references
-    std::vector<Ref<Node>> peoples;          // walker templates by PERSON row; row 0 the thief
-    Ref<Node> endTransform;                  // the street end walkers head for
-    Ref<Node> peopleNode;                    // parent of walkers
-    Ref<CameraController> playerCamera;      // the street camera
-    std::vector<Ref<Node>> growPos;          // plot positions; list index = plot index
+    static constexpr int kReformSteps = 10;  // prices per building type: level k -> k + 1
 
-    // --- the street
-    // The street's plots, in plot order; screens address a plot by its index here.
-    std::vector<Ref<GroundItem>> grounds;
-    std::vector<Ref<PeopleController>> peoplesController; // customers, car people and cars
-    std::vector<Ref<PeopleController>> thiefController;   // thieves
+    // --- shared for the whole process
+    static inline float generateIntervalShort = 0.5f;     // read by no code
+    static inline float generateIntervalShortMax = 0.5f;  // read by no code
+    static inline bool personSwitch = true;               // customer bursts run
+    static inline bool generateStart = false;             // a burst is pending this frame
+    static inline bool generateThiefStart = true;         // false while the first thief is shown
+    static inline int buildingMax = 9;                    // highest reform level and model number
+    static inline bool isSuperDancing = false;
+    static inline bool allDouble = false;
+    static inline float dbTime = 120.0f;                  // seconds of the all-shop double
+    static inline bool isMorePeople = false;
+    static inline int offLineCanGet = 120;                // seconds away before offline income opens
 
-    void Awake() override { RegisterInstance(this); }
-    void OnDestroy() override { UnregisterInstance(this); }
+    // --- scene references (the scene assembly sets them; the code reads them) and state,
+    // in declaration order
+    Ref<Node> earth;                                  // read by no code
+    Ref<Node> groundItem;                             // plot template (carries a GroundItem)
+    std::vector<Ref<GroundItem>> grounds;             // every plot, in plot index order
+    std::map<int, std::vector<Ref<GroundItem>>> groundType;  // building id -> plots carrying it
+    std::vector<Ref<PeopleController>> peoplesController;    // customers, car people, cars
+    std::vector<Ref<PeopleController>> thiefController;      // thieves
+    std::vector<Ref<Node>> peoples;                   // walker templates by PERSON row; 0 the thief
+    std::vector<Ref<Node>> laji;                      // three garbage templates
+    std::vector<Ref<Node>> lajiList;                  // garbage lying on the street
+    Ref<GroundItem> isMovingGround;                   // plot grabbed by the current press
+    std::vector<Ref<Node>> super;                     // shown during the superstar show
+    std::vector<Ref<Node>> cars;                      // [0] the money car, [1] the black car
+    std::vector<Ref<Node>> yingxiang;                 // hidden during the superstar show
+    int buildinguuid = 0;                             // read by no code
+    int gameMission = 0;                              // entry of BuildValue limiting each type
+    Ref<Node> startTransform;                         // first start point of customers
+    Ref<Node> startTransform2;                        // second start point
+    Ref<Node> endTransform;                           // the current street end
+    Ref<Node> hpItem;                                 // health bar template
+    Ref<Node> levelItem;                              // plot overlay template
+    Ref<Node> uiBuildingLock;                         // locked-plot overlay template
+    Ref<Node> incomeItem;                             // read by no code
+    Ref<Node> effectNode;                             // default parent of effects
+    Ref<Node> hpNode;                                 // parent of health bars
+    Ref<Node> levelNote;                              // parent of overlays and income labels
+    Ref<Node> peopleNode;                             // parent of walkers
+    Ref<Node> drivePos;                               // read only by an unused car set-up
+    Ref<Node> carPeople;                              // the car-people vehicle
+    Ref<Camera> uiCamera;                             // read by no code
+    Ref<CameraController> playerCamera;               // the street camera
+    Ref<Canvas> uiCanvas;                             // overlay canvas
+    std::vector<Ref<HPController>> hpList;            // read by no code
+    std::vector<Ref<BuildingUIController>> buildingUIList;  // read by no code
+    Ref<FPS> fps;                                   // gates pooled gold effects
+    Ref<Node> effectGold;
+    Ref<Node> effectBuildingChanged;
+    Ref<Node> effectBuildingLevelUp;
+    Ref<Node> effectBuildingChangedFireworks;
+    Ref<Node> effectUIBuildingLevelUp;
+    Ref<Node> effectLampyridae;
+    Ref<Node> effectClick;
+    std::vector<Ref<Node>> lampyridaeList;            // fireflies on the street
+    std::vector<std::string> walkTex;                 // baked walk textures, index = role id - 1
+    std::vector<std::string> idleTex;                 // baked idle textures, index = role id - 1
+private:
+    int levelUpNum = 3;                               // affordable reform steps marked at most
+public:
+    float generateInterval = 4.0f;                    // seconds to the next burst
+    float generateIntervalMax = 4.0f;                 // burst period, seconds
+    float eattingTimeMax = 4.0f;                      // read by no code
+    int generateNum = 0;                              // size of the last burst
+    bool thief = false;                               // read by no code
+    float generateThief = 30.0f;                      // seconds to the next thief
+    float generateThiefMax = 30.0f;
+    bool moveSwitch = false;                          // building move mode
+    float generateDoubleTime = 20.0f;                 // sale offer period
+    float generateDoubleTimeMax = 20.0f;
+    float doubleTempTime = 10.0f;                     // lifetime of a sale offer
+    float doubleTempTimeMax = 10.0f;
+    int isSaling = 1;                                 // sale offer state
+private:
+    float garbageTime = 20.0f;                        // garbage period, seconds
+    float garbageCount = 0.0f;
+public:
+    float superDancingTime = 60.0f;                   // superstar show length, seconds
+private:
+    float superDancingCount = 0.0f;
+    float dbTimeCount = 0.0f;
+public:
+    float morePeopleTime = 300.0f;                    // more-people boost length, seconds
+private:
+    float morePeopleCount = 0.0f;
+public:
+    bool noOperation = false;                         // the idle-hint timer is armed
+    float noOperationTime = 0.0f;
+    float noOperationTimeMax = 8.0f;
+private:
+    glm::vec3 startPos{0.0f};                         // pointer at the press, pixels
+    float maxLineAction = 0.0f;                       // pointer travel press -> release, pixels
+    float line = 20.0f;                               // largest travel that is still a tap, pixels
+public:
+    std::vector<Ref<Node>> growPos;                   // plot positions; index = plot index
+    std::vector<Ref<Node>> endPosList;                // the four street ends
+    float earning = 1.0f;                             // base earning multiplier
+    std::vector<float> buffTime;                      // seconds left of each timed buff
+    std::vector<float> buff;                          // size of each timed buff
+private:
+    float interval = 1.5f;                            // tick of the timed buffs, seconds
+    float intervalMax = 1.5f;
+public:
+    std::vector<std::vector<std::int32_t>> reform;    // per HOUSE row: model number by reform level
+    std::vector<std::array<std::int64_t, kReformSteps>> reformGoldStatic;  // per HOUSE row
 
-    // Creates a walker of PERSON row `peopleId` at world position `pos`, facing down the street,
-    // initialised and listed. A row without a template is refused with a warning (null).
-    PeopleController* GeneratePerson(std::int32_t peopleId, const glm::vec3& pos, bool isCarPeople);
+    PlanMgr() = default;
+    PlanMgr(const PlanMgr&) = default;
 
-    // Refreshes the for-sale and locked views of all plots.
-    virtual void UpdateLockUI() {}
-    // Refreshes the reform markers over the buildings the gold pays for.
-    virtual void UpdateCanLevelUp() {}
-    // Looks for the next tutorial step once a screen has closed; the tutorial flow fills it in.
-    virtual void UpdateGuideWhileCloseUI() {}
-    // Shows the construction hint on owned plots while some building is affordable.
-    virtual void UpdateWoodEffect() {}
-    // Creates the locked-plot overlay of a plot put on offer.
-    virtual void GenerateUILock(GroundItem& item) { (void)item; }
-    // Picks the street end from the number of opened plots and redirects walkers.
-    virtual void UpdateEndPos() {}
+    // --- lifecycle
+    void Awake() override;
+    void Start() override;  // runs Init
+    void Update(float dt) override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+    // --- start-up, bursts, walkers, street end (PlanMgr.cpp)
+    void Init();
+    void DataInit();
+    void Generate(float dt);
+    // startPos: 0 startTransform, 1 startTransform2, other values keep the template's position.
+    PeopleController* GeneratePerson(int peopleId, int startPos);
+    PeopleController* GeneratePerson(int peopleId, const glm::vec3& pos, bool isCarPeople);
+    // Takes the walker out of its list and destroys it at once.
+    void RemovePeople(PeopleController* p);
+    virtual void UpdateEndPos();
+    void ResetScene(int scene);
+    // Pause and quit store the same five things; resume may offer the offline income.
+    void SaveOnLeave();
+    void OnResume();
+    // Plots whose state is not 0 (for sale or owned).
+    int OpenedGroundCount() const;
+
+    // --- plots and buildings (PlanMgrBuildings.cpp)
+    void GenerateBuilding(GroundItem& item, bool isLoading);
+    void GenerateUIBuilding(GroundItem& item);
+    virtual void GenerateUILock(GroundItem& item);
+    virtual void UpdateLockUI();
+    void UpdateGroundType();
+    void CleanBuilding(GroundItem& item);
+    int GetBuildingTypeNum(int type) const;
+    int GetBuildingTypeAllNum() const;
+    bool canBuild(int buildingId) const;
+    void UpdateGuest(GroundItem& item);
+    void UpdateOpenLevel();
+    virtual void UpdateCanLevelUp();
+    int GetCanLevelNum(const GroundItem& item) const;
+    void UpdateLevelShow();
+    void RandomCanLevelShow();
+    void ClickHidden(GroundItem& item);
+    void UpdateMoveState(bool reset);
+    virtual void UpdateWoodEffect();
+    // "Building/<id>/<model>" of the item's reform level, falling back to model 0.
+    std::string BuildingModelPath(const GroundItem& item) const;
+
+    // --- touch (PlanMgrTouch.cpp)
+    void TouchStart();
+    void Touching();
+    void TouchEnd();
+    // True when a UI element lies under the primary pointer.
+    static bool IsPointerOverUI();
+    // Move mode: the grabbed plot a and the target plot b trade their buildings.
+    void ExchangeBuilding(GroundItem& a, GroundItem& b);
+
+    // --- cars, car people, garbage, labels and effects (PlanMgrWalkers.cpp)
+    void MoneyCar();
+    void MoneyBlackCar();
+    void PeopleDriveCar();
+    void GenerateCarPeople(const glm::vec3& p);
+    void UpdateGuestCarPeople(int peopleNum);
+    void UpdateHPActive();
+    void GarbageUpdate(float dt);
+    void GenerateGarbage();
+    void RemoveGarbage(Node* o);
+    void GenerateIncome(Node* t, std::int64_t incomeNumber, bool isDouble, bool follow);
+    void GenerateIncome(const glm::vec3& pos, std::int64_t incomeNumber, bool isDouble);
+    Node* GenerateEffect(const Node* _effect, const glm::vec3& _pos, Node* _parent, float scale);
+    std::int64_t UpdateGetSecond();
+
+    // --- boosts and timed events (PlanMgrEvents.cpp)
+    float GetEarning() const;
+    void AddBuff(float num);
+    void MultipleUpdate(float dt);
+    void SaveBuff();
+    void LoadBuff();
+    void GenerateDouble(float dt);
+    void DoubleSale(bool effect);
+    void DoubleUpdate(float dt);
+    void SaveAllDouble();
+    void LoadAllDouble();
+    void MorePeople();
+    void MorePeopleUpdate(float dt);
+    void SuperShow();
+    void SuperDancingUpdate(float dt);
+    void WatchedCallBack(int type);
+    void GenerateLampyridae();
+    void RemoveLampyridae();
+    void OperateInit();
+    void OperateUpdate(float dt);
+
+    // --- the first-run guide chain and feature introductions (PlanMgrGuide.cpp)
+    // Step 0 of the first-run chain; each step's tap opens the next.
+    void StartGuideChain();
+    void GuideFirstLevel();
+    virtual void UpdateGuideWhileCloseUI();
+
+    // The gesture state of the touch handlers, for the scripted runner and tests.
+    float lastTouchTravel() const { return maxLineAction; }
+    float tapLine() const { return line; }
+    int levelUpLimit() const { return levelUpNum; }
+    // Seconds run of the all-shop double, the more-people boost and the superstar show, and left
+    // on the buff tick, for the HUD and tests.
+    float allDoubleElapsed() const { return dbTimeCount; }
+    float morePeopleElapsed() const { return morePeopleCount; }
+    float superDancingElapsed() const { return superDancingCount; }
+    float buffTickLeft() const { return interval; }
+
+private:
+    void FirstRun(GroundItem& plot0);
+    // Start-up: pooled players for the frequent coin sound, the start sound, pooled gold effects.
+    void PrepareSounds();
+    void PoolEffects();
+    // Arms the idle hint unless it already is.
+    void ArmIdleHint();
+    // Sale offers: put one on a shop, take back the one nobody tapped.
+    void PlaceSaleOffer();
+    void WithdrawSaleOffer();
+    // Clears the boosts that are not saved, so a new street starts without them.
+    void ForgetUnsavedBoosts();
+    void EndGrab();
+    // A tap on a plot outside move mode: the build, upgrade or land screen.
+    void OpenPlotScreen(GroundItem& plot);
+    bool started_ = false;
 };
 
 }  // namespace wm

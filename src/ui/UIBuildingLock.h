@@ -16,7 +16,15 @@ public:
     GroundItem* item = nullptr;      // plot followed
     glm::vec3 tinkerUp{0.0f};        // world offset above the plot, set in the template
 
-    void Init(GroundItem* _item) { item = _item; }
+    // Shows the plot locked by level: the sign stops and hides, the lock shows, the marker hides.
+    void Init(GroundItem* _item);
+    // Hides the marker and the lock; the sign shows exactly while the plot is for sale.
+    void Unable();
+    // Starts / stops the for-sale sign's animation.
+    void OnAnimator();
+    void OffAnimator();
+    // Stays over the plot.
+    void LateUpdate(float dt) override;
 };
 
 }  // namespace wm

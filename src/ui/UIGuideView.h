@@ -24,6 +24,12 @@ public:
     glm::vec2 tinkerUp{0.0f, 30.0f};
     std::function<void()> endAction;
     int guideCur = -1;       // step shown now, -1 when none
+
+    // Shows step `guideIndex` over `_pos` (none: the whole screen dims) and opens the overlay;
+    // `_endAction` runs after the tap.
+    void OpenGuide(int guideIndex, Node* _pos, bool _isUi, glm::vec2 _tinkerUp, std::function<void()> _endAction);
+    // The tap on the highlight: closes the overlay, clears the step, runs the action.
+    void Btn();
 };
 
 }  // namespace wm

@@ -24,6 +24,9 @@ public:
     std::int64_t income = 0;
     std::int32_t smile = 0;
     double offlineSec = 0.0;    // seconds used for earnings, at most 14400
+
+    // Seconds from the saved "OfflineTime" to now, not capped; 0 without a stamp.
+    double GetOfflineSecond() const;
 };
 
 }  // namespace wm

@@ -77,6 +77,11 @@ public:
     virtual void UpdateShowBtn() {}
     // Re-reads every currency, the level and the experience bar.
     virtual void UIInit() {}
+
+    // Sets the HUD up when the street starts.
+    void Init() {}
+    // The move-mode button: toggles the street's move mode and its handles.
+    void MoveSwitchOnCilck();
 };
 
 }  // namespace wm

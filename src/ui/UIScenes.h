@@ -30,6 +30,9 @@ public:
     Ref<Node> obj;
     int curIndex = 0;
     int curChooese = 0;
+
+    // Shows the map of the current city.
+    void LoadScene() {}
 };
 
 }  // namespace wm

@@ -112,12 +112,11 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameChildrenFirst) {
     killer->node()->SetAsFirstSibling();
     engine.StepFixed();
     killer->victim = parent;
-    c->logUpdates = true;
+    c->logUpdates = true;  // the component is gone after the frame: count its updates in the journal
     journal.Clear();
     engine.StepFixed();
-    // Still alive during the frame that destroyed it; the recorder itself is gone afterwards.
-    EXPECT_EQ(journal.lines,
-              (Lines{"c.Update", "c.LateUpdate", "c.OnDisable", "p.OnDisable", "c.OnDestroy", "p.OnDestroy"}));
+    EXPECT_EQ(journal.lines, (Lines{"c.Update", "c.LateUpdate", "c.OnDisable", "p.OnDisable", "c.OnDestroy", "p.OnDestroy"}))
+        << "still alive during the frame that destroyed it";
     EXPECT_FALSE(ref);
     EXPECT_FALSE(parentRef);
     EXPECT_EQ(scene.Find("parent"), nullptr);
@@ -156,20 +155,21 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesItsNode) {
 TEST_F(LifecycleTest, ANodeMovedToAnotherSceneUpdatesOnceAFrameThere) {
     Node* keep = engine.persistentScene().CreateNode("keep");
     auto* r = keep->AddChild("r")->AddComponent<Recorder>(&journal, "r");
-    r->logUpdates = true;
-    auto updates = [this] { return std::count(journal.lines.begin(), journal.lines.end(), "r.Update"); };
     engine.StepFixed();
     Node* target = scene.CreateNode("target");
     r->node()->SetParent(target);
     engine.StepFixed();
-    EXPECT_EQ(updates(), 2);
+    EXPECT_EQ(r->updates, 2);
     Engine::Get().Destroy(keep);
     engine.StepFixed();
-    EXPECT_EQ(updates(), 3);
-    // Unloading destroys the recorder; count its updates from the journal from here on.
+    EXPECT_EQ(r->updates, 3);
+    Ref<Recorder> alive(r);
+    r->logUpdates = true;
+    journal.Clear();
     scene.Unload();
     engine.StepFixed();
-    EXPECT_EQ(updates(), 3);
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(std::count(journal.lines.begin(), journal.lines.end(), "r.Update"), 0) << "an unloaded scene updates no more";
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+// DayNightLinks: the day-night manager's calls into the street, the player state, screens and HUD.
+#include "activities/DayNightLinks.h"
+
+#include <algorithm>
+
+#include <string>
+
+#include "config/ProtobufMsg.h"
+#include "platform/HostCall.h"
+#include "player/GameData.h"
+#include "player/MoneyType.h"
+#include "street/PlanMgr.h"
+#include "ui/UIRoot.h"
+
+namespace wm {
+
+bool DayNightLinks::GuideShowing() { return false; }
+
+bool DayNightLinks::AnyScreenOpen() { return UIRoot::Instance && !UIRoot::Instance->CanMoveCamera(); }
+
+void DayNightLinks::NextSaleDay() {
+    if (GameData* player = GameData::Instance) player->SaveSaleDay();
+}
+
+void DayNightLinks::OpenSummary() {}
+
+void DayNightLinks::NightBegins() {
+    if (PlanMgr* street = PlanMgr::Instance) street->GenerateLampyridae();
+}
+
+void DayNightLinks::DayBegins() {
+    if (PlanMgr* street = PlanMgr::Instance) street->RemoveLampyridae();
+}
+
+std::int32_t DayNightLinks::PlayerLevelRow() {
+    const ProtobufMsg* tables = ProtobufMsg::Instance;
+    if (!tables || tables->level.items_size() == 0) return -1;
+    const std::int32_t level = GameData::Instance ? GameData::Instance->level : 0;
+    // A saved level past the table reads the last row rather than past its end.
+    return std::clamp(level, 0, tables->level.items_size() - 1);
+}
+
+std::int64_t DayNightLinks::IncomePerSecond() { return 0; }
+
+void DayNightLinks::ShowTaskPanel(bool shown) { (void)shown; }
+
+void DayNightLinks::RefreshTaskPanel() {}
+
+void DayNightLinks::PayNightReward(std::int64_t amount, std::int32_t db) {
+    if (GameData* player = GameData::Instance) player->SaveMoney(Gold, amount);
+    if (db == 2 && HostCall::Instance) HostCall::Instance->TrelkSendEvent("daynight_collect", std::to_string(amount));
+}
+
+}  // namespace wm

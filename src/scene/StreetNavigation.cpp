@@ -1,0 +1,34 @@
+// StreetNavigation: builds the walkable street and its crowd.
+#include "scene/StreetNavigation.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/nav/NavCrowd.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshGeometry.h"
+#include "scene/StreetLayout.h"
+
+namespace wm {
+
+StreetNavigation::StreetNavigation() = default;
+StreetNavigation::StreetNavigation(const StreetNavigation& other) : Component(other) {}
+StreetNavigation::~StreetNavigation() = default;
+
+void StreetNavigation::Awake() {
+    NavMeshGeometry street;
+    street.AddStrip(StreetLayout::WalkLine(), 2.0f * StreetLayout::kWalkHalfWidth);
+    // The two start lanes lie on the band; the ends sit on its line.
+    mesh_ = std::make_unique<NavMesh>();
+    if (!mesh_->Build(street)) {
+        Log::Error("StreetNavigation: the street's navigation mesh did not build; walkers stand still");
+        return;
+    }
+    crowd_ = std::make_unique<NavCrowd>(Engine::Get(), *mesh_, kCapacity);
+}
+
+void StreetNavigation::OnDestroy() {
+    crowd_.reset();
+    mesh_.reset();
+}
+
+}  // namespace wm

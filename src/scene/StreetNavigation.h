@@ -1,0 +1,35 @@
+// StreetNavigation: the street's navigation mesh and the crowd that walks it, built when the
+// scene comes alive from the walkable band along the walking line.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+
+namespace wm {
+
+class NavCrowd;
+class NavMesh;
+
+class StreetNavigation : public Component {
+    WM_COMPONENT(StreetNavigation)
+public:
+    // Most walkers the crowd steers at once; a busy afternoon has a few hundred.
+    static constexpr int kCapacity = 1200;
+
+    StreetNavigation();
+    StreetNavigation(const StreetNavigation&);
+    ~StreetNavigation() override;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    NavMesh* mesh() const { return mesh_.get(); }
+    NavCrowd* crowd() const { return crowd_.get(); }
+
+private:
+    std::unique_ptr<NavMesh> mesh_;
+    std::unique_ptr<NavCrowd> crowd_;
+};
+
+}  // namespace wm

@@ -1,0 +1,96 @@
+// StreetScene: the street's part of the main scene.
+#include "scene/StreetScene.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/world/Camera.h"
+#include "scene/StreetLayout.h"
+#include "scene/StreetNavigation.h"
+#include "scene/StreetTemplates.h"
+#include "street/CameraController.h"
+#include "street/GameMgr.h"
+#include "street/PlanMgr.h"
+
+namespace wm {
+
+namespace {
+
+Node* FullScreen(Node* parent, const char* name) {
+    Node* n = parent->AddChild(name);
+    RectTransform::Of(n)->SetLayout(glm::vec2(0.0f), glm::vec2(1.0f), glm::vec2(0.0f), glm::vec2(0.0f));
+    return n;
+}
+
+CameraController* AddCamera(Scene& scene) {
+    Node* rig = scene.CreateNode("cameraRig");
+    rig->SetPosition(StreetLayout::RigPosition());
+    rig->SetEulerAngles(StreetLayout::RigEulerAngles());
+    Node* cameraNode = rig->AddChild("playerCamera");
+    cameraNode->tag = Camera::kMainCameraTag;
+    cameraNode->SetLocalPosition({0.0f, 2.0f, -StreetLayout::kCameraDistance});
+    auto* camera = cameraNode->AddComponent<Camera>();
+    camera->fieldOfView = StreetLayout::kCameraFov;
+    camera->farClipPlane = 200.0f;
+    auto* controller = cameraNode->AddComponent<CameraController>();
+    controller->playerCamera = camera;
+    Node* listener = scene.CreateNode("audioListener3D");
+    listener->AddComponent<AudioListener>();
+    controller->audioListener3D = listener;
+    return controller;
+}
+
+}  // namespace
+
+void StreetScene::Build(Scene& scene) {
+    scene.CreateNode("GameMgr")->AddComponent<GameMgr>();
+    scene.CreateNode("StreetNavigation")->AddComponent<StreetNavigation>();
+    CameraController* camera = AddCamera(scene);
+
+    // Overlays above shops and walkers draw under the screens.
+    Node* canvasNode = scene.CreateNode("StreetCanvas");
+    auto* canvas = canvasNode->AddComponent<Canvas>();
+    canvas->sortingOrder = -10;
+    Node* hpNode = FullScreen(canvasNode, "hpNode");
+    Node* levelNote = FullScreen(canvasNode, "levelNote");
+    Node* listenerPoint = FullScreen(canvasNode, "audioListener");
+    RectTransform::Of(listenerPoint)->SetLayout(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(0.0f));
+    camera->audioListener = listenerPoint;
+
+    Node* planNode = scene.CreateNode("PlanMgr");
+    auto* plan = planNode->AddComponent<PlanMgr>();
+    plan->playerCamera = camera;
+    plan->uiCanvas = canvas;
+    plan->hpNode = hpNode;
+    plan->levelNote = levelNote;
+    plan->effectNode = planNode->AddChild("effectNode");
+    plan->peopleNode = planNode->AddChild("peopleNode");
+    Node* ground = planNode->AddChild("growPos");
+    for (int i = 0; i < StreetLayout::kPlots; ++i) {
+        Node* p = ground->AddChild("growPos" + std::to_string(i));
+        p->SetPosition(StreetLayout::PlotPosition(i));
+        plan->growPos.emplace_back(p);
+    }
+    Node* ends = planNode->AddChild("endPosList");
+    for (int i = 0; i < StreetLayout::kEnds; ++i) {
+        Node* e = ends->AddChild("endPos" + std::to_string(i));
+        e->SetPosition(StreetLayout::EndPosition(i));
+        plan->endPosList.emplace_back(e);
+    }
+    plan->endTransform = plan->endPosList[0];
+    plan->startTransform = planNode->AddChild("startTransform");
+    plan->startTransform->SetPosition(StreetLayout::StartPosition(0));
+    plan->startTransform2 = planNode->AddChild("startTransform2");
+    plan->startTransform2->SetPosition(StreetLayout::StartPosition(1));
+    plan->drivePos = planNode->AddChild("drivePos");
+    plan->drivePos->SetPosition(StreetLayout::DrivePosition());
+    plan->carPeople = planNode->AddChild("carPeople");
+    plan->carPeople->SetActive(false);
+    plan->earth = planNode->AddChild("earth");
+
+    // Built last: its creation step reads the tables and wires the templates into the manager.
+    scene.CreateNode("StreetTemplates")->AddComponent<StreetTemplates>();
+}
+
+}  // namespace wm

@@ -1,0 +1,97 @@
+// PlanMgr: garbage that now and then lies on the street, and picking it up for gold.
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/world/BoxCollider.h"
+#include "player/GameData.h"
+#include "street/PlanMgr.h"
+#include "street/WalkerLinks.h"
+
+namespace wm {
+
+namespace {
+
+constexpr const char* kGarbageGuideKey = "garbageGuide";
+constexpr int kGarbageGuideStep = 9;
+constexpr int kGoldOpenLock = 1;
+
+void SetTappable(Node* o, bool on) {
+    if (o && o->childCount() > 0)
+        if (auto* box = o->GetChild(0)->GetComponent<BoxCollider>()) box->SetEnabled(on);
+}
+
+glm::vec3 GarbageSpot(Random& random, int zone) {
+    switch (zone) {
+    case 0:
+        return {random.Range(-2.0f, 3.0f), 0.1f, -3.0f};
+    case 1:
+        return {-3.0f, 0.1f, random.Range(-2.0f, 3.0f)};
+    default:
+        return {random.Range(-10.0f, -5.0f), 0.1f, 4.0f};
+    }
+}
+
+}  // namespace
+
+void PlanMgr::GarbageUpdate(float dt) {
+    garbageCount += dt;
+    if (garbageCount <= garbageTime) return;
+    garbageCount = 0.0f;
+    GenerateGarbage();
+}
+
+void PlanMgr::GenerateGarbage() {
+    auto* data = GameData::Instance;
+    if (!data || data->Lock(kGoldOpenLock)) return;
+    lajiList.erase(std::remove_if(lajiList.begin(), lajiList.end(), [](const Ref<Node>& r) { return !r; }), lajiList.end());
+    if (!lajiList.empty() || laji.empty()) return;
+    Random& random = Engine::Get().random;
+    const int a = random.Range(0, 3) % int(laji.size());
+    const int b = random.Range(0, 3);
+    glm::vec3 pos = GarbageSpot(random, b);
+    const bool firstGarbage = PlayerPrefs::GetInt(kGarbageGuideKey) == 0;
+    if (firstGarbage) pos = {-1.0f, 0.1f, -3.0f};
+    Scene* scene = node()->scene();
+    if (!scene || !laji[a]) return;
+    Node* o = scene->Instantiate(*laji[a]);
+    o->SetPosition(pos);
+    o->SetLocalScale(glm::vec3(1.0f));
+    o->SetActive(true);
+    lajiList.emplace_back(o);
+    if (!firstGarbage || WalkerLinks::AnyScreenOpen()) return;
+    PlayerPrefs::SetInt(kGarbageGuideKey, 1);
+    Ref<PlanMgr> self(this);
+    Ref<Node> item(o);
+    WalkerLinks::OpenGuide(kGarbageGuideStep, o, glm::vec2(0.0f, 30.0f), [self, item] {
+        if (self && item) self->RemoveGarbage(item.Get());
+    });
+}
+
+void PlanMgr::RemoveGarbage(Node* o) {
+    if (!o) return;
+    SetTappable(o, false);
+    const std::int64_t now = WalkerLinks::getSecondNum;
+    const std::int64_t coin = now > std::numeric_limits<std::int64_t>::max() / 2 ? std::numeric_limits<std::int64_t>::max()
+                                                                                : std::max<std::int64_t>(2 * now, 0);
+    Ref<PlanMgr> self(this);
+    Ref<Node> item(o);
+    TweenManager::Get().LocalMoveY(o, -2.0f, 0.6f).SetEase(Ease::Linear).OnComplete([self, item, coin] {
+        if (!self || !item) return;
+        auto& list = self->lajiList;
+        auto it = std::find_if(list.begin(), list.end(), [&](const Ref<Node>& r) { return r.Get() == item.Get(); });
+        if (it == list.end()) return;
+        SetTappable(item.Get(), false);
+        list.erase(it);
+        if (Scene* scene = item->scene()) scene->Destroy(item.Get());
+        if (GameData::Instance) GameData::Instance->MoneyNotSave(MoneyType::Gold, coin);
+    });
+    GenerateIncome(o->position(), coin, false);
+    GenerateEffect(effectGold.Get(), o->position(), nullptr, 1.0f);
+}
+
+}  // namespace wm
