@@ -1,0 +1,84 @@
+// What holds the day-night clock: a tutorial step stops it, an open screen delays the morning,
+// and the morning opens the night-end summary and counts the day.
+#include <gtest/gtest.h>
+
+#include "activities/DayNightFixture.h"
+#include "activities/UIDayGet.h"
+#include "activities/UISetting.h"
+#include "engine/store/PlayerPrefs.h"
+#include "player/GameData.h"
+#include "ui/UIGuideView.h"
+#include "ui/UIRoot.h"
+
+namespace wm::test {
+namespace {
+
+constexpr int kFps = 60;
+
+class DayNightHoldTest : public DayNightFixture {
+protected:
+    DayNightHoldTest() {
+        Node* ui = scene.CreateNode("UIRoot");
+        root = ui->AddComponent<UIRoot>();
+        player = scene.CreateNode("GameData")->AddComponent<GameData>();
+        root->uiDayGet = AddScreen<UIDayGet>(ui, "uiDayGet");
+        root->uiGuideView = AddScreen<UIGuideView>(ui, "uiGuideView");
+        other = AddScreen<UISetting>(ui, "uiSetting");
+        mgr->dayTime = 1.0f / 60.0f;    // a one-second day
+        mgr->nightTime = 6.0f / 60.0f;  // a six-second night
+        Frames(1);
+        mgr->DayLoad();
+    }
+    template <class T> T* AddScreen(Node* ui, const char* name) {
+        Node* n = ui->AddChild(name);
+        auto* screen = n->AddComponent<T>();
+        n->SetActive(false);
+        return screen;
+    }
+    bool SummaryOpen() const {
+        for (const auto& s : root->openList)
+            if (s == static_cast<UIBase*>(root->uiDayGet.Get())) return true;
+        return false;
+    }
+
+    UIRoot* root = nullptr;
+    GameData* player = nullptr;
+    UISetting* other = nullptr;
+};
+
+TEST_F(DayNightHoldTest, MorningOpensTheSummaryAndCountsTheDay) {
+    const int day = player->saleDay;
+    ASSERT_LE(FramesUntil([] { return DayNightMgr::dayOrNight == 1; }, 3 * kFps), 3 * kFps);
+    EXPECT_FALSE(SummaryOpen());
+    const int night = FramesUntil([] { return DayNightMgr::dayOrNight == 0; }, 10 * kFps);
+    EXPECT_NEAR(night, 6 * kFps, 2);
+    EXPECT_TRUE(SummaryOpen());
+    EXPECT_EQ(player->saleDay, day + 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("saleDay"), day + 1);
+}
+
+TEST_F(DayNightHoldTest, AnOpenScreenKeepsItNightAndTheMorningComesWithinTwoSecondsOfItsClose) {
+    ASSERT_LE(FramesUntil([] { return DayNightMgr::dayOrNight == 1; }, 3 * kFps), 3 * kFps);
+    Frames(5 * kFps);
+    root->Open(other);
+    Frames(20 * kFps);
+    EXPECT_EQ(DayNightMgr::dayOrNight, 1);
+    EXPECT_EQ(LiveFireflies(), 3);
+    root->Close(other, false, false);
+    const int late = FramesUntil([] { return DayNightMgr::dayOrNight == 0; }, 5 * kFps);
+    EXPECT_LE(late, 2 * kFps + 1);
+    EXPECT_TRUE(SummaryOpen());
+    EXPECT_EQ(LiveFireflies(), 0);
+}
+
+TEST_F(DayNightHoldTest, ATutorialStepStopsTheClock) {
+    root->uiGuideView->guideCur = 3;
+    Frames(30 * kFps);
+    EXPECT_EQ(DayNightMgr::dayOrNight, 0);
+    EXPECT_EQ(DayNightMgr::timeCount, 0.0f);
+    root->uiGuideView->guideCur = -1;
+    EXPECT_LE(FramesUntil([] { return DayNightMgr::dayOrNight == 1; }, 3 * kFps), 2 * kFps);
+}
+
+}  // namespace
+}  // namespace wm::test
