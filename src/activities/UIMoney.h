@@ -1,6 +1,8 @@
 // UIMoney: the gold reward notice.
 #pragma once
 
+#include <string>
+
 #include <functional>
 
 #include "engine/core/Node.h"
@@ -16,6 +18,12 @@ public:
     Ref<Node> effect0;  // plain
     Ref<Node> effect1;  // doubled
     std::function<void()> action;
+
+    // Announces a gold reward of `text`; `isDouble` picks the doubled effect.
+    virtual void Tip(const std::string& text, bool isDouble) {
+        (void)text;
+        (void)isDouble;
+    }
 };
 
 }  // namespace wm

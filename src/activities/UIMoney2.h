@@ -1,6 +1,8 @@
 // UIMoney2: the diamond reward notice.
 #pragma once
 
+#include <string>
+
 #include <functional>
 
 #include "engine/ui/Text.h"
@@ -13,6 +15,9 @@ class UIMoney2 : public UIBase {
 public:
     Ref<Text> textTip;
     std::function<void()> action;
+
+    // Announces a diamond reward of `text`.
+    virtual void Tip(const std::string& text) { (void)text; }
 };
 
 }  // namespace wm

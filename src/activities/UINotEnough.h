@@ -14,6 +14,9 @@ public:
     Ref<Button> buttonSure;
     Ref<Button> buttonCancle;
     int type = 0;  // 0 gold, 1 smile coins, 2 diamonds
+
+    // Names the missing currency (MoneyType) before the notice is opened.
+    virtual void Tip(int coin) { type = coin; }
 };
 
 }  // namespace wm
