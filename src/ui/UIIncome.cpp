@@ -1,9 +1,24 @@
-// UIIncome: the time away that decides whether the offline income is offered.
+// UIIncome: what the street earned while away, its rows, totals, doubling and collection.
 #include "ui/UIIncome.h"
 
+#include <algorithm>
+#include <string>
+
+#include "activities/UIMoney.h"
+#include "config/ProtobufMsg.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LocalClock.h"
+#include "engine/core/Scene.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "platform/HostCall.h"
+#include "player/GameData.h"
+#include "player/MoneyType.h"
+#include "street/GroundItem.h"
+#include "street/PlanMgr.h"
+#include "ui/ScreenText.h"
+#include "ui/UIRoot.h"
 
 namespace wm {
 
@@ -11,7 +26,122 @@ double UIIncome::GetOfflineSecond() const {
     const std::string stamp = PlayerPrefs::GetString("OfflineTime", "");
     auto then = LocalClock::Parse(stamp);
     if (!then) return 0.0;
-    return Engine::Get().clock.NowSeconds() - double(*then);
+    return std::max(0.0, Engine::Get().clock.NowSeconds() - double(*then));
+}
+
+std::int64_t UIIncome::BuildingIncome(const GroundItem& plot, double seconds) {
+    const GameData* data = GameData::Instance;
+    if (!data || plot.buildingId < 0) return 0;
+    const double time = data->GetHouseTime(plot.buildingId, plot.pro2);
+    if (time <= 0.0) return 0;
+    const double e = seconds * double(data->GetHouseCapcity(plot.buildingId, plot.buildingLevel)) *
+                     double(data->GetHouseCost(plot.buildingId, plot.pro1)) * double(0.7f) / time;
+    return std::int64_t(e) / 20;
+}
+
+void UIIncome::Open() {
+    if (grid)
+        for (const auto& row : grid->children()) Engine::Get().Destroy(row.get());
+    if (adBtn) adBtn->SetActive(true);
+    const double elapsed = GetOfflineSecond();
+    offlineSec = std::min(elapsed, kMaxSeconds);
+    ShowTimeAway(elapsed);
+
+    const ProtobufMsg* t = ProtobufMsg::Instance;
+    const GameData* data = GameData::Instance;
+    double factor = 1.0;
+    if (t && data && data->level >= 0 && data->level < t->level.items_size()) factor = t->level.items(data->level).offline();
+    income = 0;
+    int rows = 0;
+    if (const PlanMgr* plan = PlanMgr::Instance)
+        for (const auto& g : plan->grounds) {
+            if (!g || g->buildingId == -1) continue;
+            const std::int64_t gold = BuildingIncome(*g, offlineSec);
+            if (gold == 0) continue;
+            income += std::int64_t(double(gold) * factor);
+            AddRow(*g, gold);
+            ++rows;
+        }
+    StretchGrid(rows);
+    if (incomeAll) incomeAll->SetText(ScreenText::Short(income));
+    if (incomeDouble) incomeDouble->SetText(ScreenText::Short(2 * income));
+    ComputeSmile();
+    if (smileText) smileText->SetText(std::to_string(smile));
+    if (income == 0)
+        if (UIRoot* root = UIRoot::Instance) root->Close(this, true, false);
+}
+
+void UIIncome::ShowTimeAway(double elapsed) {
+    if (!offlineTime) return;
+    const auto seconds = std::int64_t(elapsed);
+    offlineTime->SetText(std::to_string(seconds / 86400) + ScreenText::Get(kTextDays) + std::to_string(seconds / 3600 % 24) +
+                         ScreenText::Get(kTextHours) + std::to_string(seconds / 60 % 60) + ScreenText::Get(kTextMinutes));
+}
+
+void UIIncome::AddRow(const GroundItem& plot, std::int64_t gold) {
+    if (!grid || !LoginItem) return;
+    Node* rowNode = node()->scene()->Instantiate(*LoginItem->node(), grid.Get());
+    rowNode->SetActive(true);
+    rowNode->SetLocalScale(glm::vec3(1.0f));
+    wm::LoginItem* row = rowNode->GetComponent<wm::LoginItem>();
+    if (!row) return;
+    const ProtobufMsg* t = ProtobufMsg::Instance;
+    if (row->buildingName && t && plot.buildingId < t->house.items_size())
+        row->buildingName->SetText(ScreenText::Get(t->house.items(plot.buildingId).name()));
+    if (row->buildingLevel) row->buildingLevel->SetText(std::to_string(plot.buildingLevel + 1));
+    if (row->income) row->income->SetText(ScreenText::Short(gold));
+}
+
+void UIIncome::StretchGrid(int rows) {
+    if (!grid) return;
+    const GridLayoutGroup* layout = grid->GetComponent<GridLayoutGroup>();
+    RectTransform* rect = RectTransform::Of(grid.Get());
+    if (!layout || !rect) return;
+    const float height = (layout->cellSize.y + layout->spacing.y) * float(rows);
+    const glm::vec2 size = rect->sizeDelta();
+    if (height > size.y) rect->SetSizeDelta({size.x, height});
+}
+
+void UIIncome::ComputeSmile() {
+    const GameData* data = GameData::Instance;
+    const ProtobufMsg* t = ProtobufMsg::Instance;
+    smile = 0;
+    if (!data || !t) return;
+    const double people = double(float(data->GetPeopleNum()));
+    smile = std::int32_t(offlineSec / 10.0 * people * double(0.3f) * double(0.05f));
+    const int last = t->level.items_size() - 1;
+    if (data->level < last)
+        smile = std::min(smile, t->level.items(data->level + 1).exp());
+    else
+        smile = 0;
+}
+
+void UIIncome::WatchGet() {
+    HostCall* host = HostCall::Instance;
+    if (!host) return;
+    Ref<UIIncome> self(this);
+    host->RewardVedio(
+        [self] {
+            UIIncome* s = self.Get();
+            if (!s) return;
+            s->income *= 2;
+            if (s->adBtn) s->adBtn->SetActive(false);
+        },
+        nullptr);
+}
+
+void UIIncome::Get() {
+    GameData* data = GameData::Instance;
+    if (data) {
+        data->SaveMoney(MoneyType::Gold, income);
+        data->SaveMoney(MoneyType::Smile, smile);
+        data->GetExp(smile);
+    }
+    UIRoot* root = UIRoot::Instance;
+    if (root) root->Close(this, true, false);
+    const bool doubled = adBtn && !adBtn->activeSelf();
+    if (root && root->uiMoney) root->uiMoney->Tip(ScreenText::Short(income), doubled);
+    if (HostCall* host = HostCall::Instance) host->TrelkSendEvent("offline_collect", std::to_string(income));
 }
 
 }  // namespace wm
