@@ -47,10 +47,3 @@ function(wm_subdirs)
     endif()
   endforeach()
 endfunction()
-
-# The street manager's own operations may not be in the tree yet; until they are, a test-only
-# stand-in lets the tests and benchmarks that create a street manager link.
-set(WM_STREET_STAND_IN)
-if(NOT EXISTS ${PROJECT_SOURCE_DIR}/src/street/PlanMgrBuildings.cpp)
-  set(WM_STREET_STAND_IN ${PROJECT_SOURCE_DIR}/tests/fixtures/StreetStandIn.cpp)
-endif()

@@ -10,11 +10,18 @@
 #include "player/GameData.h"
 #include "player/MoneyType.h"
 #include "street/PlanMgr.h"
+#include "activities/UIDayGet.h"
+#include "ui/UIGuideView.h"
+#include "ui/UIMain.h"
 #include "ui/UIRoot.h"
 
 namespace wm {
 
-bool DayNightLinks::GuideShowing() { return false; }
+bool DayNightLinks::GuideShowing() {
+    const UIRoot* root = UIRoot::Instance;
+    const UIGuideView* guide = root ? root->uiGuideView.Get() : nullptr;
+    return guide && guide->guideCur >= 0;
+}
 
 bool DayNightLinks::AnyScreenOpen() { return UIRoot::Instance && !UIRoot::Instance->CanMoveCamera(); }
 
@@ -22,7 +29,9 @@ void DayNightLinks::NextSaleDay() {
     if (GameData* player = GameData::Instance) player->SaveSaleDay();
 }
 
-void DayNightLinks::OpenSummary() {}
+void DayNightLinks::OpenSummary() {
+    if (UIRoot* root = UIRoot::Instance; root && root->uiDayGet) root->Open(root->uiDayGet);
+}
 
 void DayNightLinks::NightBegins() {
     if (PlanMgr* street = PlanMgr::Instance) street->GenerateLampyridae();
@@ -40,7 +49,11 @@ std::int32_t DayNightLinks::PlayerLevelRow() {
     return std::clamp(level, 0, tables->level.items_size() - 1);
 }
 
-std::int64_t DayNightLinks::IncomePerSecond() { return 0; }
+std::int64_t DayNightLinks::IncomePerSecond() {
+    const UIRoot* root = UIRoot::Instance;
+    const UIMain* hud = root ? root->uiMain.Get() : nullptr;
+    return hud ? hud->getSecondNum : 0;
+}
 
 void DayNightLinks::ShowTaskPanel(bool shown) { (void)shown; }
 

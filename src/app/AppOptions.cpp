@@ -18,6 +18,9 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
     cli.add_option("--clock", o.clockText, "Local clock at start, \"YYYY-MM-DD HH:MM:SS\"");
     cli.add_option("--lang", o.lang, "Language, overriding the system's");
     cli.add_option("--app-id", o.appId, "Edition identifier");
+    cli.add_flag("--autoplay", o.autoplay, "Headless: a greedy player buys land, builds and upgrades");
+    cli.add_flag("--skip-tutorial", o.skipTutorial, "Mark the first-run guide as seen before the street starts");
+    cli.add_option("--script", o.scriptPath, "Headless: play the actions of FILE, one a line");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     ParseResult result;

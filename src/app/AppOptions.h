@@ -18,6 +18,9 @@ struct AppOptions {
     std::string clockText;         // "YYYY-MM-DD HH:MM:SS": the local clock's start
     std::string lang;              // overrides the system language
     std::string appId;             // edition identifier
+    bool autoplay = false;         // a greedy player buys land, builds and upgrades
+    bool skipTutorial = false;     // "GameGuide" = 1 before the street starts
+    std::string scriptPath;        // scripted play, one action a line
 };
 
 struct ParseResult {

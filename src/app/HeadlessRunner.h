@@ -1,4 +1,5 @@
-// Runs the game without a window at a fixed 60 Hz step, as fast as the machine allows.
+// Runs the game without a window at a fixed 60 Hz step, as fast as the machine allows, optionally
+// with a greedy player (--autoplay) or a script of taps, drags and keys (--script).
 #pragma once
 
 #include <string>
@@ -13,7 +14,8 @@ struct HeadlessResult {
     double seconds = 0.0;
     long long frames = 0;
     std::string stateJson;  // the closing JSON line
-    std::string failure;    // the start-up fault that ended the run early, or ""
+    std::string failure;    // the fault that ended the run early (start-up or script), or ""
+    int exitCode = 0;       // 1 start-up fault, 3 a script line that could not be done
 };
 
 class HeadlessRunner {
@@ -22,9 +24,18 @@ public:
     // Steps until `seconds` of game time passed or the game asked to quit, then quits. A start-up
     // fault (a missing or damaged table) ends it early and is handed back in `failure`.
     HeadlessResult Run(double seconds);
+    // The same with the options' greedy player and script; the script runs first, then the run
+    // goes on until options.seconds of game time, unless the script quit.
+    HeadlessResult Run(const AppOptions& options);
+    // The JSON line of the state now.
+    std::string State() const;
 
 private:
+    void Frame(bool autoplay);
+
     Engine& engine_;
+    long long frames_ = 0;
+    class AutoPlayer* autoPlayer_ = nullptr;
 };
 
 }  // namespace wm

@@ -9,6 +9,7 @@
 #include "app/HeadlessRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/store/PlayerPrefs.h"
 #include "locale/LanguageMgr.h"
 
 int main(int argc, char** argv) {
@@ -29,13 +30,15 @@ int main(int argc, char** argv) {
 
     wm::Engine engine;
     wm::AppServices services(engine, options);
+    // The first-run guide reads this key when the street starts.
+    if (options.skipTutorial) wm::PlayerPrefs::SetInt("GameGuide", 1);
     wm::LaunchGame(engine, options);
 
     wm::HeadlessRunner runner(engine);
-    wm::HeadlessResult result = runner.Run(options.seconds);
+    wm::HeadlessResult result = runner.Run(options);
     if (!result.failure.empty()) {
         std::fprintf(stderr, "wendlemark: %s\n", result.failure.c_str());
-        return 1;
+        return result.exitCode;
     }
     std::printf("%s\n", result.stateJson.c_str());
     return 0;

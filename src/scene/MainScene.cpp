@@ -1,12 +1,18 @@
 // Assembly of the main scene "UI".
 #include "scene/MainScene.h"
 
-#include "audio/SoundMgr.h"
 #include "config/ProtobufMsg.h"
 #include "core/LoadingHelp.h"
+#include "activities/DayNightMgr.h"
+#include "audio/SoundMgr.h"
 #include "engine/core/Scene.h"
 #include "locale/LanguageMgr.h"
 #include "player/GameData.h"
+#include "scene/MainScreens.h"
+#include "scene/StreetScene.h"
+#include "street/EffectMgr.h"
+#include "street/FPS.h"
+#include "street/IncomeMgr.h"
 
 namespace wm {
 
@@ -24,10 +30,16 @@ void MainScene::AddManagers(Scene& scene) {
     AddManager<SoundMgr>(scene, "SoundMgr");
     // Managers that only register themselves in their creation step (UIRoot, PlanMgr and the rest).
     AddManager<LoadingHelp>(scene, "LoadingHelp");
+    AddManager<EffectMgr>(scene, "EffectMgr");
+    AddManager<IncomeMgr>(scene, "IncomeMgr");
+    AddManager<FPS>(scene, "FPS");
+    AddManager<DayNightMgr>(scene, "DayNightMgr");
 }
 
 bool MainScene::Build(Scene& scene) {
     AddManagers(scene);
+    MainScreens::Build(scene);
+    StreetScene::Build(scene);
     return true;
 }
 

@@ -4,7 +4,7 @@
 // The street is seen from above at an angle and grows down the portrait screen, which is toward
 // -x in the world (screen right is -z). Its first stretch winds past the fixed garbage and
 // firefly spots: along z = -3 (x 3 to -2), up x = -3 (z -2 to 3), then along z = 4 toward -x,
-// where it runs straight on. From plot 7 on, plots come every 1.218 units down the screen on
+// where it runs straight on. From plot 6 on, plots come every 1.1 units down the screen on
 // alternate sides, so each drop of 2.8 in the camera's lower pan limit (three more plots) shows
 // exactly three more plots at the bottom of the screen.
 #pragma once
@@ -22,20 +22,22 @@ public:
     static constexpr int kEnds = 4;
     // Half width of the walkable band, and how far plot centres stand from the walking line.
     static constexpr float kWalkHalfWidth = 1.0f;
-    static constexpr float kPlotOffset = 1.8f;
-    static constexpr float kPlotSize = 1.8f;      // square footprint of a plot
+    static constexpr float kPlotOffset = 2.0f;
+    static constexpr float kPlotSize = 2.0f;      // square footprint of a plot
     static constexpr float kPlotHeight = 1.6f;    // collider height, covering the shop
 
     // Camera rig: the camera looks kCameraPitch degrees down toward +x from kCameraDistance units
     // away; its local y pans along the street (2 at the top), local x across it.
     static constexpr float kCameraPitch = 50.0f;
-    static constexpr float kCameraFov = 15.0f;
+    static constexpr float kCameraFov = 20.0f;
     static constexpr float kCameraDistance = 60.0f;
     static glm::vec3 RigPosition();
     static glm::vec3 RigEulerAngles();  // degrees
 
     // The walking line, in (x, z), from the start to past the last plot.
     static const std::vector<glm::vec2>& WalkLine();
+    // The point of the walking line nearest `p` (y = 0).
+    static glm::vec3 NearestOnWalkLine(const glm::vec3& p);
     // Centre of plot i on the ground (y = 0).
     static glm::vec3 PlotPosition(int i);
     // The street end used while up to 7, 14, 19 and more plots are open.

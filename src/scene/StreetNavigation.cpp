@@ -6,6 +6,7 @@
 #include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshGeometry.h"
+#include <glm/glm.hpp>
 #include "scene/StreetLayout.h"
 
 namespace wm {
@@ -17,7 +18,12 @@ StreetNavigation::~StreetNavigation() = default;
 void StreetNavigation::Awake() {
     NavMeshGeometry street;
     street.AddStrip(StreetLayout::WalkLine(), 2.0f * StreetLayout::kWalkHalfWidth);
-    // The two start lanes lie on the band; the ends sit on its line.
+    // A customer walks into the middle of its shop, so every plot has a path in from the band.
+    for (int i = 0; i < StreetLayout::kPlots; ++i) {
+        const glm::vec3 plot = StreetLayout::PlotPosition(i);
+        const glm::vec3 door = StreetLayout::NearestOnWalkLine(plot);
+        street.AddStrip({{door.x, door.z}, {plot.x, plot.z}}, kDoorWidth);
+    }
     mesh_ = std::make_unique<NavMesh>();
     if (!mesh_->Build(street)) {
         Log::Error("StreetNavigation: the street's navigation mesh did not build; walkers stand still");

@@ -16,6 +16,8 @@ class StreetNavigation : public Component {
 public:
     // Most walkers the crowd steers at once; a busy afternoon has a few hundred.
     static constexpr int kCapacity = 1200;
+    // Width of the path from the walking band into each shop.
+    static constexpr float kDoorWidth = 0.8f;
 
     StreetNavigation();
     StreetNavigation(const StreetNavigation&);

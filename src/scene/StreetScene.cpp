@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
+#include "scene/StreetEffects.h"
 #include "scene/StreetLayout.h"
 #include "scene/StreetNavigation.h"
 #include "scene/StreetTemplates.h"
@@ -91,6 +92,7 @@ void StreetScene::Build(Scene& scene) {
 
     // Built last: its creation step reads the tables and wires the templates into the manager.
     scene.CreateNode("StreetTemplates")->AddComponent<StreetTemplates>();
+    scene.CreateNode("StreetEffects")->AddComponent<StreetEffects>();
 }
 
 }  // namespace wm

@@ -21,6 +21,10 @@
 #include "scene/StreetLayout.h"
 #include "street/AnimatorAction.h"
 #include "street/BuildingUIController.h"
+#include "street/EffectController.h"
+#include "street/EffectMgr.h"
+#include "street/IncomeItem.h"
+#include "street/IncomeMgr.h"
 #include "street/GarbageController.h"
 #include "street/GroundItem.h"
 #include "street/HPController.h"
@@ -184,6 +188,7 @@ Node* StreetTemplates::BuildIncomeLabel(Node* parent) {
     Node* n = UIRect(parent, "incomeItem", {0, 0}, {160, 40});
     Text* text = UIRect(n, "incomeNumber", {0, 0}, {160, 40})->AddComponent<Text>("+0");
     text->raycastTarget = false;
+    n->AddComponent<IncomeItem>()->incomeNumber = text;
     return n;
 }
 
@@ -217,9 +222,12 @@ Node* StreetTemplates::BuildGarbage(Node* parent, int kind) {
     return n;
 }
 
-Node* StreetTemplates::BuildEffect(Node* parent, const char* name) {
+Node* StreetTemplates::BuildEffect(Node* parent, const char* name, int effectId, int poolNumber) {
     Node* n = parent->AddChild(name);
     n->AddComponent<ParticleEmitter>();
+    auto* effect = n->AddComponent<EffectController>();
+    effect->effectId = effectId;
+    effect->poolNumber = poolNumber;
     return n;
 }
 
@@ -262,13 +270,16 @@ void StreetTemplates::Wire(PlanMgr& plan) {
     plan.cars = {BuildCar(n, 0), BuildCar(n, 1)};
     plan.laji.clear();
     for (int k = 0; k < kGarbageKinds; ++k) plan.laji.emplace_back(BuildGarbage(n, k));
-    plan.effectGold = BuildEffect(n, "effectGold");
-    plan.effectBuildingChanged = BuildEffect(n, "effectBuildingChanged");
-    plan.effectBuildingLevelUp = BuildEffect(n, "effectBuildingLevelUp");
-    plan.effectBuildingChangedFireworks = BuildEffect(n, "effectBuildingChangedFireworks");
-    plan.effectUIBuildingLevelUp = BuildEffect(n, "effectUIBuildingLevelUp");
-    plan.effectLampyridae = BuildEffect(n, "effectLampyridae");
-    plan.effectClick = BuildEffect(n, "effectClick");
+    // The gold effect plays with every payment, so it is pooled; a busy street pays a few a second.
+    plan.effectGold = BuildEffect(n, "effectGold", 1, 20);
+    plan.effectBuildingChanged = BuildEffect(n, "effectBuildingChanged", 2, 1);
+    plan.effectBuildingLevelUp = BuildEffect(n, "effectBuildingLevelUp", 3, 1);
+    plan.effectBuildingChangedFireworks = BuildEffect(n, "effectBuildingChangedFireworks", 4, 1);
+    plan.effectUIBuildingLevelUp = BuildEffect(n, "effectUIBuildingLevelUp", 5, 1);
+    plan.effectLampyridae = BuildEffect(n, "effectLampyridae", 6, 1);
+    plan.effectClick = BuildEffect(n, "effectClick", 7, 1);
+    if (auto* labels = IncomeMgr::Instance; labels && !labels->income) labels->income = plan.incomeItem;
+    if (auto* effects = EffectMgr::Instance; effects && !effects->node) effects->node = plan.effectNode;
     plan.walkTex.clear();
     plan.idleTex.clear();
     for (int r = 1; r < roles; ++r) {

@@ -29,7 +29,7 @@ public:
     static Node* BuildWalker(Node* parent, int role);
     static Node* BuildCar(Node* parent, int kind);
     static Node* BuildGarbage(Node* parent, int kind);
-    static Node* BuildEffect(Node* parent, const char* name);
+    static Node* BuildEffect(Node* parent, const char* name, int effectId, int poolNumber);
     static Node* BuildPeopleCount(Node* parent);
     // "Building/<id>/<model>" for every HOUSE row; the reform animation sinks, swaps and raises.
     static void RegisterBuildingModels(int buildingTypes);

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
-#include "engine/audio/AudioSource.h"
+#include "audio/SoundController.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -95,7 +95,7 @@ void PeopleController::CarInit(int _carSound) {
     GoTo(toTrans.Get());
     isCar = true;
     carSound = _carSound;
-    if (carSound >= 0) WalkerLinks::PlayAttachedSound(carSound, node());
+    if (carSound >= 0) carSoundController = WalkerLinks::PlayAttachedSound(carSound, node());
 }
 
 void PeopleController::ResetAgent() {
@@ -305,7 +305,7 @@ void PeopleController::ToEnd() {
         node()->scene()->Destroy(bar->node());
         hp = nullptr;
     }
-    if (isCar) WalkerLinks::ReleaseAttachedSound(node());
+    if (isCar) WalkerLinks::ReleaseAttachedSound(carSoundController.Get());
     if (PlanMgr* plan = PlanMgr::Instance)
         plan->RemovePeople(this);
     else

@@ -12,11 +12,11 @@
 namespace wm {
 
 class Animator;
-class AudioSource;
 class GroundItem;
 class HPController;
 class MeshRenderer;
 class NavMeshAgent;
+class SoundController;
 struct RaycastHit;
 
 class PeopleController : public Component {
@@ -60,7 +60,7 @@ private:
 public:
     bool isCar = false;
     int carSound = 0;
-    Ref<AudioSource> carSoundController;
+    Ref<SoundController> carSoundController;  // the car's own sound, handed over when it leaves
     int thiefCondition = 0;           // 0 prowling, 1 chasing, 2 robbing, 3 fleeing
     float thiefingTime = 3.0f;
     float thiefTime = 10.0f;

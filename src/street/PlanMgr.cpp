@@ -6,6 +6,7 @@
 
 #include "activities/DayNightMgr.h"
 #include "activities/UILoginReward.h"
+#include "audio/SoundMgr.h"
 #include "config/ProtobufMsg.h"
 #include "core/EasyCode.h"
 #include "engine/core/Engine.h"
@@ -28,6 +29,9 @@
 namespace wm {
 
 namespace {
+
+constexpr int kCoinSound = 11;   // one per paying customer, so it is pooled
+constexpr int kStartSound = 1;
 
 // Plots open (for sale or owned) at which the street reaches its next end.
 constexpr int kEndThresholds[] = {7, 14, 19};
@@ -94,9 +98,18 @@ void PlanMgr::Init() {
     if (auto* root = UIRoot::Instance; root && root->uiLoginReward) root->uiLoginReward->Login();
 }
 
-void PlanMgr::PrepareSounds() {}
+void PlanMgr::PrepareSounds() {
+    auto* sound = SoundMgr::Instance;
+    if (!sound) return;
+    const int pooled[] = {kCoinSound};
+    sound->Pool(pooled);
+    sound->PlaySound(kStartSound);
+}
 
-void PlanMgr::PoolEffects() {}
+void PlanMgr::PoolEffects() {
+    // Gold coins show at every payment: they replay from a pool instead of new objects.
+    if (EffectMgr::Instance && effectGold) EffectMgr::Instance->Pool(effectGold.Get());
+}
 
 void PlanMgr::FirstRun(GroundItem& plot0) {
     auto* tables = ProtobufMsg::Instance;
@@ -198,9 +211,11 @@ PeopleController* PlanMgr::GeneratePerson(int peopleId, const glm::vec3& pos, bo
         return nullptr;
     }
     Node* parent = peopleNode ? peopleNode.Get() : node();
-    Node* walker = node()->scene()->Instantiate(*peoples[peopleId], parent);
-    walker->SetPosition(pos);
-    walker->SetEulerAngles({0.0f, -90.0f, 0.0f});
+    // Placed before it joins the scene, so its navigation agent starts where it stands.
+    std::unique_ptr<Node> copy = CloneTree(*peoples[peopleId]);
+    copy->SetLocalPosition(glm::inverse(parent->localToWorld()) * glm::vec4(pos, 1.0f));
+    copy->SetEulerAngles({0.0f, -90.0f, 0.0f});
+    Node* walker = parent->AddChild(std::move(copy));
     auto* people = walker->GetComponent<PeopleController>();
     if (!people) people = walker->AddComponent<PeopleController>();
     people->isCarPeople = isCarPeople;
@@ -242,6 +257,7 @@ void PlanMgr::UpdateEndPos() {
         if (!walker) continue;
         Node* to = walker->toTrans.Get();
         if (to && (to == endPosList[0].Get() || to == endPosList[1].Get() || to == endPosList[2].Get())) {
+            walker->toTrans = endTransform;
             walker->endTransform = endTransform;
             walker->GoTo(endTransform.Get());
         }

@@ -75,7 +75,7 @@ void PlanMgr::GenerateGarbage() {
 void PlanMgr::RemoveGarbage(Node* o) {
     if (!o) return;
     SetTappable(o, false);
-    const std::int64_t now = WalkerLinks::getSecondNum;
+    const std::int64_t now = WalkerLinks::GetSecondNum();
     const std::int64_t coin = now > std::numeric_limits<std::int64_t>::max() / 2 ? std::numeric_limits<std::int64_t>::max()
                                                                                 : std::max<std::int64_t>(2 * now, 0);
     Ref<PlanMgr> self(this);

@@ -6,6 +6,7 @@
 #include "audio/SoundMgr.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
+#include "ui/UIGuideView.h"
 #include "ui/UIRoot.h"
 
 namespace wm {
@@ -15,6 +16,9 @@ namespace {
 constexpr int kSaleLock = 0;
 // The superstar music.
 constexpr int kSuperSound = 14;
+// The sale tutorial: its step, and where its pointer sits above the shop (UI units).
+constexpr int kSaleGuideStep = 8;
+constexpr glm::vec2 kSaleGuideOffset{0.0f, 100.0f};
 }  // namespace
 
 bool StreetEventLinks::SaleOpen() { return GameData::Instance && !GameData::Instance->Lock(kSaleLock); }
@@ -24,8 +28,9 @@ int StreetEventLinks::OpenLevel() { return GameData::Instance ? GameData::Instan
 
 bool StreetEventLinks::AnyScreenOpen() { return UIRoot::Instance && !UIRoot::Instance->CanMoveCamera(); }
 void StreetEventLinks::OpenSaleGuide(Node* plot, std::function<void()> done) {
-    (void)plot;
-    (void)done;
+    UIRoot* root = UIRoot::Instance;
+    if (!root || !root->uiGuideView) return;
+    root->uiGuideView->OpenGuide(kSaleGuideStep, plot, false, kSaleGuideOffset, std::move(done));
 }
 
 void StreetEventLinks::SaleUpdate(float progress) { (void)progress; }

@@ -1,7 +1,6 @@
-// WalkerLinks: the walkers' calls into managers and screens that have no operation for them yet:
-// sounds (the sound manager), the tutorial pointer, and the HUD's income-per-second display.
-// The scene wires these when it assembles those parts; an unwired link does nothing, so the
-// street runs headless and in tests (which may wire their own).
+// WalkerLinks: where the walkers, garbage and income labels reach the sound manager, the tutorial
+// pointer, the screen manager and the HUD, kept in one place. A test may intercept a call by
+// setting its hook; unhooked, each goes to the game's own manager when it is there.
 #pragma once
 
 #include <cstdint>
@@ -9,59 +8,38 @@
 
 #include <glm/glm.hpp>
 
-#include "ui/UIRoot.h"
-
 namespace wm {
 
 class Node;
+class SoundController;
 
 struct WalkerLinks {
-    // A sound played once, unattached (a SOUND ID).
     static inline std::function<void(int id)> playSound;
-    // A looping sound on `owner`, and handing it to the sound manager before `owner` goes.
     static inline std::function<void(int id, Node* owner)> playAttachedSound;
-    static inline std::function<void(Node* owner)> releaseAttachedSound;
-    // Tutorial step `guideIndex` pointing at a street object, offset in canvas units; `endAction`
-    // runs when the player completes it.
     static inline std::function<void(int guideIndex, Node* target, glm::vec2 offset, std::function<void()> endAction)>
         openGuide;
-    // The HUD's display of the income per second.
     static inline std::function<void(std::int64_t value)> showGetSecond;
 
-    // The income per second as the HUD keeps it: the last value the street computed.
-    static inline std::int64_t getSecondNum = 0;
+    // A sound played once, unattached (a SOUND ID).
+    static void PlaySound(int id);
+    // A sound that plays on `owner` and moves with it; null without a sound manager.
+    static SoundController* PlayAttachedSound(int id, Node* owner);
+    // Hands a player attached to a walker over to the sound manager, so it outlives the walker.
+    static void ReleaseAttachedSound(SoundController* player);
+    static bool AnyScreenOpen();
+    // Tutorial step `guideIndex` pointing at a street object, offset in canvas units; `endAction`
+    // runs when the player completes it. False when there is no tutorial to show it.
+    static bool OpenGuide(int guideIndex, Node* target, glm::vec2 offset, std::function<void()> endAction);
+    // The HUD keeps and shows the income per second.
+    static void ShowGetSecond(std::int64_t value);
+    // The income per second as the HUD keeps it.
+    static std::int64_t GetSecondNum();
 
-    // True while any screen is open.
-    static bool AnyScreenOpen() { return UIRoot::Instance && !UIRoot::Instance->openList.empty(); }
+    // Back to unhooked (tests).
+    static void Reset();
 
-    static void PlaySound(int id) {
-        if (playSound) playSound(id);
-    }
-    static void PlayAttachedSound(int id, Node* owner) {
-        if (playAttachedSound) playAttachedSound(id, owner);
-    }
-    static void ReleaseAttachedSound(Node* owner) {
-        if (releaseAttachedSound) releaseAttachedSound(owner);
-    }
-    // False when no tutorial is wired, so the caller does not wait for a step nobody sees.
-    static bool OpenGuide(int guideIndex, Node* target, glm::vec2 offset, std::function<void()> endAction) {
-        if (!openGuide) return false;
-        openGuide(guideIndex, target, offset, std::move(endAction));
-        return true;
-    }
-    static void ShowGetSecond(std::int64_t value) {
-        getSecondNum = value;
-        if (showGetSecond) showGetSecond(value);
-    }
-    // Back to unwired (tests).
-    static void Reset() {
-        playSound = {};
-        playAttachedSound = {};
-        releaseAttachedSound = {};
-        openGuide = {};
-        showGetSecond = {};
-        getSecondNum = 0;
-    }
+private:
+    static inline std::int64_t keptGetSecond = 0;  // without a HUD
 };
 
 }  // namespace wm

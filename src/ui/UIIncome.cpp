@@ -14,9 +14,9 @@
 #include "engine/ui/RectTransform.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
+#include "player/MoneyMath.h"
 #include "player/MoneyType.h"
-#include "street/GroundItem.h"
-#include "street/PlanMgr.h"
+#include "street/OfflineIncome.h"
 #include "ui/ScreenText.h"
 #include "ui/UIRoot.h"
 
@@ -29,43 +29,22 @@ double UIIncome::GetOfflineSecond() const {
     return std::max(0.0, Engine::Get().clock.NowSeconds() - double(*then));
 }
 
-std::int64_t UIIncome::BuildingIncome(const GroundItem& plot, double seconds) {
-    const GameData* data = GameData::Instance;
-    if (!data || plot.buildingId < 0) return 0;
-    const double time = data->GetHouseTime(plot.buildingId, plot.pro2);
-    if (time <= 0.0) return 0;
-    const double e = seconds * double(data->GetHouseCapcity(plot.buildingId, plot.buildingLevel)) *
-                     double(data->GetHouseCost(plot.buildingId, plot.pro1)) * double(0.7f) / time;
-    return std::int64_t(e) / 20;
-}
-
 void UIIncome::Open() {
     if (grid)
         for (const auto& row : grid->children()) Engine::Get().Destroy(row.get());
     if (adBtn) adBtn->SetActive(true);
     const double elapsed = GetOfflineSecond();
-    offlineSec = std::min(elapsed, kMaxSeconds);
     ShowTimeAway(elapsed);
 
-    const ProtobufMsg* t = ProtobufMsg::Instance;
-    const GameData* data = GameData::Instance;
-    double factor = 1.0;
-    if (t && data && data->level >= 0 && data->level < t->level.items_size()) factor = t->level.items(data->level).offline();
-    income = 0;
-    int rows = 0;
-    if (const PlanMgr* plan = PlanMgr::Instance)
-        for (const auto& g : plan->grounds) {
-            if (!g || g->buildingId == -1) continue;
-            const std::int64_t gold = BuildingIncome(*g, offlineSec);
-            if (gold == 0) continue;
-            income += std::int64_t(double(gold) * factor);
-            AddRow(*g, gold);
-            ++rows;
-        }
+    const OfflineIncome earned = OfflineIncome::Compute(elapsed);
+    offlineSec = earned.offlineSec;
+    income = earned.income;
+    smile = earned.smile;
+    for (const OfflineIncome::Shop& shop : earned.shops) AddRow(shop.buildingId, shop.buildingLevel, shop.gold);
+    const int rows = int(earned.shops.size());
     StretchGrid(rows);
     if (incomeAll) incomeAll->SetText(ScreenText::Short(income));
-    if (incomeDouble) incomeDouble->SetText(ScreenText::Short(2 * income));
-    ComputeSmile();
+    if (incomeDouble) incomeDouble->SetText(ScreenText::Short(MoneyMath::AddSaturating(income, income)));
     if (smileText) smileText->SetText(std::to_string(smile));
     if (income == 0)
         if (UIRoot* root = UIRoot::Instance) root->Close(this, true, false);
@@ -78,7 +57,7 @@ void UIIncome::ShowTimeAway(double elapsed) {
                          ScreenText::Get(kTextHours) + std::to_string(seconds / 60 % 60) + ScreenText::Get(kTextMinutes));
 }
 
-void UIIncome::AddRow(const GroundItem& plot, std::int64_t gold) {
+void UIIncome::AddRow(int buildingId, int buildingLevel, std::int64_t gold) {
     if (!grid || !LoginItem) return;
     Node* rowNode = node()->scene()->Instantiate(*LoginItem->node(), grid.Get());
     rowNode->SetActive(true);
@@ -86,9 +65,9 @@ void UIIncome::AddRow(const GroundItem& plot, std::int64_t gold) {
     wm::LoginItem* row = rowNode->GetComponent<wm::LoginItem>();
     if (!row) return;
     const ProtobufMsg* t = ProtobufMsg::Instance;
-    if (row->buildingName && t && plot.buildingId < t->house.items_size())
-        row->buildingName->SetText(ScreenText::Get(t->house.items(plot.buildingId).name()));
-    if (row->buildingLevel) row->buildingLevel->SetText(std::to_string(plot.buildingLevel + 1));
+    if (row->buildingName && t && buildingId >= 0 && buildingId < t->house.items_size())
+        row->buildingName->SetText(ScreenText::Get(t->house.items(buildingId).name()));
+    if (row->buildingLevel) row->buildingLevel->SetText(std::to_string(buildingLevel + 1));
     if (row->income) row->income->SetText(ScreenText::Short(gold));
 }
 
@@ -102,20 +81,6 @@ void UIIncome::StretchGrid(int rows) {
     if (height > size.y) rect->SetSizeDelta({size.x, height});
 }
 
-void UIIncome::ComputeSmile() {
-    const GameData* data = GameData::Instance;
-    const ProtobufMsg* t = ProtobufMsg::Instance;
-    smile = 0;
-    if (!data || !t) return;
-    const double people = double(float(data->GetPeopleNum()));
-    smile = std::int32_t(offlineSec / 10.0 * people * double(0.3f) * double(0.05f));
-    const int last = t->level.items_size() - 1;
-    if (data->level < last)
-        smile = std::min(smile, t->level.items(data->level + 1).exp());
-    else
-        smile = 0;
-}
-
 void UIIncome::WatchGet() {
     HostCall* host = HostCall::Instance;
     if (!host) return;
@@ -124,7 +89,7 @@ void UIIncome::WatchGet() {
         [self] {
             UIIncome* s = self.Get();
             if (!s) return;
-            s->income *= 2;
+            s->income = MoneyMath::AddSaturating(s->income, s->income);
             if (s->adBtn) s->adBtn->SetActive(false);
         },
         nullptr);

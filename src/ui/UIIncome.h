@@ -10,8 +10,6 @@
 
 namespace wm {
 
-class GroundItem;
-
 class UIIncome : public UIBase {
     WM_COMPONENT(UIIncome)
 public:
@@ -27,7 +25,6 @@ public:
     std::int32_t smile = 0;
     double offlineSec = 0.0;    // seconds used for earnings, at most 14400
 
-    static constexpr double kMaxSeconds = 14400.0;  // four hours of earnings at most
     static constexpr int kTextDays = 96;
     static constexpr int kTextHours = 97;
     static constexpr int kTextMinutes = 98;
@@ -44,14 +41,10 @@ public:
     // The double button: after a rewarded video the gold to collect is doubled.
     void WatchGet();
 
-    // Gold building `plot` earned in `seconds` away, before the level factor (0 below 20).
-    static std::int64_t BuildingIncome(const GroundItem& plot, double seconds);
-
 private:
     void ShowTimeAway(double elapsed);
-    void AddRow(const GroundItem& plot, std::int64_t gold);
+    void AddRow(int buildingId, int buildingLevel, std::int64_t gold);
     void StretchGrid(int rows);
-    void ComputeSmile();
 };
 
 }  // namespace wm

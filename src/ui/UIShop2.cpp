@@ -124,6 +124,15 @@ std::int64_t UIShop2::Price(int index) const {
     return std::int64_t(CityMultiply() * float(base));
 }
 
+std::int64_t UIShop2::LevelUpPrice(int index) const {
+    if (!curOpenItem || curOpenItem->buildingId < 0 || index < 0 || index >= kRows || IsMax(index)) return -1;
+    if (index < 3) {
+        const int levels[3] = {curOpenItem->pro0, curOpenItem->pro1, curOpenItem->pro2};
+        if (levels[index] >= LevelLimit() * (curOpenItem->buildingLevel + 1)) return -1;
+    }
+    return Price(index);
+}
+
 void UIShop2::UpdateShop(bool updateModel) {
     if (!curOpenItem) return;
     const int own = OwnIndex();
@@ -232,8 +241,8 @@ void UIShop2::AnimateBar(int index, float target) {
 void UIShop2::LevelUp(int index) {
     GameData* data = GameData::Instance;
     PlanMgr* plan = PlanMgr::Instance;
-    if (!curOpenItem || !data || index < 0 || index >= kRows || IsMax(index)) return;
-    const std::int64_t price = Price(index);
+    const std::int64_t price = LevelUpPrice(index);
+    if (!data || price < 0) return;
     // The button is only clickable when affordable; a direct call that cannot pay buys nothing.
     if (data->GetMoney(MoneyType::Gold) < price) {
         Log::Warning("UIShop2: {} gold cannot pay row {} at {}", data->GetMoney(MoneyType::Gold), index, price);

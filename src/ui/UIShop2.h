@@ -71,6 +71,9 @@ public:
     std::int64_t Price(int index) const;
     // Whether row `index` of the shown plot is at its last step.
     bool IsMax(int index) const;
+    // The price of row `index` when its button would take a press (not at its maximum nor held
+    // by the reform gate), else -1. Affordability is left to the caller.
+    std::int64_t LevelUpPrice(int index) const;
 
 private:
     void UpdateRow(int index);

@@ -2,15 +2,15 @@
 // time, payments within the budget with their bonuses, and smiles and experience at the end.
 #include <vector>
 
-#include "StreetFixture.h"
+#include "WalkerFixture.h"
 
 namespace wm::test {
 namespace {
 
-using Customers = StreetFixture;
+using Customers = WalkerFixture;
 
 // Walks the customer to the end and records its budget after every change.
-std::vector<std::int64_t> BudgetTrail(StreetFixture& f, Ref<PeopleController> p) {
+std::vector<std::int64_t> BudgetTrail(WalkerFixture& f, Ref<PeopleController> p) {
     std::vector<std::int64_t> trail;
     std::int64_t last = p->consumerSurplus;
     f.FramesUntil(
@@ -48,13 +48,14 @@ struct PaymentCase {
     bool labelDouble;
 };
 
-class Payments : public StreetFixture, public ::testing::WithParamInterface<PaymentCase> {};
+class Payments : public WalkerFixture, public ::testing::WithParamInterface<PaymentCase> {};
 
 TEST_P(Payments, PayTheEarningTimesTheMultiplierWithinTheBudget) {
     const PaymentCase& c = GetParam();
     data->buyTimePackage = c.timePackage;
     GroundItem* shop = Plot(4.0f, +1, c.buildingId, 1);
     shop->isDouble = c.plotDouble;
+    shop->doubleSec = 60.0f;  // the double outlasts the walk to the shop
     shop->guestCarPeople = 3;
     Ref<PeopleController> p = plan->GeneratePerson(c.role, glm::vec3(kStartX, 0.0f, 0.0f), c.carPerson);
     ASSERT_TRUE(p);
@@ -112,7 +113,7 @@ struct CapacityCase {
     bool accepted;
 };
 
-class Capacity : public StreetFixture, public ::testing::WithParamInterface<CapacityCase> {};
+class Capacity : public WalkerFixture, public ::testing::WithParamInterface<CapacityCase> {};
 
 TEST_P(Capacity, AShopIsChosenOnlyBelowItsCapacity) {
     const CapacityCase& c = GetParam();
@@ -185,7 +186,7 @@ struct EndCase {
     int expGained;
 };
 
-class StreetEnd : public StreetFixture, public ::testing::WithParamInterface<EndCase> {};
+class StreetEnd : public WalkerFixture, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(StreetEnd, ASpentBudgetGivesSmilesAndExperienceAndARobberyCostsSmiles) {
     const EndCase& c = GetParam();

@@ -2,7 +2,7 @@
 // self-removing effects, the frame-rate meter and scenery mesh combining.
 #include <vector>
 
-#include "StreetFixture.h"
+#include "WalkerFixture.h"
 #include "engine/world/ParticleEmitter.h"
 #include "street/CombineMesh.h"
 #include "street/EffectControllerTest.h"
@@ -10,7 +10,7 @@
 namespace wm::test {
 namespace {
 
-struct Effects : StreetFixture {
+struct Effects : WalkerFixture {
     Effects() {
         WalkerLinks::playSound = [this](int id) { sounds.push_back(id); };
     }

@@ -4,12 +4,12 @@
 #include <set>
 #include <string>
 
-#include "StreetFixture.h"
+#include "WalkerFixture.h"
 
 namespace wm::test {
 namespace {
 
-struct Garbage : StreetFixture {
+struct Garbage : WalkerFixture {
     Node* Lying() const { return plan->lajiList.empty() ? nullptr : plan->lajiList[0].Get(); }
     BoxCollider* Box(Node* o) const { return o->GetChild(0)->GetComponent<BoxCollider>(); }
     static bool AtASpot(const glm::vec3& p) {

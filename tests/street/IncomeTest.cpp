@@ -1,12 +1,12 @@
 // Income labels (following and fixed, the pool of 50 used in turn) and the income per second.
 #include <vector>
 
-#include "StreetFixture.h"
+#include "WalkerFixture.h"
 
 namespace wm::test {
 namespace {
 
-using IncomeLabels = StreetFixture;
+using IncomeLabels = WalkerFixture;
 
 TEST_F(IncomeLabels, ThePoolHoldsFiftyHiddenLabelsUsedInTurnFromTheSecond) {
     auto& pool = IncomeMgr::Instance->incomes;
@@ -91,7 +91,7 @@ struct PerSecondCase {
     std::int64_t perSecond;
 };
 
-class IncomePerSecond : public StreetFixture, public ::testing::WithParamInterface<PerSecondCase> {};
+class IncomePerSecond : public WalkerFixture, public ::testing::WithParamInterface<PerSecondCase> {};
 
 // House 0: capacity 3 + level, earning 100 x 2^pro1, service 2 - 0.5 x pro2 seconds.
 TEST_P(IncomePerSecond, SumsCapacityTimesEarningTimesSevenTenthsOverTheServiceTime) {
@@ -110,7 +110,7 @@ TEST_P(IncomePerSecond, SumsCapacityTimesEarningTimesSevenTenthsOverTheServiceTi
     Plot(4.0f, -1, -1, -1);
     EXPECT_EQ(plan->UpdateGetSecond(), c.perSecond);
     EXPECT_EQ(shown, std::vector<std::int64_t>{c.perSecond}) << "the HUD shows it";
-    EXPECT_EQ(WalkerLinks::getSecondNum, c.perSecond);
+    EXPECT_EQ(WalkerLinks::GetSecondNum(), c.perSecond);
 }
 
 INSTANTIATE_TEST_SUITE_P(

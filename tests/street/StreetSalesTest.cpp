@@ -1,7 +1,10 @@
 // Sale offers, plot doubles and the all-shop double across a restart, through the frame loop.
 #include <gtest/gtest.h>
 
+#include "activities/UISetting.h"
 #include "engine/store/PlayerPrefs.h"
+#include "ui/UIGuideView.h"
+#include "ui/UIRoot.h"
 #include "street/StreetEventsFixture.h"
 
 namespace wm::test {
@@ -10,9 +13,20 @@ namespace {
 class StreetSalesTest : public StreetEventsFixture {
 protected:
     StreetSalesTest() {
+        Node* ui = scene.CreateNode("UIRoot");
+        root = ui->AddComponent<UIRoot>();
+        guide = ui->AddChild("uiGuideView")->AddComponent<UIGuideView>();
+        guide->node()->SetActive(false);
+        root->uiGuideView = guide;
+        setting = ui->AddChild("uiSetting")->AddComponent<UISetting>();
+        setting->node()->SetActive(false);
         PlanMgr::allDouble = false;
         PlayerPrefs::SetInt("pickCoin", 1);  // the sale tutorial was shown
     }
+    UIRoot* root = nullptr;
+    UIGuideView* guide = nullptr;
+    UISetting* setting = nullptr;
+
     int OfferedPlot() const {
         for (auto* p : plots)
             if (p->couldClick) return p->groundIndex;
@@ -33,6 +47,23 @@ TEST_F(StreetSalesTest, FirstOfferGoesToTheFirstPlotOfTheFirstTypeAndStartsTheTu
     EXPECT_EQ(PlayerPrefs::GetInt("pickCoin"), 1);
     EXPECT_FLOAT_EQ(plots[0]->ui->sale->fillAmount(), 1.0f);
     EXPECT_TRUE(plots[0]->ui->saleObj->activeSelf());
+    // The tutorial points at the shop; its tap takes the offer.
+    ASSERT_EQ(guide->guideCur, 8);
+    EXPECT_EQ(guide->tinkerUp, glm::vec2(0.0f, 100.0f));
+    guide->Btn();
+    EXPECT_TRUE(plots[0]->isDouble);
+    EXPECT_FALSE(plots[0]->couldClick);
+}
+
+TEST_F(StreetSalesTest, FirstOfferOverAnOpenScreenWaitsForATapWithoutTheTutorial) {
+    PlayerPrefs::SetInt("pickCoin", 0);
+    AddShop(0);
+    root->Open(setting);
+    Seconds(20.1f);
+    EXPECT_TRUE(plots[0]->couldClick);
+    EXPECT_EQ(street->isSaling, 0);
+    EXPECT_EQ(guide->guideCur, -1);
+    EXPECT_EQ(PlayerPrefs::GetInt("pickCoin"), 0);
 }
 
 TEST_F(StreetSalesTest, OfferNotTakenIsWithdrawnAfterTenSecondsAndTheNextComesTwentyLater) {

@@ -2,12 +2,14 @@
 // two ways of catching, and the first thief held by its tutorial step.
 #include <functional>
 
-#include "StreetFixture.h"
+#include "WalkerFixture.h"
+#include "ui/UIGuideView.h"
+#include "ui/UIRoot.h"
 
 namespace wm::test {
 namespace {
 
-struct Thieves : StreetFixture {
+struct Thieves : WalkerFixture {
     // A customer ahead of a thief that looks for a victim half a second after it appears.
     void Scene(float customerX, float thiefX) {
         victim = Customer(1, customerX);
@@ -186,6 +188,42 @@ TEST_F(Thieves, TheFirstThiefRobsAsAnyOtherWhenNoTutorialCanShowIt) {
     Seconds(3.1f);
     EXPECT_EQ(victim->consumerSurplus, 0);
     EXPECT_EQ(thief->thiefCondition, 3);
+}
+
+TEST_F(Thieves, TheFirstThiefIsShownByTheTutorialViewAndItsStepCatchesTheThief) {
+    PlayerPrefs::SetInt("thiefGuide", 0);
+    auto* root = scene->CreateNode("UIRoot")->AddComponent<UIRoot>();
+    Node* guideNode = scene->CreateNode("uiGuideView");
+    guideNode->SetActive(false);
+    auto* guide = guideNode->AddComponent<UIGuideView>();
+    root->uiGuideView = guide;
+    thief = plan->GeneratePerson(0, glm::vec3(kStartX, 0.0f, 0.0f), false);
+    thief->navmeshAgent->SetSpeed(0.5f);
+    Seconds(18.1f);
+    EXPECT_EQ(guide->guideCur, 16);
+    EXPECT_EQ(root->openList.size(), 1u);
+    Seconds(5.0f);
+    EXPECT_EQ(thief->thiefCondition, 2);
+    guide->Btn();
+    EXPECT_EQ(thief->thiefCondition, 3);
+    EXPECT_EQ(Gold(), 20 * 250);
+    EXPECT_TRUE(PlanMgr::generateThiefStart);
+}
+
+TEST_F(Thieves, TheFirstThiefOverAnOpenScreenRobsAndKeepsItsTutorialForTheNextThief) {
+    PlayerPrefs::SetInt("thiefGuide", 0);
+    auto* root = scene->CreateNode("UIRoot")->AddComponent<UIRoot>();
+    root->openList.push_back(scene->CreateNode("someScreen")->AddComponent<UIGuideView>());
+    bool guided = false;
+    WalkerLinks::openGuide = [&](int, Node*, glm::vec2, std::function<void()>) { guided = true; };
+    thief = plan->GeneratePerson(0, glm::vec3(kStartX, 0.0f, 0.0f), false);
+    thief->navmeshAgent->SetSpeed(0.5f);
+    Seconds(18.1f);
+    EXPECT_FALSE(guided);
+    EXPECT_EQ(PlayerPrefs::GetInt("thiefGuide"), 0);
+    EXPECT_TRUE(PlanMgr::generateThiefStart) << "the thief timer goes on";
+    Seconds(3.1f);
+    EXPECT_EQ(thief->thiefCondition, 3) << "the robbery was not frozen";
 }
 
 }  // namespace

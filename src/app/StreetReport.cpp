@@ -1,0 +1,72 @@
+// StreetReport: one JSON line from the player state, the street manager and the screen manager.
+#include "app/StreetReport.h"
+
+#include <fmt/format.h>
+
+#include "player/GameData.h"
+#include "street/GroundItem.h"
+#include "street/PeopleController.h"
+#include "street/PlanMgr.h"
+#include "ui/UIBase.h"
+#include "ui/UIRoot.h"
+
+namespace wm {
+
+namespace {
+
+std::string Quote(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (static_cast<unsigned char>(c) >= 0x20) out += c;
+    }
+    return out + '"';
+}
+
+std::string Plots(const PlanMgr* plan) {
+    std::string out = "[";
+    if (plan)
+        for (const auto& g : plan->grounds) {
+            if (!g || g->groundState == 0) continue;
+            if (out.size() > 1) out += ',';
+            out += fmt::format(
+                "{{\"index\":{},\"state\":{},\"building\":{},\"reform\":{},\"pro0\":{},\"pro1\":{},\"pro2\":{}}}",
+                g->groundIndex, g->groundState, g->buildingId, g->buildingLevel, g->pro0, g->pro1, g->pro2);
+        }
+    return out + "]";
+}
+
+std::string OpenScreens() {
+    std::string out = "[";
+    if (auto* root = UIRoot::Instance)
+        for (const auto& screen : root->openList) {
+            if (!screen) continue;
+            if (out.size() > 1) out += ',';
+            out += Quote(screen->node()->name());
+        }
+    return out + "]";
+}
+
+}  // namespace
+
+std::string StreetReport::Json(double seconds, long long frames) {
+    const GameData* data = GameData::Instance;
+    PlanMgr* plan = PlanMgr::Instance;
+    int opened = 0, walkers = 0, buildings = 0;
+    std::int64_t perSecond = 0;
+    if (plan) {
+        opened = plan->OpenedGroundCount();
+        buildings = plan->GetBuildingTypeAllNum();
+        walkers = int(plan->peoplesController.size() + plan->thiefController.size());
+        perSecond = plan->UpdateGetSecond();
+    }
+    return fmt::format(
+        "{{\"seconds\":{},\"frames\":{},\"gold\":{},\"smile\":{},\"diamond\":{},\"level\":{},\"exp\":{},"
+        "\"plots_open\":{},\"buildings\":{},\"walkers\":{},\"served\":{},\"income_per_second\":{},"
+        "\"open_screens\":{},\"plots\":{}}}",
+        seconds, frames, data ? data->GetMoney(Gold) : 0, data ? data->GetMoney(Smile) : 0,
+        data ? data->GetMoney(Diamond) : 0, data ? data->level + 1 : 0, data ? data->exp : 0, opened, buildings,
+        walkers, PeopleController::servedCount, perSecond, OpenScreens(), Plots(plan));
+}
+
+}  // namespace wm

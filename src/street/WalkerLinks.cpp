@@ -1,0 +1,67 @@
+// WalkerLinks: the walkers' calls into sound, tutorial, screens and HUD.
+#include "street/WalkerLinks.h"
+
+#include "audio/SoundController.h"
+#include "audio/SoundMgr.h"
+#include "engine/core/Node.h"
+#include "ui/UIGuideView.h"
+#include "ui/UIMain.h"
+#include "ui/UIRoot.h"
+
+namespace wm {
+
+void WalkerLinks::PlaySound(int id) {
+    if (playSound)
+        playSound(id);
+    else if (SoundMgr::Instance)
+        SoundMgr::Instance->PlaySound(id);
+}
+
+SoundController* WalkerLinks::PlayAttachedSound(int id, Node* owner) {
+    if (playAttachedSound) {
+        playAttachedSound(id, owner);
+        return nullptr;
+    }
+    return SoundMgr::Instance ? SoundMgr::Instance->PlaySound(id, {}, false, owner, true) : nullptr;
+}
+
+void WalkerLinks::ReleaseAttachedSound(SoundController* player) {
+    SoundMgr* sound = SoundMgr::Instance;
+    if (!player || !sound) return;
+    Node* home = sound->soundNode ? sound->soundNode.Get() : sound->node();
+    player->node()->SetParent(home, true);
+}
+
+bool WalkerLinks::AnyScreenOpen() { return UIRoot::Instance && !UIRoot::Instance->openList.empty(); }
+
+bool WalkerLinks::OpenGuide(int guideIndex, Node* target, glm::vec2 offset, std::function<void()> endAction) {
+    if (openGuide) {
+        openGuide(guideIndex, target, offset, std::move(endAction));
+        return true;
+    }
+    UIRoot* root = UIRoot::Instance;
+    if (!root || !root->uiGuideView) return false;
+    root->uiGuideView->OpenGuide(guideIndex, target, false, offset, std::move(endAction));
+    return true;
+}
+
+void WalkerLinks::ShowGetSecond(std::int64_t value) {
+    keptGetSecond = value;
+    if (UIRoot* root = UIRoot::Instance; root && root->uiMain) root->uiMain->getSecondNum = value;
+    if (showGetSecond) showGetSecond(value);
+}
+
+std::int64_t WalkerLinks::GetSecondNum() {
+    if (UIRoot* root = UIRoot::Instance; root && root->uiMain) return root->uiMain->getSecondNum;
+    return keptGetSecond;
+}
+
+void WalkerLinks::Reset() {
+    playSound = {};
+    playAttachedSound = {};
+    openGuide = {};
+    showGetSecond = {};
+    keptGetSecond = 0;
+}
+
+}  // namespace wm
