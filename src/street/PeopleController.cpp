@@ -290,7 +290,8 @@ void PeopleController::SetAnim(int state) {
 
 void PeopleController::ToEnd() {
     if (HPController* bar = hp.Get()) {
-        if (consumerSurplus <= 0) {
+        // Only customers reward the player; a thief's empty budget is no spent one.
+        if (consumerSurplus <= 0 && !isThief) {
             const tessaline::PERSON* row = PersonRow(id);
             std::int64_t s = row ? row->praisecoin() : 0;
             if (isBeThief) s = -2 * s;

@@ -7,13 +7,26 @@
 #include "activities/UISetting.h"
 #include "engine/store/PlayerPrefs.h"
 #include "player/GameData.h"
+#include "platform/HostCall.h"
+#include "player/MoneyType.h"
 #include "ui/UIGuideView.h"
+#include "ui/UIMain.h"
 #include "ui/UIRoot.h"
 
 namespace wm::test {
 namespace {
 
 constexpr int kFps = 60;
+
+// Records the analytics events the game sends.
+class HostProbe : public HostCall {
+    WM_COMPONENT(HostProbe)
+public:
+    std::vector<std::pair<std::string, std::string>> events;
+    void TrelkSendEvent(const std::string& action, const std::string& label) override {
+        events.emplace_back(action, label);
+    }
+};
 
 class DayNightHoldTest : public DayNightFixture {
 protected:
@@ -24,6 +37,8 @@ protected:
         root->uiDayGet = AddScreen<UIDayGet>(ui, "uiDayGet");
         root->uiGuideView = AddScreen<UIGuideView>(ui, "uiGuideView");
         other = AddScreen<UISetting>(ui, "uiSetting");
+        root->uiMain = ui->AddChild("uiMain")->AddComponent<UIMain>();
+        host = scene.CreateNode("HostCall")->AddComponent<HostProbe>();
         mgr->dayTime = 1.0f / 60.0f;    // a one-second day
         mgr->nightTime = 6.0f / 60.0f;  // a six-second night
         Frames(1);
@@ -44,7 +59,31 @@ protected:
     UIRoot* root = nullptr;
     GameData* player = nullptr;
     UISetting* other = nullptr;
+    HostProbe* host = nullptr;
 };
+
+TEST_F(DayNightHoldTest, NightEndPaysTheDayRewardTimesTheVideoFactorOnlyForACompleteTask) {
+    root->uiMain->getSecondNum = 7;  // day reward 7 x 300
+    struct Case {
+        std::int64_t counted;  // of the gold task's 1000
+        int db;
+        std::int64_t paid;
+        bool event;
+    };
+    for (Case c : {Case{1000, 1, 2100, false}, Case{1000, 2, 4200, true}, Case{999, 2, 0, false}}) {
+        mgr->ResetTask(1);
+        mgr->Get(1, c.counted);
+        EXPECT_EQ(mgr->GetNumber(), 2100);
+        const std::int64_t before = player->GetMoney(Gold);
+        host->events.clear();
+        mgr->GetEnd(c.db);
+        EXPECT_EQ(player->GetMoney(Gold) - before, c.paid) << c.counted << " x" << c.db;
+        using Event = std::pair<std::string, std::string>;
+        const std::vector<Event> expected = c.event ? std::vector<Event>{{"daynight_collect", "4200"}} : std::vector<Event>{};
+        EXPECT_EQ(host->events, expected);
+        EXPECT_EQ(DayNightMgr::getCount, (std::vector<std::int64_t>{0, 0, 0}));  // a new task either way
+    }
+}
 
 TEST_F(DayNightHoldTest, MorningOpensTheSummaryAndCountsTheDay) {
     const int day = player->saleDay;

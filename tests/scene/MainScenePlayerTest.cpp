@@ -41,6 +41,8 @@ TEST_F(MainScenePlayerTest, TheMainSceneLoadsTheSavedProgressAndSavesEarnings) {
     PlayerPrefs::SetString("Gold", "1200");
     PlayerPrefs::SetInt("levelKey", 3);
     PlayerPrefs::SetInt("roleType", 1000);
+    // A returning player: the street grants no first-run money.
+    PlayerPrefs::SetInt("FirstGame", 1);
     GameData* data = StartUntilMain();
     ASSERT_NE(data, nullptr) << log.Dump();
     EXPECT_EQ(data->GetMoney(Gold), 1200);

@@ -128,6 +128,15 @@ INSTANTIATE_TEST_SUITE_P(Ways, Catching,
                                            CatchCase{"tapsAfterRobbery", 3.5f, true, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Thieves, AThiefLeavingTheStreetGivesNoSmilesNorExperience) {
+    tables.person.mutable_items(0)->set_praisecoin(3);
+    thief = plan->GeneratePerson(0, glm::vec3(kEndX + 3.0f, 0.0f, 0.0f), false);
+    ASSERT_TRUE(FramesUntil([&] { return !thief; }, 60 * 5));
+    EXPECT_EQ(Smiles(), 0);
+    EXPECT_EQ(data->exp, 0);
+    EXPECT_TRUE(plan->thiefController.empty());
+}
+
 TEST_F(Thieves, OtherWalkersIgnoreTaps) {
     Ref<PeopleController> p = Customer(1, kStartX);
     for (int i = 0; i < 3; ++i) p->ClickThief();
