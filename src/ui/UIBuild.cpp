@@ -50,6 +50,7 @@ void UIBuild::UIInit() {
     if (grid->children().empty() && buildingItem)
         for (int i = 0; i < t->house.items_size(); ++i) {
             Node* cell = node()->scene()->Instantiate(*buildingItem, grid.Get());
+            cell->SetName("buildingItem" + std::to_string(i));  // scripts tap a kind by its path
             cell->SetLocalScale(glm::vec3(1.0f));
             cell->SetActive(true);
         }
@@ -88,15 +89,20 @@ void UIBuild::FillCell(int kind, Node* cell) {
     const int shopLast = PlayerPrefs::GetInt("Shop_last", 0);
     if (item->imageBuilding) {
         Image& picture = *item->imageBuilding;
+        std::string sprite;
         if (data->GetMoney(MoneyType::Gold) < row.needgold() || kind > shopLast + 1) {
-            picture.sprite = "UI/HourseGray/" + std::to_string(kind + 1);
+            sprite = "UI/HourseGray/" + std::to_string(kind + 1);
         } else {
             int model = 0;
             if (plan && kind < int(plan->reform.size()) && !plan->reform[std::size_t(kind)].empty())
                 model = plan->reform[std::size_t(kind)][0];
-            picture.sprite = "UI/Hourse/" + std::to_string(kind) + "/" + std::to_string(model);
+            sprite = "UI/Hourse/" + std::to_string(kind) + "/" + std::to_string(model);
         }
-        picture.SetNativeSize();
+        // The list refreshes on every gold change; only a new picture needs a new size.
+        if (sprite != picture.sprite) {
+            picture.sprite = sprite;
+            picture.SetNativeSize();
+        }
     }
     if (IsFree(kind)) {
         Show(item->free, true);
