@@ -1,4 +1,4 @@
-// UIGiveDiamond: the diamond store.
+// UIGiveDiamond: the diamond store: packs bought through the host's store.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,11 @@ class UIGiveDiamond : public UIBase {
 public:
     Ref<Node> grid;
     std::int32_t buyNumber = 0;  // bought since the screen opened
+
+    // The grant of a bought diamond pack, IAP row `index` (not the time package): its Reward in
+    // diamonds, counted for the closing notice, with the "IAP" and "BuySuccess_<n>" events.
+    virtual void BuySuccess(std::int32_t index);
+    void OnCloned(const CloneMap& map) override { map.Remap(grid); }
 };
 
 }  // namespace wm

@@ -1,29 +1,25 @@
-// UIMoney: the gold reward notice.
+// UIMoney: the gold reward notice: closes itself after 2 seconds, then runs its follow-up.
 #pragma once
 
+#include <functional>
 #include <string>
 
-#include <functional>
-
+#include "activities/UITimedPopup.h"
 #include "engine/core/Node.h"
-#include "engine/ui/Text.h"
-#include "ui/UIBase.h"
 
 namespace wm {
 
-class UIMoney : public UIBase {
+class UIMoney : public UITimedPopup {
     WM_COMPONENT(UIMoney)
 public:
-    Ref<Text> textTip;
     Ref<Node> effect0;  // plain
     Ref<Node> effect1;  // doubled
+    // Runs once the notice has closed; a newer notice replaces it. May be empty.
     std::function<void()> action;
 
-    // Announces a gold reward of `text`; `isDouble` picks the doubled effect.
-    virtual void Tip(const std::string& text, bool isDouble) {
-        (void)text;
-        (void)isDouble;
-    }
+    // `effect` shows the doubled effect instead of the plain one.
+    void Tip(const std::string& tex, bool effect, std::function<void()> _action = {});
+    void OnCloned(const CloneMap& map) override;
 };
 
 }  // namespace wm

@@ -1,23 +1,20 @@
-// UIMoney2: the diamond reward notice.
+// UIMoney2: the diamond reward notice: closes itself after 2 seconds, then runs its follow-up.
 #pragma once
 
+#include <functional>
 #include <string>
 
-#include <functional>
-
-#include "engine/ui/Text.h"
-#include "ui/UIBase.h"
+#include "activities/UITimedPopup.h"
 
 namespace wm {
 
-class UIMoney2 : public UIBase {
+class UIMoney2 : public UITimedPopup {
     WM_COMPONENT(UIMoney2)
 public:
-    Ref<Text> textTip;
+    // Runs once the notice has closed; a newer notice replaces it. May be empty.
     std::function<void()> action;
 
-    // Announces a diamond reward of `text`.
-    virtual void Tip(const std::string& text) { (void)text; }
+    void Tip(const std::string& tex, std::function<void()> _action = {});
 };
 
 }  // namespace wm

@@ -1,15 +1,16 @@
-// UIMoney3: the smile-coin reward notice.
+// UIMoney3: the smile-coin reward notice: closes itself after 2 seconds.
 #pragma once
 
-#include "engine/ui/Text.h"
-#include "ui/UIBase.h"
+#include <string>
+
+#include "activities/UITimedPopup.h"
 
 namespace wm {
 
-class UIMoney3 : public UIBase {
+class UIMoney3 : public UITimedPopup {
     WM_COMPONENT(UIMoney3)
 public:
-    Ref<Text> textTip;
+    void Tip(const std::string& tex);
 };
 
 }  // namespace wm

@@ -1,4 +1,4 @@
-// UINotEnough: the missing-currency notice that leads to the store.
+// UINotEnough: tells which currency is missing and leads to the store screen that sells it.
 #pragma once
 
 #include "engine/ui/Button.h"
@@ -15,8 +15,18 @@ public:
     Ref<Button> buttonCancle;
     int type = 0;  // 0 gold, 1 smile coins, 2 diamonds
 
-    // Names the missing currency (MoneyType) before the notice is opened.
-    virtual void Tip(int coin) { type = coin; }
+    static constexpr int kTextGold = 85;
+    static constexpr int kTextSmile = 106;
+    static constexpr int kTextDiamond = 99;
+
+    // Stores the type and shows its text; the caller opens the screen. Another type keeps the text.
+    void Tip(int _type);
+    // Closes it and opens the gold, smile-coin or diamond store by the type.
+    void Sure();
+    void Cancle();
+
+    void Awake() override;
+    void OnCloned(const CloneMap& map) override;
 };
 
 }  // namespace wm

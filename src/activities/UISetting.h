@@ -1,5 +1,9 @@
-// UISetting: the settings: statistics, display switches, sound and language.
+// UISetting: the settings: the player's statistics, the shop-level and health-bar switches, the
+// sound and music switches and the language list (each language in its own name).
 #pragma once
+
+#include <array>
+#include <string_view>
 
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
@@ -19,12 +23,40 @@ public:
     Ref<Text> day;
     Ref<Text> openLevelText;
     Ref<Text> openHPText;
-    Ref<Slider> openLevelSlider;
-    Ref<Slider> openHPSlider;
-    Ref<Button> sound;
-    Ref<Button> music;
-    Ref<Dropdown> language;
+    Ref<Slider> openLevelSlider;  // 0 or 1
+    Ref<Slider> openHPSlider;     // 0 or 1
+    Ref<Button> sound;            // first child: the "off" mark
+    Ref<Button> music;            // first child: the "off" mark
+    Ref<Dropdown> language;       // value: the LanguageType
     Ref<Node> guideOFF;
+
+    static constexpr int kTextLevel = 107;
+    static constexpr int kTextNextDiamond = 108;
+    static constexpr int kTextCustomers = 109;
+    static constexpr int kTextDay = 110;
+    static constexpr int kTextOff = 238;
+    static constexpr int kTextOn = 239;
+    // The drop-down's entries in LanguageType order, each in its own language.
+    static constexpr std::array<std::string_view, 11> kLanguageNames = {
+        "简体中文", "繁體中文", "English", "한국어", "日本語", "Tiếng Việt",
+        "ไทย", "Español", "Português", "Deutsch", "Русский"};
+
+    // Wires the controls and fills the language list.
+    void Awake() override;
+    void Open() override;
+    void OnCloned(const CloneMap& map) override;
+
+    // Refills the statistics, switch texts and "off" marks.
+    void Init();
+    // The controls.
+    void BuildingLevelOn();
+    void CunstomerHPOn();
+    void Language(int num);
+    void AduioOn();
+    void MusicOn();
+
+private:
+    static void SetSlider(Slider* slider, int flag);
 };
 
 }  // namespace wm

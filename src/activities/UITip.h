@@ -1,20 +1,18 @@
-// UITip: a one-line tip that hides itself.
+// UITip: a one-line tip over everything that hides itself after 2 seconds. It is shown directly,
+// not through the screen manager, so it never holds the street.
 #pragma once
 
 #include <string>
 
-#include "engine/ui/Text.h"
-#include "ui/UIBase.h"
+#include "activities/UITimedPopup.h"
 
 namespace wm {
 
-class UITip : public UIBase {
+class UITip : public UITimedPopup {
     WM_COMPONENT(UITip)
 public:
-    Ref<Text> textTip;
-
-    // Shows `text` as a short floating tip.
-    virtual void Tip(const std::string& text) { (void)text; }
+    // Shows `tex` for 2 seconds; a tip within them replaces the text and starts the 2 seconds anew.
+    void Tip(const std::string& tex);
 };
 
 }  // namespace wm

@@ -21,6 +21,12 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
     cli.add_flag("--autoplay", o.autoplay, "Headless: a greedy player buys land, builds and upgrades");
     cli.add_flag("--skip-tutorial", o.skipTutorial, "Mark the first-run guide as seen before the street starts");
     cli.add_option("--script", o.scriptPath, "Headless: play the actions of FILE, one a line");
+    cli.add_option("--ads", o.ads, "Adverts of the desktop host: ready or none")
+        ->check(CLI::IsMember({"ready", "none"}));
+    cli.add_option("--store", o.store, "What a purchase on the desktop host does: ok, fail or cancel")
+        ->check(CLI::IsMember({"ok", "fail", "cancel"}));
+    cli.add_option("--video-seconds", o.videoSeconds, "Length of a rewarded video on the desktop host")
+        ->check(CLI::NonNegativeNumber);
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     ParseResult result;

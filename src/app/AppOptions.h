@@ -21,6 +21,10 @@ struct AppOptions {
     bool autoplay = false;         // a greedy player buys land, builds and upgrades
     bool skipTutorial = false;     // "GameGuide" = 1 before the street starts
     std::string scriptPath;        // scripted play, one action a line
+    // The desktop host's answers (demos and tests of the advert and store flows).
+    std::string ads = "ready";     // "ready": adverts load; "none": no advert is ever ready
+    std::string store = "ok";      // what the store sheet's buy does: "ok", "fail" or "cancel"
+    float videoSeconds = 5.0f;     // length of a rewarded video, seconds
 };
 
 struct ParseResult {

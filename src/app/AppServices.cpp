@@ -9,6 +9,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/SavedState.h"
+#include "platform/AnalyticsLog.h"
+#include "platform/AppEdition.h"
+#include "platform/DesktopHost.h"
 
 namespace wm {
 
@@ -32,6 +35,21 @@ AppServices::AppServices(Engine& engine, const AppOptions& options) {
     // The window brings a real device; until then, and always headless, clips keep exact time on
     // the null device.
     audio_ = std::make_unique<AudioSystem>(engine, std::make_unique<NullAudioDevice>());
+
+    AppEdition::SetIdentifier(options.appId);
+    InstallHost(options, savePath);
+}
+
+void AppServices::InstallHost(const AppOptions& options, const std::string& savePath) {
+    DesktopHostOptions host;
+    host.adsReady = options.ads != "none";
+    host.store = options.store == "fail"     ? DesktopHostOptions::Store::Fail
+                 : options.store == "cancel" ? DesktopHostOptions::Store::Cancel
+                                             : DesktopHostOptions::Store::Ok;
+    host.videoSeconds = options.videoSeconds;
+    host.autoAnswer = options.headless;
+    if (DesktopHost* installed = DesktopHost::Install(host))
+        installed->analytics.path = (std::filesystem::path(savePath).parent_path() / AnalyticsLog::kFileName).string();
 }
 
 AppServices::~AppServices() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/AppOptions.h"
 
@@ -24,6 +25,9 @@ public:
     SavedState& save() { return *save_; }
 
 private:
+    // The desktop host answers adverts, purchases and events as a phone's host would.
+    static void InstallHost(const AppOptions& options, const std::string& savePath);
+
     std::unique_ptr<SavedState> save_;
     std::unique_ptr<AudioSystem> audio_;
 };

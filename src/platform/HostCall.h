@@ -1,37 +1,121 @@
-// HostCall: the name-based bridge to the native host.
+// HostCall: the game's channel to the native host: rewarded videos and interstitials with their
+// reload countdowns, analytics events, the rating request and the results of purchases.
+//
+// Calls go out by method name to the host activity (HostActivity::Current()); the host answers by
+// callback name through HostMessageQueue, on the main thread between frames. Only the callbacks
+// listed below are taken. A video or purchase result counts once, for a request that is still
+// waiting for it: a repeated or unasked-for result is logged and grants nothing.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/Singleton.h"
 #include "engine/core/Component.h"
+#include "platform/HostReceiver.h"
 
 namespace wm {
 
-class HostCall : public Component, public Singleton<HostCall> {
+class HostActivity;
+
+class HostCall : public Component, public Singleton<HostCall>, public HostReceiver {
     WM_COMPONENT(HostCall)
 public:
-    // Sends an analytics event to the host.
-    virtual void TrelkSendEvent(const std::string& action, const std::string& label) {
-        (void)action;
-        (void)label;
-    }
-    // Asks the host for a rewarded video; `_success` runs after a completed one, `_failed` (may be
-    // empty) after one that failed. `_unLoading` and `_vedioFrom` are accepted and not used.
-    virtual void RewardVedio(std::function<void()> _success, std::function<void()> _failed, bool _unLoading = false,
-                             const std::string& _vedioFrom = {}) {
-        (void)_success;
-        (void)_failed;
-        (void)_unLoading;
-        (void)_vedioFrom;
-    }
-    // Asks the host for an interstitial advertisement.
-    virtual void InterstitialVedio() {}
-    // Opens the rating request (second edition).
-    virtual void RequestNice() {}
-    void Awake() override { RegisterInstance(this); }
-    void OnDestroy() override { UnregisterInstance(this); }
+    using Action = std::function<void()>;
+
+    // Reward of the video asked for last, and what to do when it fails; replaced by each request.
+    static inline Action success;
+    static inline Action failed;
+    // Taken by the request operations and not used.
+    static inline Action unLoading;
+
+    // IAP row of the purchase asked for last; kept until the next purchase.
+    std::int32_t payIndex = 0;
+    bool isTickReward = false;
+    bool isTickInter = false;
+    float tickNumReward = 0.0f;  // seconds left before "LoadReward"
+    float tickNumInter = 0.0f;   // seconds left before "LoadInter"
+    float waitTime = 20.0f;      // seconds of both reload countdowns
+    // The next interstitial request is skipped (a rewarded video was just watched).
+    bool interFree = false;
+
+    // Texts of the tips shown from here.
+    static constexpr int kTipNoVideo = 163;
+    static constexpr int kTipPaySuccess = 166;
+    static constexpr int kTipPayFailed = 167;
+    static constexpr int kTipPayCancel = 168;
+    // IAP row of the time package, and what it grants.
+    static constexpr int kTimePackageRow = 10;
+    static constexpr std::int64_t kTimePackageSeconds = 600;
+    static constexpr std::int64_t kTimePackageDiamonds = 350;
+    // Feature lock that holds interstitials back for new players.
+    static constexpr int kInterLock = 8;
+
+    HostCall() = default;
+    HostCall(const HostCall& other);
+
+    // Becomes Instance, obtains the host activity and takes callbacks under its object's name.
+    void Awake() override;
+    void OnDestroy() override;
+    // The reload countdowns.
+    void Update(float dt) override;
+
+    // --- offered to the game
+    // Shows a rewarded video; `_success` runs once it was watched to the end, `_failed` (may be
+    // empty) when it was not. With no video ready: tip 163 and nothing else.
+    void RewardVedio(Action _success, Action _failed = {}, Action _unLoading = {}, const std::string& _vedioFrom = {});
+    // Shows an interstitial unless feature lock 8 is closed or a rewarded video was just watched.
+    void InterstitialVedio(Action _success = {}, Action _failed = {}, Action _unLoading = {},
+                           const std::string& vedioFrom = {});
+    // Sends an analytics event (both texts unchanged) to the host's "TrelkLog".
+    virtual void TrelkSendEvent(const std::string& action, const std::string& label);
+    // Buys IAP row `buyIndex` through the store; the loading screen covers the wait.
+    void payForProduct(std::int32_t buyIndex, bool subs = false);
+    // Buys the time package (row 10).
+    void FirstCost();
+    // Asks the host for the store-rating flow.
+    void GoNice();
+    // Second edition: opens the rating request screen; first edition: nothing.
+    virtual void RequestNice();
+    // What a purchase's success and failure actions run.
+    void IOSSuccess();
+    void IOSFailed();
+    void IOSCancle();
+
+    // --- callbacks from the host (also reachable by name through OnHostMessage)
+    void RewardSuccessAndroid(const std::string& arg = {});
+    void RewardFailedAndroid(const std::string& arg = {});
+    void ReloadReward(const std::string& arg = {});
+    void ReloadInter(const std::string& arg = {});
+    void SoundSwitch(const std::string& arg);
+    void InterstitialActionAndroid(const std::string& arg);
+    void InterstitialActionIOS(const std::string& arg = {});
+    void NotReadyReward(const std::string& arg = {});
+    void onPaySuccess(const std::string& arg = {});
+    void onPayFailed(const std::string& arg = {});
+    void onPayCancel(const std::string& arg = {});
+    bool OnHostMessage(const std::string& method, const std::string& arg) override;
+
+    // Result of a rewarded video: success or failure.
+    void RewardVedioAction(bool _success);
+    void UpdateReload(float dt);
+
+    // A video or a purchase was started and has not been answered yet.
+    bool rewardPending() const { return rewardPending_; }
+    bool payPending() const { return payPending_; }
+
+private:
+    void TimePackageGrant();
+    static void ShowTip(int textId);
+    static void CloseLoading();
+    HostActivity* Host() const;
+
+    HostActivity* jo = nullptr;  // the host activity, obtained once
+    std::string receiverName_;
+    bool rewardPending_ = false;
+    bool payPending_ = false;
 };
 
 }  // namespace wm

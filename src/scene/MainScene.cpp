@@ -7,6 +7,8 @@
 #include "audio/SoundMgr.h"
 #include "engine/core/Scene.h"
 #include "locale/LanguageMgr.h"
+#include "platform/HostCall.h"
+#include "platform/IAP.h"
 #include "player/GameData.h"
 #include "scene/MainScreens.h"
 #include "scene/StreetScene.h"
@@ -34,6 +36,9 @@ void MainScene::AddManagers(Scene& scene) {
     AddManager<IncomeMgr>(scene, "IncomeMgr");
     AddManager<FPS>(scene, "FPS");
     AddManager<DayNightMgr>(scene, "DayNightMgr");
+    // The host bridge; the host addresses it by this node's name, and the purchase plug-in as "IOS".
+    AddManager<HostCall>(scene, "HostCall");
+    AddManager<IAP>(scene, "IOS");
 }
 
 bool MainScene::Build(Scene& scene) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "scene/CoreLoopScreens.h"
+#include "scene/PopupScreens.h"
 #include "ui/UIGuideView.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"
@@ -63,6 +64,7 @@ void MainScreens::Build(Scene& scene) {
     Node* blocker = root->uiGuideView->node()->AddChild("guideNotClick");
     blocker->SetActive(false);
     root->uiGuideView->guideNotClick = blocker;
+    PopupScreens::Build(*root);
 }
 
 }  // namespace wm

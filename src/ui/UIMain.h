@@ -77,6 +77,10 @@ public:
     virtual void UpdateShowBtn() {}
     // Re-reads every currency, the level and the experience bar.
     virtual void UIInit() {}
+    // Re-reads the HUD's texts after a language switch.
+    virtual void UpdateText() {}
+    // Shows the earning multiplier with its bonuses (sale, time package, first purchase).
+    virtual void UpdateEraningText() {}
 
     // Sets the HUD up when the street starts.
     void Init() {}

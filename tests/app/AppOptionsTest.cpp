@@ -21,6 +21,25 @@ TEST(AppOptionsTest, ReadsEveryFlag) {
     EXPECT_EQ(r.options->appId, "com.x.y");
 }
 
+TEST(AppOptionsTest, TheDesktopHostFlagsDefaultToReadyAdvertsAndAWorkingStore) {
+    auto plain = ParseAppOptions({});
+    ASSERT_TRUE(plain.options);
+    EXPECT_EQ(plain.options->ads, "ready");
+    EXPECT_EQ(plain.options->store, "ok");
+    EXPECT_EQ(plain.options->videoSeconds, 5.0f);
+    auto r = ParseAppOptions({"--ads", "none", "--store", "cancel", "--video-seconds", "2.5"});
+    ASSERT_TRUE(r.options) << r.message;
+    EXPECT_EQ(r.options->ads, "none");
+    EXPECT_EQ(r.options->store, "cancel");
+    EXPECT_EQ(r.options->videoSeconds, 2.5f);
+    for (auto bad : {std::vector<std::string>{"--ads", "maybe"}, {"--store", "free"}, {"--video-seconds", "-1"}}) {
+        SCOPED_TRACE(bad[0]);
+        auto refused = ParseAppOptions(bad);
+        EXPECT_FALSE(refused.options);
+        EXPECT_EQ(refused.exitCode, 2);
+    }
+}
+
 TEST(AppOptionsTest, HelpExitsCleanly) {
     auto r = ParseAppOptions({"--help"});
     EXPECT_FALSE(r.options);

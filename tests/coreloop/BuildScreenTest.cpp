@@ -43,14 +43,14 @@ TEST_F(BuildScreenTest, ShopLastReachesOneKindAheadAndLaterKindsStayGrey) {
     TapNode(Cell(4));
     EXPECT_EQ(plot->buildingId, -1);
     EXPECT_TRUE(IsOpen(build()));
-    EXPECT_TRUE(tip->tips.empty()) << "refused silently";
+    EXPECT_EQ(TipShown(), "") << "refused silently";
     TapNode(Cell(3));
     EXPECT_EQ(plot->buildingId, 3);
     EXPECT_FALSE(IsOpen(build()));
     EXPECT_EQ(Money(MoneyType::Gold), 4000);
     EXPECT_EQ(PlayerPrefs::GetInt("Shop_last", 0), 3);
     EXPECT_EQ(PlayerPrefs::GetInt("maxBuildingSend", -1), 3);
-    EXPECT_EQ(host->events, (Lines{"PlayerBuilding/3", "PlayerMaxBuilding/3"}));
+    EXPECT_EQ(phone.Events(), (Lines{"PlayerBuilding 3", "PlayerMaxBuilding 3"}));
 }
 
 TEST_F(BuildScreenTest, NotEnoughGoldIsToldAndBuildsNothing) {
@@ -60,7 +60,7 @@ TEST_F(BuildScreenTest, NotEnoughGoldIsToldAndBuildsNothing) {
     EXPECT_EQ(Item(0)->imageBuilding->sprite, "UI/HourseGray/1");
     TapNode(Cell(0));
     EXPECT_EQ(plot->buildingId, -1);
-    EXPECT_EQ(tip->tips, (Lines{"Not enough gold"}));
+    EXPECT_EQ(TipShown(), "Not enough gold");
     EXPECT_EQ(Money(MoneyType::Gold), 999);
 }
 
@@ -74,7 +74,7 @@ TEST_F(BuildScreenTest, AKindAtItsStreetLimitShowsTheMarkerAndIsRefused) {
     EXPECT_TRUE(Item(1)->imagefull->activeSelf()) << "a limit of 0 is always full";
     EXPECT_TRUE(Item(1)->imagefullBG->activeSelf());
     TapNode(Cell(1));
-    EXPECT_EQ(tip->tips, (Lines{"The street has enough of these"}));
+    EXPECT_EQ(TipShown(), "The street has enough of these");
     EXPECT_EQ(plot->buildingId, -1);
     EXPECT_EQ(Money(MoneyType::Gold), 5000);
 }
@@ -107,12 +107,14 @@ TEST_F(BuildScreenTest, TheFifthBuildingSendsFiveShopsOnce) {
     SetGold(5000);
     Open(fifth);
     TapNode(Cell(0));
-    EXPECT_EQ(host->LastEvent(), "5shops/1");
-    host->events.clear();
+    EXPECT_EQ(phone.LastEvent(), "5shops 1");
+    const std::size_t before = phone.Events().size();
     Open(sixth);
     TapNode(Cell(0));
     EXPECT_EQ(sixth->buildingId, 0);
-    EXPECT_EQ(host->events, (Lines{"PlayerBuilding/0"})) << "kind 0 was reported as the highest already";
+    const Lines events = phone.Events();
+    EXPECT_EQ(Lines(events.begin() + std::ptrdiff_t(before), events.end()), (Lines{"PlayerBuilding 0"}))
+        << "kind 0 was reported as the highest already";
 }
 
 TEST_F(BuildScreenTest, TheListFollowsTheGoldWhileOpen) {

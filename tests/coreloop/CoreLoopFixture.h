@@ -4,7 +4,9 @@
 // Buttons are pressed by real taps at their screen rectangles, through the frame loop.
 #pragma once
 
+#include <algorithm>
 #include <memory>
+#include <variant>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,7 +31,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "locale/LanguageMgr.h"
+#include "platform/HostActivity.h"
 #include "platform/HostCall.h"
+#include "platform/HostMessageQueue.h"
+#include "scene/PopupScreens.h"
 #include "player/GameData.h"
 #include "player/MoneyType.h"
 #include "scene/CoreLoopScreens.h"
@@ -41,46 +46,33 @@ namespace wm::test {
 
 using Lines = std::vector<std::string>;
 
-// The host: records analytics events and interstitials; a rewarded video succeeds or fails as
-// the test says.
-class ProbeHost : public HostCall {
-    WM_COMPONENT(ProbeHost)
-public:
-    Lines events;
-    int interstitials = 0;
-    int videos = 0;
-    bool videoSucceeds = true;
-    std::string LastEvent() const { return events.empty() ? std::string("<none>") : events.back(); }
-    void TrelkSendEvent(const std::string& action, const std::string& label) override {
-        events.push_back(action + "/" + label);
+// The phone's host: notes every bridge call and has a rewarded video ready.
+struct PhoneHost : HostActivity {
+    Lines calls;
+    bool rewardLoaded = true;
+    void Call(const std::string& method, const HostArgs& args) override {
+        std::string line = method;
+        for (const auto& a : args)
+            line += " " + (std::holds_alternative<std::string>(a) ? std::get<std::string>(a)
+                                                                  : std::string(std::get<bool>(a) ? "true" : "false"));
+        calls.push_back(line);
     }
-    void RewardVedio(std::function<void()> success, std::function<void()> failed, bool, const std::string&) override {
-        ++videos;
-        if (videoSucceeds && success) success();
-        if (!videoSucceeds && failed) failed();
+    bool CallBool(const std::string& method, const HostArgs&) override {
+        calls.push_back(method);
+        return method == "isRewardLoaded" ? rewardLoaded : method == "isInterLoaded";
     }
-    void InterstitialVedio() override { ++interstitials; }
-};
-
-class ProbeTip : public UITip {
-    WM_COMPONENT(ProbeTip)
-public:
-    Lines tips;
-    void Tip(const std::string& text) override { tips.push_back(text); }
-};
-
-class ProbeMoney : public UIMoney {
-    WM_COMPONENT(ProbeMoney)
-public:
-    Lines notices;
-    void Tip(const std::string& text, bool isDouble) override { notices.push_back(text + (isDouble ? " doubled" : "")); }
-};
-
-class ProbeMoney2 : public UIMoney2 {
-    WM_COMPONENT(ProbeMoney2)
-public:
-    Lines notices;
-    void Tip(const std::string& text) override { notices.push_back(text); }
+    int Count(const std::string& line) const { return int(std::count(calls.begin(), calls.end(), line)); }
+    // The analytics events sent, "action label", in order.
+    Lines Events() const {
+        Lines events;
+        for (const auto& c : calls)
+            if (c.rfind("TrelkLog ", 0) == 0 && c.rfind("TrelkLog Reward", 0) != 0) events.push_back(c.substr(9));
+        return events;
+    }
+    std::string LastEvent() const {
+        const Lines events = Events();
+        return events.empty() ? std::string("<none>") : events.back();
+    }
 };
 
 struct CoreLoopFixture : ::testing::Test {
@@ -96,10 +88,8 @@ struct CoreLoopFixture : ::testing::Test {
     PlanMgr* plan = nullptr;
     Canvas* canvas = nullptr;
     UIRoot* root = nullptr;
-    ProbeHost* host = nullptr;
-    ProbeTip* tip = nullptr;
-    ProbeMoney* money = nullptr;
-    ProbeMoney2* money2 = nullptr;
+    PhoneHost phone;
+    HostCall* host = nullptr;
 
     CoreLoopFixture() {
         ProtobufMsg::Instance = &tables;
@@ -118,17 +108,12 @@ struct CoreLoopFixture : ::testing::Test {
         PlayerPrefs::SetString("Language", "en");
         data = scene->CreateNode("GameData")->AddComponent<GameData>();
         scene->CreateNode("LanguageMgr")->AddComponent<LanguageMgr>();
-        host = scene->CreateNode("HostCall")->AddComponent<ProbeHost>();
+        HostActivity::SetCurrent(&phone);
+        host = scene->CreateNode("HostCall")->AddComponent<HostCall>();
         canvas = scene->CreateNode("Canvas")->AddComponent<Canvas>();
         root = canvas->node()->AddChild("UIRoot")->AddComponent<UIRoot>();
         CoreLoopScreens::Build(*root);
-        tip = Popup<ProbeTip>("uiTip");
-        root->uiTip = tip;
-        money = Popup<ProbeMoney>("uiMoney");
-        root->uiMoney = money;
-        money2 = Popup<ProbeMoney2>("uiMoney2");
-        root->uiMoney2 = money2;
-        root->uiNotEnough = Popup<UINotEnough>("uiNotEnough");
+        PopupScreens::Build(*root);
         Node* street = scene->CreateNode("PlanMgr");
         plan = street->AddComponent<PlanMgr>();
         plan->effectNode = street->AddChild("effectNode");
@@ -136,14 +121,16 @@ struct CoreLoopFixture : ::testing::Test {
     }
     ~CoreLoopFixture() override {
         engine.SetActiveScene(std::make_unique<Scene>("empty"));
+        HostActivity::SetCurrent(nullptr);
         ProtobufMsg::Instance = nullptr;
     }
 
-    template <class T> T* Popup(const std::string& name) {
-        Node* n = root->node()->AddChild(name);
-        n->SetActive(false);
-        return n->AddComponent<T>();
+    // The host's answer to the rewarded video asked for last, delivered by name as a phone's.
+    void VideoEnds(bool watched) {
+        HostMessageQueue::Get()->Send("HostCall", watched ? "RewardSuccessAndroid" : "RewardFailedAndroid", {});
+        Frames(1);
     }
+    std::string TipShown() const { return root->uiTip->node()->activeSelf() ? root->uiTip->textTip->text() : ""; }
 
     // --- tables
     void FillTables() {

@@ -60,8 +60,9 @@ TEST_F(IncomeScreenTest, EachEarningBuildingGetsARowAndTheLevelFactorScalesTheTo
     EXPECT_EQ(Money(MoneyType::Gold), 1500);
     EXPECT_EQ(Money(MoneyType::Smile), 21);
     EXPECT_EQ(data->exp, 21);
-    EXPECT_EQ(money->notices, (Lines{"1.5K"}));
-    EXPECT_EQ(host->LastEvent(), "offline_collect/1500");
+    EXPECT_EQ(root->uiMoney->textTip->text(), "1.5K");
+    EXPECT_FALSE(root->uiMoney->effect1->activeSelf());
+    EXPECT_EQ(phone.LastEvent(), "offline_collect 1500");
 }
 
 TEST_F(IncomeScreenTest, TenHoursAwayPayFourHoursButShowTheWholeTime) {
@@ -78,17 +79,19 @@ TEST_F(IncomeScreenTest, AVideoDoublesTheGoldAndTheNoticeKnows) {
     Plot(2, kSteady);
     AwayFor(14290);
     root->Open(root->uiIncome);
-    host->videoSucceeds = false;
     Tap("uiIncome/adBtn");
+    VideoEnds(false);
     EXPECT_EQ(income()->income, 1000);
     EXPECT_TRUE(Find("uiIncome/adBtn")->activeSelf());
-    host->videoSucceeds = true;
     Tap("uiIncome/adBtn");
+    EXPECT_EQ(income()->income, 1000) << "nothing before the video ends";
+    VideoEnds(true);
     EXPECT_EQ(income()->income, 2000);
     EXPECT_FALSE(Find("uiIncome/adBtn")->activeSelf());
     Tap("uiIncome/btnGet");
     EXPECT_EQ(Money(MoneyType::Gold), 2000);
-    EXPECT_EQ(money->notices, (Lines{"2.0K doubled"}));
+    EXPECT_EQ(root->uiMoney->textTip->text(), "2.0K");
+    EXPECT_TRUE(root->uiMoney->effect1->activeSelf()) << "the doubled effect";
 }
 
 TEST_F(IncomeScreenTest, NothingEarnedClosesAtOnce) {

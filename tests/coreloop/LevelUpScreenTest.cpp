@@ -26,8 +26,8 @@ TEST_F(LevelUpScreenTest, TheFirstLevelUpHasOnlyTheSingleTakeButton) {
     Tap("uiLevelUp/btnGetLevel2");
     EXPECT_FALSE(IsOpen(levelUp()));
     EXPECT_EQ(Money(MoneyType::Diamond), 10);
-    EXPECT_EQ(money2->notices, (Lines{"10"}));
-    EXPECT_EQ(host->interstitials, 1);
+    EXPECT_EQ(root->uiMoney2->textTip->text(), "10");
+    EXPECT_EQ(phone.Count("showInter"), 1);
 }
 
 TEST_F(LevelUpScreenTest, ThreeLevelsAtOnceSumTheirAwardsAndAVideoDoublesThem) {
@@ -42,16 +42,16 @@ TEST_F(LevelUpScreenTest, ThreeLevelsAtOnceSumTheirAwardsAndAVideoDoublesThem) {
     EXPECT_TRUE(Shown("uiLevelUp/btnDouble"));
     EXPECT_FALSE(Shown("uiLevelUp/btnGetLevel2"));
 
-    host->videoSucceeds = false;
     Tap("uiLevelUp/btnDouble");
+    VideoEnds(false);
     EXPECT_TRUE(IsOpen(levelUp())) << "a failed video awards nothing";
     EXPECT_EQ(Money(MoneyType::Diamond), 0);
-    host->videoSucceeds = true;
     Tap("uiLevelUp/btnDouble");
+    VideoEnds(true);
     EXPECT_FALSE(IsOpen(levelUp()));
     EXPECT_EQ(Money(MoneyType::Diamond), 240);
-    EXPECT_EQ(money2->notices, (Lines{"240"}));
-    EXPECT_EQ(host->interstitials, 0);
+    EXPECT_EQ(root->uiMoney2->textTip->text(), "240");
+    EXPECT_EQ(phone.Count("showInter"), 0);
 }
 
 TEST_F(LevelUpScreenTest, ANewRoleShowsItsPictureAndPower) {

@@ -26,7 +26,6 @@ TEST_P(SellWaysTest, AReformLevelThreeBuildingSellsForHalfOrThreeTimesThat) {
     const SellCase& c = GetParam();
     GroundItem* plot = Plot(2, 0);
     plot->buildingLevel = 3;
-    host->videoSucceeds = c.videoSucceeds;
     sell()->Init(plot);
     EXPECT_EQ(sell()->sellGold, 1200);
     EXPECT_EQ(TextOf("uiSell/textDescript"), "Sell for 1.2K gold?");
@@ -34,6 +33,7 @@ TEST_P(SellWaysTest, AReformLevelThreeBuildingSellsForHalfOrThreeTimesThat) {
     EXPECT_EQ(TextOf("uiSell/textName"), "#0");
     EXPECT_EQ(Get<Image>("uiSell/hourseIma")->sprite, "UI/Hourse/0/1");
     Tap(c.watch ? "uiSell/btnWatch" : "uiSell/btnSell");
+    if (c.watch) VideoEnds(c.videoSucceeds);
     EXPECT_EQ(Money(MoneyType::Gold), c.paid);
     EXPECT_EQ(plot->buildingId == -1, c.cleared);
     EXPECT_EQ(IsOpen(sell()), !c.cleared);

@@ -39,7 +39,7 @@ TEST_P(UpgradeCityTest, PricesCarryTheCityMultiplierTruncated) {
     Tap(std::string(kRow[0]) + "/levelUp");
     EXPECT_EQ(plot->pro0, 1);
     EXPECT_EQ(Money(MoneyType::Gold), 0);
-    EXPECT_EQ(host->LastEvent(), "shop_capacity/2");
+    EXPECT_EQ(phone.LastEvent(), "shop_capacity 2");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cities, UpgradeCityTest, ::testing::Values(CityCase{0, 101}, CityCase{1, 151}));
@@ -111,7 +111,7 @@ TEST_F(UpgradeScreenTest, TheReformLevelGatesEveryFiveLevelsEvenWithGold) {
     Tap(std::string(kRow[3]) + "/levelUp");
     EXPECT_EQ(plot->buildingLevel, 1);
     EXPECT_EQ(Money(MoneyType::Gold), 100000 - 200);
-    EXPECT_EQ(host->LastEvent(), "shop_change/2");
+    EXPECT_EQ(phone.LastEvent(), "shop_change 2");
     EXPECT_FALSE(Marker(1));
     ASSERT_TRUE(RowButton(1)->interactable());
     for (int i = 0; i < 5; ++i) Tap(std::string(kRow[1]) + "/levelUp");
@@ -136,7 +136,7 @@ TEST_F(UpgradeScreenTest, APurchaseIsSavedWithThePlot) {
     SetGold(1000);
     shop()->Init(plot->groundIndex);
     Tap(std::string(kRow[2]) + "/levelUp");
-    EXPECT_EQ(host->LastEvent(), "shop_speed/2");
+    EXPECT_EQ(phone.LastEvent(), "shop_speed 2");
     GroundItem reread;
     data->GetGround(reread, plot->groundIndex);
     EXPECT_EQ(reread.pro2, 1);
@@ -206,7 +206,7 @@ TEST_F(UpgradeScreenTest, ClosingPlaysTheModelChangeOnlyWhereTheModelChanged) {
     EXPECT_FALSE(IsOpen(shop()));
     EXPECT_EQ(shop()->stateArray, (std::vector<int>{1, 2, 0}));
     (void)untouched;
-    EXPECT_EQ(host->interstitials, 0);
+    EXPECT_EQ(phone.Count("showInter"), 0);
 }
 
 TEST_F(UpgradeScreenTest, ClosingAfterTheLevelRoseAsksForAnInterstitial) {
@@ -216,7 +216,7 @@ TEST_F(UpgradeScreenTest, ClosingAfterTheLevelRoseAsksForAnInterstitial) {
     ASSERT_GT(data->level, shop()->playerLevel);
     Tap("uiShop2/btnClose");
     EXPECT_FALSE(IsOpen(shop()));
-    EXPECT_EQ(host->interstitials, 1);
+    EXPECT_EQ(phone.Count("showInter"), 1);
 }
 
 TEST_F(UpgradeScreenTest, SellLeavesForTheSellScreenOfThatPlot) {

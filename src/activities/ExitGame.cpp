@@ -1,0 +1,53 @@
+// ExitGame: the double press of the back key.
+#include "activities/ExitGame.h"
+
+#include <algorithm>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/input/Input.h"
+#include "locale/LanguageMgr.h"
+
+namespace wm {
+
+void ExitGame::Start() {
+    if (!Show) return;
+    originalColor = Show->color;
+    transparentColor = glm::vec4(originalColor.r, originalColor.g, originalColor.b, 0.0f);
+    if (LanguageMgr* lang = LanguageMgr::Instance) Show->SetText(lang->GetById(kTextHint));
+    HideHint();
+}
+
+void ExitGame::HideHint() {
+    Show->color = transparentColor;
+    Show->node()->SetActive(false);
+}
+
+void ExitGame::Update(float) {
+    Engine& engine = Engine::Get();
+    const float now = float(engine.time.time);
+    if (Input::GetKeyDown(KeyCode::Escape)) {
+        if (startFadingTimep != 0.0f) {
+            engine.Quit();
+            return;
+        }
+        if (Show) {
+            Show->node()->SetActive(true);
+            Show->color = originalColor;
+        }
+        startFadingTimep = now;
+        fading = true;
+    }
+    if (!fading || !Show) return;
+    const float t = std::clamp((now - startFadingTimep) * fadingSpeed, 0.0f, 1.0f);
+    Show->color = glm::mix(originalColor, transparentColor, t);
+    if (Show->color.a < 2.0f / 255.0f) {
+        HideHint();
+        startFadingTimep = 0.0f;
+        fading = false;
+    }
+}
+
+}  // namespace wm

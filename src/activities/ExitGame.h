@@ -1,0 +1,33 @@
+// ExitGame: the back key: a first press shows a hint that fades out over about a second; a second
+// press while it shows quits the game.
+#pragma once
+
+#include <glm/vec4.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Text.h"
+
+namespace wm {
+
+class ExitGame : public Component {
+    WM_COMPONENT(ExitGame)
+public:
+    Ref<Text> Show;             // the hint
+    float fadingSpeed = 1.0f;   // share of the fade per second
+    bool fading = false;
+    float startFadingTimep = 0.0f;  // game time of the first press, 0 when none
+    glm::vec4 originalColor{1.0f};
+    glm::vec4 transparentColor{1.0f, 1.0f, 1.0f, 0.0f};
+
+    static constexpr int kTextHint = 211;
+
+    void Start() override;
+    void Update(float dt) override;
+    void OnCloned(const CloneMap& map) override { map.Remap(Show); }
+
+private:
+    void HideHint();
+};
+
+}  // namespace wm

@@ -1,0 +1,52 @@
+// UINotEnough: the missing-currency notice.
+#include "activities/UINotEnough.h"
+
+#include "activities/UIGiveDiamond.h"
+#include "activities/UIGiveGold.h"
+#include "activities/UIGivePower.h"
+#include "engine/core/Log.h"
+#include "locale/LanguageMgr.h"
+#include "ui/UIRoot.h"
+
+namespace wm {
+
+void UINotEnough::Awake() {
+    if (buttonSure) buttonSure->onClick.AddListener([this] { Sure(); });
+    if (buttonCancle) buttonCancle->onClick.AddListener([this] { Cancle(); });
+}
+
+void UINotEnough::Tip(int _type) {
+    type = _type;
+    int id = -1;
+    switch (type) {
+        case 0: id = kTextGold; break;
+        case 1: id = kTextSmile; break;
+        case 2: id = kTextDiamond; break;
+        default: return;
+    }
+    if (textTip && LanguageMgr::Instance) textTip->SetText(LanguageMgr::Instance->GetById(id));
+}
+
+void UINotEnough::Sure() {
+    UIRoot* root = UIRoot::Instance;
+    if (!root) return;
+    root->Close(this);
+    switch (type) {
+        case 0: root->Open(root->uiGiveGold); break;
+        case 1: root->Open(root->uiGivePower); break;
+        case 2: root->Open(root->uiGiveDiamond); break;
+        default: Log::Warning("UINotEnough: no store for currency {}", type); break;
+    }
+}
+
+void UINotEnough::Cancle() {
+    if (UIRoot* root = UIRoot::Instance) root->Close(this);
+}
+
+void UINotEnough::OnCloned(const CloneMap& map) {
+    map.Remap(textTip);
+    map.Remap(buttonSure);
+    map.Remap(buttonCancle);
+}
+
+}  // namespace wm

@@ -1,0 +1,14 @@
+// UITip: the self-hiding tip.
+#include "activities/UITip.h"
+
+#include "engine/core/Node.h"
+
+namespace wm {
+
+void UITip::Tip(const std::string& tex) {
+    SetTipText(tex);
+    node()->SetActive(true);
+    RestartTimer(kShowSeconds, [this] { node()->SetActive(false); });
+}
+
+}  // namespace wm

@@ -1,0 +1,96 @@
+// DesktopHost: the overlay's UI model (advert, store sheet, rating sheet); the window draws it.
+#include "platform/DesktopHost.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace wm {
+
+namespace {
+
+constexpr int kOverlayOrder = 1000;  // above every screen of the game
+
+RectTransform* Place(Node* n, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pos, glm::vec2 size) {
+    RectTransform* rect = RectTransform::Of(n);
+    rect->SetLayout(anchorMin, anchorMax, pos, size);
+    return rect;
+}
+
+Text* AddLabel(Node* parent, const std::string& name, glm::vec2 pos, int fontSize) {
+    Node* n = parent->AddChild(name);
+    Place(n, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, {640.0f, 80.0f});
+    auto* text = n->AddComponent<Text>();
+    text->fontSize = fontSize;
+    text->alignment = TextAnchor::MiddleCenter;
+    return text;
+}
+
+Node* AddButton(Node* parent, const std::string& name, glm::vec2 pos, std::function<void()> onClick) {
+    Node* n = parent->AddChild(name);
+    Place(n, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, {260.0f, 96.0f});
+    n->AddComponent<Image>()->color = glm::vec4(0.98f, 0.75f, 0.2f, 1.0f);
+    n->AddComponent<Button>()->onClick.AddListener(std::move(onClick));
+    AddLabel(n, "Label", {0.0f, 0.0f}, 34);
+    return n;
+}
+
+void SetLabel(Node* button, const std::string& text) {
+    if (!button) return;
+    button->SetActive(!text.empty());
+    if (Node* label = button->FindChild("Label"))
+        if (auto* t = label->GetComponent<Text>()) t->SetText(text);
+}
+
+}  // namespace
+
+void DesktopHost::BuildOverlay() {
+    Node* canvasNode = node()->AddChild("HostOverlay");
+    canvasNode->AddComponent<Canvas>()->sortingOrder = kOverlayOrder;
+    Node* panel = canvasNode->AddChild("Panel");
+    Place(panel, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    // Full-screen and a ray-cast target, so nothing of the game underneath takes taps.
+    panel->AddComponent<Image>()->color = glm::vec4(0.05f, 0.06f, 0.1f, 0.92f);
+    title_ = AddLabel(panel, "Title", {0.0f, 200.0f}, 48);
+    detail_ = AddLabel(panel, "Detail", {0.0f, 80.0f}, 32);
+    countdown_ = AddLabel(panel, "Countdown", {0.0f, -20.0f}, 40);
+    okButton_ = AddButton(panel, "Ok", {-150.0f, -200.0f}, [this] {
+        if (kind_ == Kind::Store) BuyProduct();
+        if (kind_ == Kind::Rating) RateNow();
+    });
+    cancelButton_ = AddButton(panel, "Cancel", {150.0f, -200.0f}, [this] {
+        if (kind_ == Kind::Reward || kind_ == Kind::Inter) CloseAdvert();
+        if (kind_ == Kind::Store) CancelProduct();
+        if (kind_ == Kind::Rating) RateLater();
+    });
+    overlay_ = canvasNode;
+}
+
+void DesktopHost::Present(Kind kind, const std::string& title, const std::string& detail, const std::string& okText,
+                          const std::string& cancelText) {
+    if (!overlay_) BuildOverlay();
+    kind_ = kind;
+    title_->SetText(title);
+    detail_->SetText(detail);
+    SetLabel(okButton_.Get(), okText);
+    SetLabel(cancelButton_.Get(), cancelText);
+    RefreshCountdown();
+    overlay_->SetActive(true);
+}
+
+void DesktopHost::Dismiss() {
+    kind_ = Kind::None;
+    if (overlay_) overlay_->SetActive(false);
+}
+
+void DesktopHost::RefreshCountdown() {
+    if (!countdown_) return;
+    const bool timed = kind_ == Kind::Reward || kind_ == Kind::Inter;
+    countdown_->SetText(timed ? std::to_string(int(std::ceil(std::max(remaining_, 0.0f)))) + " s" : std::string());
+}
+
+}  // namespace wm

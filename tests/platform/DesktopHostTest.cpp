@@ -1,0 +1,132 @@
+// The desktop host answering rewarded videos and interstitials the way a phone's host does:
+// countdown overlays, early closes, adverts consumed and reloaded through the bridge's
+// countdowns, no adverts at all, and the analytics lines it writes.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "fixtures/PopupWorld.h"
+#include "platform/DesktopHost.h"
+
+namespace wm::test {
+namespace {
+
+struct DesktopHostTest : PopupWorld {
+    DesktopHost* desktop = nullptr;
+    int rewards = 0;
+    int failures = 0;
+    DesktopHostTest() { Install(true, false); }
+    void Install(bool adsReady, bool autoAnswer) {
+        DesktopHostOptions o;
+        o.adsReady = adsReady;
+        o.autoAnswer = autoAnswer;
+        o.videoSeconds = 3.0f;
+        desktop = DesktopHost::Install(o);
+        desktop->analytics.path = folder.File("analytics.jsonl");
+    }
+    void Request() {
+        host->RewardVedio([this] { ++rewards; }, [this] { ++failures; });
+    }
+    std::vector<std::string> Lines() {
+        std::ifstream in(desktop->analytics.path);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+};
+
+TEST_F(DesktopHostTest, AVideoWatchedToTheEndRewardsAndTheNextOneComesAfterTheReload) {
+    engine.clock.SetText("2026-05-01 10:00:00");
+    Request();
+    ASSERT_EQ(desktop->showing(), DesktopHost::Kind::Reward);
+    EXPECT_TRUE(desktop->overlay()->activeSelf());
+    Seconds(2.9);
+    EXPECT_EQ(rewards, 0);
+    Seconds(0.2);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(desktop->showing(), DesktopHost::Kind::None);
+    EXPECT_FALSE(desktop->overlay()->activeSelf());
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(Lines()[0], R"({"time":"2026-05-01 10:00:03","action":"RewardWatchSuccess","label":"true"})");
+    // The advert was used up; the bridge's 20-second countdown loads the next.
+    EXPECT_TRUE(host->isTickReward);
+    Request();
+    EXPECT_EQ(tip->textTip->text(), En(163));
+    Seconds(20.1);
+    EXPECT_TRUE(desktop->rewardLoaded());
+    Request();
+    EXPECT_EQ(desktop->showing(), DesktopHost::Kind::Reward);
+}
+
+TEST_F(DesktopHostTest, ClosingAVideoEarlyIsAFailure) {
+    Request();
+    Seconds(1.0);
+    desktop->CloseAdvert();
+    Frames(1);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(failures, 1);
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_NE(Lines()[0].find(R"("action":"RewardWatchSuccess","label":"false")"), std::string::npos);
+}
+
+TEST_F(DesktopHostTest, WithoutAdvertsNoVideoIsEverReady) {
+    Install(false, true);
+    Request();
+    EXPECT_EQ(desktop->showing(), DesktopHost::Kind::None);
+    EXPECT_EQ(tip->textTip->text(), En(163));
+    host->ReloadReward();
+    Seconds(21.0);
+    Request();
+    EXPECT_EQ(rewards, 0);
+    EXPECT_FALSE(desktop->rewardLoaded());
+}
+
+TEST_F(DesktopHostTest, HeadlessTheVideoAnswersAfterItsSecondsOfPlay) {
+    Install(true, true);
+    Request();
+    Seconds(3.1);
+    EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(DesktopHostTest, ASkippedInterstitialIsNotReportedAndAWatchedOneIs) {
+    data->level = 5;
+    host->InterstitialVedio();
+    ASSERT_EQ(desktop->showing(), DesktopHost::Kind::Inter);
+    desktop->CloseAdvert();
+    Frames(1);
+    EXPECT_TRUE(Lines().empty());
+    Seconds(20.1);  // the interstitial reload
+    ASSERT_TRUE(desktop->interLoaded());
+    host->InterstitialVedio();
+    Seconds(DesktopHost::kInterSeconds + 0.1f);
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_NE(Lines()[0].find(R"("action":"InterWatchSuccess","label":"true")"), std::string::npos);
+}
+
+TEST_F(DesktopHostTest, TheInterstitialRightAfterARewardedVideoIsSkipped) {
+    data->level = 5;
+    Request();
+    Seconds(3.1);
+    host->InterstitialVedio();
+    EXPECT_EQ(desktop->showing(), DesktopHost::Kind::None);
+    EXPECT_FALSE(host->interFree);
+}
+
+TEST_F(DesktopHostTest, EventLabelsAreEscapedSoEveryLineStaysOneJsonObject) {
+    engine.clock.SetText("2026-05-01 10:00:00");
+    host->TrelkSendEvent("odd", "say \"hi\"\\\nnext");
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(Lines()[0], R"({"time":"2026-05-01 10:00:00","action":"odd","label":"say \"hi\"\\\nnext"})");
+}
+
+TEST_F(DesktopHostTest, TheRatingSheetShowsAndEitherButtonClosesIt) {
+    AppEdition::SetIdentifier(AppEdition::kSecondEdition);
+    host->RequestNice();
+    requestNice->Go();
+    EXPECT_EQ(desktop->showing(), DesktopHost::Kind::Rating);
+    desktop->RateLater();
+    EXPECT_EQ(desktop->showing(), DesktopHost::Kind::None);
+}
+
+}  // namespace
+}  // namespace wm::test
