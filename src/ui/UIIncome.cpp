@@ -88,7 +88,7 @@ void UIIncome::WatchGet() {
     host->RewardVedio(
         [self] {
             UIIncome* s = self.Get();
-            if (!s) return;
+            if (!s || !s->IsShown()) return;  // collected meanwhile: nothing left to double
             s->income = MoneyMath::AddSaturating(s->income, s->income);
             if (s->adBtn) s->adBtn->SetActive(false);
         },

@@ -112,7 +112,8 @@ void UILevelUp::WatchClose() {
     const int diamonds = 2 * getDiamondNum;
     host->RewardVedio(
         [self, diamonds] {
-            if (UILevelUp* s = self.Get()) s->Pay(diamonds);
+            // A screen already taken by the other button pays no second time.
+            if (UILevelUp* s = self.Get(); s && s->IsShown()) s->Pay(diamonds);
         },
         nullptr);
 }

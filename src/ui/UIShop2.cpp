@@ -65,6 +65,7 @@ void UIShop2::Init(int clickIndex) {
 }
 
 void UIShop2::Open() {
+    for (auto& tween : barTweens_) tween.Kill();
     for (auto& item : items)
         if (item && item->progress) item->progress->SetFillAmount(0.0f);
     ownList.clear();
