@@ -4,6 +4,7 @@
 
 #include "CoreLoopFixture.h"
 #include "ui/UIGetBuilding.h"
+#include "ui/UIGuideView.h"
 #include "ui/UILandLocked.h"
 #include "ui/UIUnlock.h"
 
@@ -88,6 +89,9 @@ TEST_F(LandScreenTest, TheSecondDialogBuysItsPlot) {
 }
 
 TEST_F(LandScreenTest, TheNewBuildingNoticeWaitsTwoSecondsThenStartsTheLandTutorialOnce) {
+    Node* guideNode = root->node()->AddChild("uiGuideView");
+    guideNode->SetActive(false);
+    root->uiGuideView = guideNode->AddComponent<UIGuideView>();
     Plot(2, 0);
     GroundItem* onOffer = Plot(1);
     int ran = 0;
@@ -105,7 +109,18 @@ TEST_F(LandScreenTest, TheNewBuildingNoticeWaitsTwoSecondsThenStartsTheLandTutor
     EXPECT_FALSE(IsOpen(notice));
     EXPECT_EQ(ran, 1);
     EXPECT_EQ(PlayerPrefs::GetInt("nextGround", 0), 1);
-    (void)onOffer;
+    ASSERT_EQ(root->uiGuideView->guideCur, UIGetBuilding::kLandGuideStep);
+    root->uiGuideView->Btn();
+    EXPECT_TRUE(IsOpen(land())) << "the highlight's tap offers the plot for sale";
+    EXPECT_EQ(land()->clickLand, onOffer->groundIndex);
+    root->Close(land());
+
+    notice->Init(2, nullptr);
+    root->Open(root->uiGetBuilding);
+    Seconds(2.1f);
+    Tap("uiGetBuilding/btnClose");
+    EXPECT_FALSE(IsOpen(notice));
+    EXPECT_FALSE(IsOpen(root->uiGuideView.Get())) << "the land tutorial shows once";
 }
 
 }  // namespace

@@ -54,6 +54,15 @@ TEST_F(LevelUpScreenTest, ThreeLevelsAtOnceSumTheirAwardsAndAVideoDoublesThem) {
     EXPECT_EQ(phone.Count("showInter"), 0);
 }
 
+TEST_F(LevelUpScreenTest, AVideoThatEndsAfterTheTakeButtonPaysNothingMore) {
+    levelUp()->Init(2, 4, nullptr);
+    Tap("uiLevelUp/btnDouble");
+    Tap("uiLevelUp/btnGet");
+    EXPECT_EQ(Money(MoneyType::Diamond), 30 + 40);
+    VideoEnds(true);
+    EXPECT_EQ(Money(MoneyType::Diamond), 30 + 40);
+}
+
 TEST_F(LevelUpScreenTest, ANewRoleShowsItsPictureAndPower) {
     levelUp()->Init(1, 2, nullptr);  // rows 1 and 2: role 1 then role 2
     EXPECT_TRUE(Shown("uiLevelUp/newObj"));
