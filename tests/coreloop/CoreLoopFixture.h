@@ -75,6 +75,17 @@ struct PhoneHost : HostActivity {
     }
 };
 
+// The street manager, counting how often a closing screen asks the tutorial for its next step.
+class CountingPlanMgr : public PlanMgr {
+    WM_COMPONENT(CountingPlanMgr)
+public:
+    int guideAsks = 0;
+    void UpdateGuideWhileCloseUI() override {
+        ++guideAsks;
+        PlanMgr::UpdateGuideWhileCloseUI();
+    }
+};
+
 struct CoreLoopFixture : ::testing::Test {
     static constexpr int kKinds = 6;
     static constexpr int kLevels = 6;
@@ -85,7 +96,7 @@ struct CoreLoopFixture : ::testing::Test {
     ProtobufMsg tables;
     Scene* scene = nullptr;
     GameData* data = nullptr;
-    PlanMgr* plan = nullptr;
+    CountingPlanMgr* plan = nullptr;
     Canvas* canvas = nullptr;
     UIRoot* root = nullptr;
     PhoneHost phone;
@@ -115,7 +126,7 @@ struct CoreLoopFixture : ::testing::Test {
         CoreLoopScreens::Build(*root);
         PopupScreens::Build(*root);
         Node* street = scene->CreateNode("PlanMgr");
-        plan = street->AddComponent<PlanMgr>();
+        plan = street->AddComponent<CountingPlanMgr>();
         plan->effectNode = street->AddChild("effectNode");
         engine.StepFixed();
     }

@@ -202,11 +202,13 @@ TEST_F(UpgradeScreenTest, ClosingPlaysTheModelChangeOnlyWhereTheModelChanged) {
     Tap(std::string(kRow[3]) + "/levelUp");
     EXPECT_EQ(changed->buildingLevel, 2);
     EXPECT_EQ(shop()->stateArray, (std::vector<int>{0, 0, 0})) << "nothing plays before the close";
+    const int asks = plan->guideAsks;
     Tap("uiShop2/btnClose");
     EXPECT_FALSE(IsOpen(shop()));
     EXPECT_EQ(shop()->stateArray, (std::vector<int>{1, 2, 0}));
-    (void)untouched;
+    EXPECT_EQ(untouched->buildingLevel, 0);
     EXPECT_EQ(phone.Count("showInter"), 0);
+    EXPECT_EQ(plan->guideAsks, asks + 1) << "a plain close lets the tutorial go on";
 }
 
 TEST_F(UpgradeScreenTest, ClosingAfterTheLevelRoseAsksForAnInterstitial) {
@@ -214,9 +216,11 @@ TEST_F(UpgradeScreenTest, ClosingAfterTheLevelRoseAsksForAnInterstitial) {
     shop()->Init(plot->groundIndex);
     data->GetExp(150);
     ASSERT_GT(data->level, shop()->playerLevel);
+    const int asks = plan->guideAsks;
     Tap("uiShop2/btnClose");
     EXPECT_FALSE(IsOpen(shop()));
     EXPECT_EQ(phone.Count("showInter"), 1);
+    EXPECT_EQ(plan->guideAsks, asks) << "the tutorial waits";
 }
 
 TEST_F(UpgradeScreenTest, SellLeavesForTheSellScreenOfThatPlot) {
