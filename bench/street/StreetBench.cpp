@@ -15,6 +15,7 @@
 #include "player/GameData.h"
 #include "scene/GameScenes.h"
 #include "scene/StreetLayout.h"
+#include "scene/StreetNavigation.h"
 #include "street/GroundItem.h"
 #include "street/PeopleController.h"
 #include "street/PlanMgr.h"
@@ -53,6 +54,7 @@ struct Street {
         store = std::make_unique<SavedState>((folder / "save.db").string());
         store->Attach(engine);
         PlayerPrefs::SetInt("GameGuide", 1);
+        StreetNavigation::capacity = 1100;  // room for the biggest crowd measured
         RegisterGameScenes(engine);
         StartGame(engine);
         for (int i = 0; i < 600 && !(PlanMgr::Instance && !PlanMgr::Instance->grounds.empty()); ++i) engine.StepFixed();
