@@ -50,6 +50,7 @@ TEST_F(IncomeScreenTest, EachEarningBuildingGetsARowAndTheLevelFactorScalesTheTo
     EXPECT_EQ(rows[0]->income->text(), "1.0K");
     EXPECT_EQ(rows[0]->buildingLevel->text(), "1");
     EXPECT_EQ(rows[0]->buildingName->text(), "#5");
+    EXPECT_FLOAT_EQ(RectTransform::Of(income()->grid.Get())->sizeDelta().y, 80.0f) << "one cell tall";
     EXPECT_EQ(income()->income, 1500);
     EXPECT_EQ(TextOf("uiIncome/incomeAll"), "1.5K");
     EXPECT_EQ(TextOf("uiIncome/incomeDouble"), "3.0K");
