@@ -105,6 +105,9 @@ TEST_F(UpgradeScreenTest, TheReformLevelGatesEveryFiveLevelsEvenWithGold) {
     shop()->Init(plot->groundIndex);
     EXPECT_TRUE(Marker(1));
     EXPECT_FALSE(RowButton(1)->interactable());
+    EXPECT_EQ(shop()->LevelUpPrice(1), -1) << "the auto-player sees the gate too";
+    shop()->LevelUp(1);
+    EXPECT_EQ(plot->pro1, 5) << "a direct call is held by the gate as the button is";
     EXPECT_FALSE(Marker(0)) << "level 0 is below the gate";
     EXPECT_TRUE(RowButton(0)->interactable());
 
@@ -114,6 +117,7 @@ TEST_F(UpgradeScreenTest, TheReformLevelGatesEveryFiveLevelsEvenWithGold) {
     EXPECT_EQ(phone.LastEvent(), "shop_change 2");
     EXPECT_FALSE(Marker(1));
     ASSERT_TRUE(RowButton(1)->interactable());
+    EXPECT_EQ(shop()->LevelUpPrice(1), 50);
     for (int i = 0; i < 5; ++i) Tap(std::string(kRow[1]) + "/levelUp");
     EXPECT_EQ(plot->pro1, 10);
     EXPECT_EQ(RowText(1, "need"), "Max");
