@@ -8,15 +8,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "scene/CoreLoopScreens.h"
 #include "scene/HudScene.h"
 #include "scene/PopupScreens.h"
-#include "ui/UIBuild.h"
-#include "ui/UIIncome.h"
-#include "ui/UILandLocked.h"
 #include "ui/UIRoot.h"
 #include "ui/UIScenes.h"
-#include "ui/UISell.h"
-#include "ui/UIShop2.h"
 
 namespace wm {
 
@@ -48,30 +44,19 @@ void MainScreens::Build(Scene& scene) {
     Node* rootNode = scene.CreateNode("UIRoot");
     rootNode->AddComponent<Canvas>();
     auto* root = rootNode->AddComponent<UIRoot>();
-    root->uiBuild = AddScreen<UIBuild>(rootNode, "uiBuild");
-    root->uiShop2 = AddScreen<UIShop2>(rootNode, "uiShop2");
-    root->uiLandLock = AddScreen<UILandLocked>(rootNode, "uiLandLock");
-    root->uiSell = AddScreen<UISell>(rootNode, "uiSell");
-    root->uiIncome = AddScreen<UIIncome>(rootNode, "uiIncome");
+    // The upgrade, build, land, sell, level-up and offline income screens, with their buttons.
+    CoreLoopScreens::Build(*root);
     root->uiLoginReward = AddScreen<UILoginReward>(rootNode, "uiLoginReward");
     root->uiScenes = AddScreen<UIScenes>(rootNode, "uiScenes");
-    for (Node* screen : {root->uiBuild->node(), root->uiShop2->node(), root->uiLandLock->node(),
-                         root->uiSell->node(), root->uiIncome->node(), root->uiLoginReward->node(),
-                         root->uiScenes->node()})
+    for (Node* screen : {root->uiLoginReward->node(), root->uiScenes->node()})
         screen->AddComponent<Image>()->color = glm::vec4(0.0f, 0.0f, 0.0f, 0.5f);
     // Every screen but the HUD and the guide closes by its own button; the guide by its highlight.
-    for (UIBase* screen : std::initializer_list<UIBase*>{root->uiBuild.Get(), root->uiShop2.Get(), root->uiLandLock.Get(),
-                                                        root->uiSell.Get(), root->uiIncome.Get(),
-                                                        root->uiLoginReward.Get(), root->uiScenes.Get()}) {
+    for (UIBase* screen : std::initializer_list<UIBase*>{root->uiLoginReward.Get(), root->uiScenes.Get()}) {
         Ref<UIBase> target(screen);
         AddButton(screen->node(), "btnClose", {0.0f, -500.0f})->onClick.AddListener([target] {
             if (target && UIRoot::Instance) UIRoot::Instance->Close(target.Get());
         });
     }
-    Ref<UILandLocked> land(root->uiLandLock.Get());
-    AddButton(land->node(), "btnBuy", {0.0f, -200.0f})->onClick.AddListener([land] {
-        if (land) land->Buy();
-    });
     // The HUD (always shown, never blocking the street by itself) and the tutorial overlay.
     HudScene::Build(scene, rootNode, *root);
     PopupScreens::Build(*root);

@@ -24,6 +24,21 @@ public:
     Ref<Node> news;
     Ref<Node> free;  // free-building marker
     int buildingId = 0;
+
+    // A cell made from the template points at its own parts.
+    void OnCloned(const CloneMap& map) override {
+        map.Remap(buttonClick);
+        map.Remap(textBuildingName);
+        map.Remap(imageBuilding);
+        map.Remap(textProgress);
+        map.Remap(imagefull);
+        map.Remap(imagefullBG);
+        map.Remap(imageLock);
+        map.Remap(imageLockBG);
+        map.Remap(score);
+        map.Remap(news);
+        map.Remap(free);
+    }
 };
 
 }  // namespace wm

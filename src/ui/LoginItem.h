@@ -12,6 +12,13 @@ public:
     Ref<Text> buildingName;
     Ref<Text> buildingLevel;
     Ref<Text> income;
+
+    // A row made from the template points at its own texts.
+    void OnCloned(const CloneMap& map) override {
+        map.Remap(buildingName);
+        map.Remap(buildingLevel);
+        map.Remap(income);
+    }
 };
 
 }  // namespace wm

@@ -7,6 +7,8 @@
 
 namespace wm {
 
+bool UIBase::IsShown() const { return node() && node()->activeSelf(); }
+
 void UIBase::OpenByRoot() {
     if (UIRoot* root = UIRoot::Instance) {
         root->Open(this);

@@ -16,6 +16,9 @@ protected:
     // What an Init(subject) does once it has stored its subject: asks the screen manager to open
     // this screen. Without a screen manager it logs and the screen stays shut.
     void OpenByRoot();
+    // True while the screen's object is active. The manager deactivates a screen before calling
+    // its Close(), so a close control named Close() can tell its own press from that call.
+    bool IsShown() const;
 };
 
 }  // namespace wm

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <utility>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -18,12 +17,15 @@ public:
     std::function<void()> endAction;  // run after closing
     float delay = 2.0f;               // seconds before closing is allowed
 
-    // Keeps the action and restarts the guard time; the level-up screen opens the notice.
-    void Init(int buildingId, std::function<void()> action) {
-        (void)buildingId;
-        endAction = std::move(action);
-        delay = 2.0f;
-    }
+    static constexpr float kGuardSeconds = 2.0f;
+    static constexpr int kLandGuideStep = 7;
+
+    // Shows kind `buildingId`, keeps the action and restarts the guard time; the caller opens it.
+    void Init(int buildingId, std::function<void()> action);
+    void Update(float dt) override { delay -= dt; }
+    // The close control: ignored during the guard time; then closes, runs the action and, once
+    // per game, points the land tutorial at the plot on offer.
+    void Close() override;
 };
 
 }  // namespace wm

@@ -25,8 +25,26 @@ public:
     std::int32_t smile = 0;
     double offlineSec = 0.0;    // seconds used for earnings, at most 14400
 
-    // Seconds from the saved "OfflineTime" to now, not capped; 0 without a stamp.
+    static constexpr int kTextDays = 96;
+    static constexpr int kTextHours = 97;
+    static constexpr int kTextMinutes = 98;
+
+    // Seconds from the saved "OfflineTime" to now, not capped; 0 without a stamp, and 0 when the
+    // clock now reads earlier than the stamp (a clock set back never takes gold away).
     double GetOfflineSecond() const;
+
+    // Time away, one row per earning building, the totals and the smile coins; closes at once
+    // when nothing was earned.
+    void Open() override;
+    // The collect button: pays the gold, the smile coins and their experience.
+    void Get();
+    // The double button: after a rewarded video the gold to collect is doubled.
+    void WatchGet();
+
+private:
+    void ShowTimeAway(double elapsed);
+    void AddRow(int buildingId, int buildingLevel, std::int64_t gold);
+    void StretchGrid(int rows);
 };
 
 }  // namespace wm

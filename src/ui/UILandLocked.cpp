@@ -1,34 +1,65 @@
-// UILandLocked: buying the plot on offer.
+// UILandLocked: the offer of the next plot and its purchase.
 #include "ui/UILandLocked.h"
-
-#include <algorithm>
 
 #include "config/ProtobufMsg.h"
 #include "engine/core/Log.h"
 #include "player/GameData.h"
+#include "player/MoneyType.h"
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
+#include "ui/ScreenText.h"
 #include "ui/UIRoot.h"
 
 namespace wm {
 
-void UILandLocked::Buy() {
-    auto* tables = ProtobufMsg::Instance;
-    auto* data = GameData::Instance;
-    auto* plan = PlanMgr::Instance;
-    if (!tables || !data || !plan) return;
-    if (data->haveGround < 0 || data->haveGround >= tables->site.items_size()) {
-        Log::Warning("UILandLocked: no SITE row {} to sell", data->haveGround);
+bool UILandLocked::Offer(int& coin, std::int64_t& price) {
+    const ProtobufMsg* t = ProtobufMsg::Instance;
+    const GameData* data = GameData::Instance;
+    if (!t || !data || data->haveGround < 0 || data->haveGround >= t->site.items_size()) return false;
+    const auto& row = t->site.items(data->haveGround);
+    coin = row.coin() < 0 ? 0 : row.coin() > 2 ? 2 : row.coin();
+    price = row.number();
+    return true;
+}
+
+void UILandLocked::UpdateColor() {
+    if (node() && node()->activeInHierarchy()) Open();
+}
+
+void UILandLocked::Open() {
+    int coin = 0;
+    std::int64_t price = 0;
+    if (!Offer(coin, price)) {
+        Log::Warning("UILandLocked: no plot on offer");
         return;
     }
-    if (clickLand < 0 || clickLand >= int(plan->grounds.size()) || !plan->grounds[clickLand]) return;
-    const auto& row = tables->site.items(data->haveGround);
-    const int coin = std::clamp(row.coin(), 0, 2);
-    if (!data->GetMoneyEnough(coin, row.number())) return;
-    GroundItem& plot = *plan->grounds[clickLand];
+    if (icon && coin < int(coins.size())) {
+        icon->sprite = coins[std::size_t(coin)];
+        icon->SetNativeSize();
+    }
+    const std::string amount = ScreenText::Short(price);
+    if (textDescript) {
+        if (coin == MoneyType::Diamond) textDescript->SetText(ScreenText::Replace(kTextDiamond, amount));
+        if (coin == MoneyType::Gold) textDescript->SetText(ScreenText::Replace(kTextGold, amount));
+    }
+    const GameData* data = GameData::Instance;
+    if (textBuy) textBuy->SetText(ScreenText::Price(amount, data->GetMoney(coin) >= price));
+}
+
+void UILandLocked::Buy() {
+    int coin = 0;
+    std::int64_t price = 0;
+    GameData* data = GameData::Instance;
+    PlanMgr* plan = PlanMgr::Instance;
+    if (!Offer(coin, price) || !plan || data->GetMoney(coin) < price) return;
+    if (clickLand < 0 || clickLand >= int(plan->grounds.size()) || !plan->grounds[std::size_t(clickLand)]) {
+        Log::Warning("UILandLocked: no plot {} to buy", clickLand);
+        return;
+    }
+    GroundItem& plot = *plan->grounds[std::size_t(clickLand)];
     plot.SetState(2);
-    if (auto* root = UIRoot::Instance) root->Close(this);
-    data->SaveMoney(coin, -row.number());
+    if (UIRoot* root = UIRoot::Instance) root->Close(this);
+    data->SaveMoney(coin, -price);
     data->SaveGround(plot);
     data->UpdateGround();
     plan->UpdateLockUI();

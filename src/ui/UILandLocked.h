@@ -1,6 +1,7 @@
 // UILandLocked: the purchase of the plot on offer.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,17 @@ public:
         OpenByRoot();
     }
 
-    // Redraws the plot offer while the screen is open.
-    virtual void UpdateColor() {}
+    static constexpr int kTextDiamond = 72;
+    static constexpr int kTextGold = 286;
 
-    // The buy button: pays the next SITE row's price in its currency and takes the plot; the
-    // next plot goes on offer. Nothing happens when the player cannot pay.
+    // Icon, description and price of the plot on offer; the price red when unaffordable.
+    void Open() override;
+    // Buys the plot on offer when affordable; otherwise nothing happens.
     void Buy();
+    // Redraws the plot offer while the screen is open (after every diamond change).
+    virtual void UpdateColor();
+    // The currency (MoneyType) and price of the plot on offer; false without a SITE row for it.
+    static bool Offer(int& coin, std::int64_t& price);
 };
 
 }  // namespace wm

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <utility>
 
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
@@ -32,16 +31,25 @@ public:
     int building = 0;                 // kind for the new-building notice
     std::function<void()> endAction;  // handed on to the new-building notice
 
-    void Init(int _startLevel, int _endLevel, std::function<void()> _endAction) {
-        OpenByRoot();
-        startLevel = _startLevel;
-        endLevel = _endLevel;
-        endAction = std::move(_endAction);
-    }
+    static constexpr int kTextDiamond = 246;
+    static constexpr int kTextPower = 84;
 
-    // Shows the queued level-ups at once: from the first queued level - 1 to the last, then
-    // empties the queue (the tutorial calls it when no introduction is pending).
+    // Shows the level-ups queued by the player state (first entry - 1 to the last) and empties
+    // the queue; nothing when it is empty.
     void UpdateOpenLevelUp();
+    // Opens the screen for 0-based levels `_startLevel` to `_endLevel`: levels, diamonds, the new
+    // or the next role, the buttons (one take button alone on the very first level-up).
+    void Init(int _startLevel, int _endLevel, std::function<void()> _endAction);
+    // The take buttons: closes and pays the diamonds, then an interstitial.
+    void Close() override;
+    // The double button: after a rewarded video, closes and pays twice the diamonds.
+    void WatchClose();
+    // Opens the new-building notice for `building`, handing on `endAction`.
+    void GetBuildingUI();
+
+private:
+    void ShowRole();
+    void Pay(int diamonds);
 };
 
 }  // namespace wm

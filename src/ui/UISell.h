@@ -27,6 +27,19 @@ public:
         sellItem = _sellItem;
         OpenByRoot();
     }
+
+    // Sale value (half of what went into the building), names, prices and the model preview.
+    void Open() override;
+    // Clears the plot and pays `sellGold`.
+    void Sell();
+    // After a rewarded video: clears the plot and pays three times `sellGold`.
+    void WatchSell();
+    // "Building/" + kind + "/" + the model number a reform level shows in the preview.
+    static int PreviewModel(int buildingLevel);
+
+private:
+    void BuildPreview();
+    void SellFor(GroundItem* plot, std::int64_t gold);
 };
 
 }  // namespace wm

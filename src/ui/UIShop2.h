@@ -1,10 +1,14 @@
 // UIShop2: the building upgrade screen: capacity, consumption, speed and reform level.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Material.h"
@@ -39,17 +43,48 @@ public:
     std::vector<int> levelArray;
     std::vector<int> stateArray;           // 0 nothing, 1 level-up effect, 2 model change
 
+    static constexpr int kRows = 4;       // capacity, consumption, speed, change
+    static constexpr int kMaxPro = 10;    // highest level of the three properties
+    static constexpr float kBarSeconds = 0.5f;
+
     // Shows plot `clickIndex` of the street and opens the screen.
     void Init(int clickIndex);
 
-    // Refreshes the upgrade prices while the screen is open.
-    virtual void UpdateColor() {}
-
-    // A row button: 0 capacity, 1 consumption, 2 speed, 3 reform. Affordability is drawn by the
-    // buttons, so a press that cannot be paid is refused here rather than taking money below 0.
+    void Open() override;
+    // The close control: plays what the purchases changed on the street.
+    void Close() override;
+    // Sells the shown building through the sell screen.
+    void Sell();
+    // Buys one step of row `index` (0 capacity, 1 consumption, 2 speed, 3 reform level).
     void LevelUp(int index);
-    // Price of row `index` for the plot shown; -1 when the row is at its top.
+    void BtnLeft();
+    void BtnRight();
+    void SeeModelLeft();
+    void SeeModelRight();
+
+    // Refreshes the upgrade prices while the screen is open (on every periodic money save).
+    virtual void UpdateColor();
+    // Redraws every row; `updateModel` also resets the preview to the building's reform level.
+    void UpdateShop(bool updateModel);
+
+    // Gold price of row `index` for the shown plot, with the city's multiplier.
+    std::int64_t Price(int index) const;
+    // Whether row `index` of the shown plot is at its last step.
+    bool IsMax(int index) const;
+    // The price of row `index` when its button would take a press (not at its maximum nor held
+    // by the reform gate), else -1. Affordability is left to the caller.
     std::int64_t LevelUpPrice(int index) const;
+
+private:
+    void UpdateRow(int index);
+    void AnimateBar(int index, float target);
+    void UpdateModel();
+    void CloseAction();
+    void ShowPlot(GroundItem* plot);
+    int ReformCount() const;
+    int OwnIndex() const;
+    std::array<Tween, kRows> barTweens_{};
+    std::array<float, kRows> barTargets_{};
 };
 
 }  // namespace wm

@@ -19,10 +19,10 @@ public:
     Ref<Text> need;   // price
     int landId = 0;   // plot and SITE row
 
-    void Init(int _landId) {
-        landId = _landId;
-        OpenByRoot();
-    }
+    // Shows the price and currency of SITE row `_landId` and opens the dialog.
+    void Init(int _landId);
+    // Buys plot `landId` when affordable, else opens the not-enough screen for its currency.
+    void BtnUnlock();
 };
 
 }  // namespace wm

@@ -25,6 +25,7 @@ protected:
 
 TEST_F(PauseTest, ComingBackAfterTwoMinutesOffersTheOfflineIncome) {
     StartStreet();
+    Build(0, 0);  // a shop that earned something, or the screen closes as it opens
     const struct {
         double away;
         bool offered;
