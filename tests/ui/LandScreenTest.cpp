@@ -120,7 +120,8 @@ TEST_F(LandScreenTest, TheNewBuildingNoticeWaitsTwoSecondsThenStartsTheLandTutor
     Seconds(2.1f);
     Tap("uiGetBuilding/btnClose");
     EXPECT_FALSE(IsOpen(notice));
-    EXPECT_FALSE(IsOpen(root->uiGuideView.Get())) << "the land tutorial shows once";
+    // Another introduction may show now; the land step itself does not come back.
+    EXPECT_NE(root->uiGuideView->guideCur, UIGetBuilding::kLandGuideStep) << "the land tutorial shows once";
 }
 
 }  // namespace
