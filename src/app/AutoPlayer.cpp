@@ -10,11 +10,16 @@
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
 #include "ui/UIBuild.h"
+#include "ui/UIGuideView.h"
 #include "ui/UILandLocked.h"
 #include "ui/UIRoot.h"
 #include "ui/UIShop2.h"
 
 namespace wm {
+
+namespace {
+constexpr int kMaxClosesPerThink = 8;
+}  // namespace
 
 void AutoPlayer::Update(float dt) {
     wait_ -= dt;
@@ -22,14 +27,20 @@ void AutoPlayer::Update(float dt) {
     wait_ = kThinkPeriod;
     auto* root = UIRoot::Instance;
     if (!root || !PlanMgr::Instance || !GameData::Instance || !ProtobufMsg::Instance) return;
-    // Whatever the game offered (login reward, offline income, a guide step) is closed first.
-    while (!root->openList.empty()) {
+    // Whatever the game offered (login reward, offline income, a guide step) is closed first. A
+    // close may open the next screen (a level-up brings its building notice), so a few closes a
+    // think at most: the rest wait for the next one and the frame always ends.
+    for (int closes = 0; closes < kMaxClosesPerThink && !root->openList.empty(); ++closes) {
         UIBase* screen = root->openList.back().Get();
         if (!screen) {
             root->openList.pop_back();
             continue;
         }
-        root->Close(screen);
+        // A guide step is answered with its own tap, as a player would; closing it only brings it back.
+        if (root->uiGuideView && screen == root->uiGuideView.Get())
+            root->uiGuideView->Btn();
+        else
+            root->Close(screen);
     }
     if (BuyLand() || Build() || Upgrade()) ++moves_;
 }
