@@ -2,15 +2,14 @@
 #include "activities/DayNightLinks.h"
 
 #include <algorithm>
-
 #include <string>
 
+#include "activities/UIDayGet.h"
 #include "config/ProtobufMsg.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
 #include "player/MoneyType.h"
 #include "street/PlanMgr.h"
-#include "activities/UIDayGet.h"
 #include "ui/UIGuideView.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"

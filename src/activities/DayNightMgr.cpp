@@ -85,6 +85,8 @@ void DayNightMgr::EndNight() {
 }
 
 void DayNightMgr::TintLight(const glm::vec3& color, float seconds) {
+    // A scene that names no light is tinted through its main one.
+    if (!light) light = Light::main();
     Light* target = light.Get();
     if (!target) return;
     // A new tint replaces one still running, so day and night never fight over the colour.

@@ -31,7 +31,7 @@ public:
     float dayTime = 9.0f;
     // Length of the night, the same way. Usually 1.
     float nightTime = 1.0f;
-    // The main light whose colour carries the tint; none leaves the look alone.
+    // The light whose colour carries the tint; when the scene sets none, the main light.
     Ref<Light> light;
     // Night tint (r, g, b, a in 0..1); the light's colour takes its r, g, b.
     glm::vec4 nightColor{20.0f / 255.0f, 40.0f / 255.0f, 170.0f / 255.0f, 1.0f};

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "scene/PopupScreens.h"
@@ -42,6 +43,9 @@ Button* AddButton(Node* screen, const char* name, glm::vec2 position) {
 }  // namespace
 
 void MainScreens::Build(Scene& scene) {
+    // Taps reach buttons through the engine's UI event system; bring it up with the screens, so
+    // a screen opened before the first tap on the street (a guide step) still takes clicks.
+    EventSystem::current();
     Node* rootNode = scene.CreateNode("UIRoot");
     rootNode->AddComponent<Canvas>();
     auto* root = rootNode->AddComponent<UIRoot>();

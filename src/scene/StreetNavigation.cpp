@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshBuildSettings.h"
 #include "engine/nav/NavMeshGeometry.h"
 #include <glm/glm.hpp>
 #include "scene/StreetLayout.h"
@@ -25,11 +26,17 @@ void StreetNavigation::Awake() {
         street.AddStrip({{door.x, door.z}, {plot.x, plot.z}}, kDoorWidth);
     }
     mesh_ = std::make_unique<NavMesh>();
-    if (!mesh_->Build(street)) {
+    // A flat band needs few, large polygons; walkers' paths then cross few of them, which is
+    // most of what each walker costs the crowd every frame.
+    NavMeshBuildSettings settings;
+    settings.mergeRegionArea = 40.0f;
+    settings.maxEdgeLength = 40.0f;
+    settings.maxEdgeError = 0.4f;
+    if (!mesh_->Build(street, settings)) {
         Log::Error("StreetNavigation: the street's navigation mesh did not build; walkers stand still");
         return;
     }
-    crowd_ = std::make_unique<NavCrowd>(Engine::Get(), *mesh_, kCapacity);
+    crowd_ = std::make_unique<NavCrowd>(Engine::Get(), *mesh_, capacity);
 }
 
 void StreetNavigation::OnDestroy() {

@@ -14,8 +14,10 @@ class NavMesh;
 class StreetNavigation : public Component {
     WM_COMPONENT(StreetNavigation)
 public:
-    // Most walkers the crowd steers at once; a busy afternoon has a few hundred.
-    static constexpr int kCapacity = 1200;
+    // Most walkers the crowd steers at once. A busy street has a hundred or two; the crowd's cost
+    // grows with this number even when few walk, so it is kept near what play needs. Read when
+    // the street is built; benchmarks of bigger crowds raise it first.
+    static inline int capacity = 400;
     // Width of the path from the walking band into each shop.
     static constexpr float kDoorWidth = 0.8f;
 

@@ -22,6 +22,7 @@
 #include "street/AnimatorAction.h"
 #include "street/BuildingUIController.h"
 #include "street/EffectController.h"
+#include "street/EffectControllerTest.h"
 #include "street/EffectMgr.h"
 #include "street/IncomeItem.h"
 #include "street/IncomeMgr.h"
@@ -198,6 +199,9 @@ Node* StreetTemplates::BuildWalker(Node* parent, int role) {
     auto* agent = n->AddComponent<NavMeshAgent>();
     agent->SetRadius(0.2f);
     agent->SetAcceleration(8.0f);
+    // Walkers stroll one way along a wide band and only separate from each other; full velocity
+    // sampling would cost most of a frame with a few hundred of them.
+    agent->SetObstacleAvoidance(NavMeshAgent::ObstacleAvoidance::None);
     if (role == 0) {
         // Only the thief takes taps; customers must not block each other's sideways shop search.
         Node* body = Mesh(n, "body", "Walker/0/body");
@@ -228,6 +232,8 @@ Node* StreetTemplates::BuildEffect(Node* parent, const char* name, int effectId,
     auto* effect = n->AddComponent<EffectController>();
     effect->effectId = effectId;
     effect->poolNumber = poolNumber;
+    // Only the gold effect is pooled; every other one is created where it plays and removes itself.
+    if (poolNumber <= 1) n->AddComponent<EffectControllerTest>();
     return n;
 }
 

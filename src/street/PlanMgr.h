@@ -2,8 +2,9 @@
 //
 // Operations are split by concern over a few sources: PlanMgr.cpp (start-up, frame loop, bursts,
 // walkers, pause and quit), PlanMgrBuildings.cpp (plots and buildings), PlanMgrTouch.cpp (taps,
-// drags and the exchange of move mode), PlanMgrWalkers.cpp (cars, car people, garbage, income
-// labels and effects), PlanMgrEvents.cpp (more people, shows, fireflies and the idle hint),
+// drags and the exchange of move mode), PlanMgrWalkers.cpp (the health bar setting),
+// PlanMgrCars.cpp (cars and car people), PlanMgrGarbage.cpp (garbage), PlanMgrIncome.cpp (income
+// labels, effects, income per second), PlanMgrEvents.cpp (more people, shows, fireflies, idle hint),
 // PlanMgrSales.cpp (sale offers and the all-shop double), PlanMgrBuffs.cpp (earning and buffs).
 #pragma once
 
@@ -203,7 +204,7 @@ public:
     // Move mode: the grabbed plot a and the target plot b trade their buildings.
     void ExchangeBuilding(GroundItem& a, GroundItem& b);
 
-    // --- cars, car people, garbage, labels and effects (PlanMgrWalkers.cpp)
+    // --- cars, car people, garbage, labels and effects (PlanMgrWalkers, Cars, Garbage, Income.cpp)
     void MoneyCar();
     void MoneyBlackCar();
     void PeopleDriveCar();

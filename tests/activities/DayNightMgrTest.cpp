@@ -44,6 +44,16 @@ TEST_F(DayNightMgrTest, DefaultCycleIs540SecondsOfDayThen60OfNightWithTintAndFir
     EXPECT_TRUE(street.lampyridaeList.empty());
 }
 
+TEST_F(DayNightMgrTest, WithoutALightOfItsOwnTheMainLightIsTinted) {
+    mgr->light = nullptr;
+    mgr->dayTime = 1.0f / 60.0f;
+    mgr->DayLoad();
+    ASSERT_LE(FramesUntil([] { return DayNightMgr::dayOrNight == 1; }, 5 * kFps), 5 * kFps);
+    Frames(2 * kFps + 1);
+    EXPECT_EQ(Light::main(), light);
+    ExpectColor(light->color, glm::vec3(mgr->nightColor));
+}
+
 TEST_F(DayNightMgrTest, FirefliesRiseAtTheThreeStreetSpots) {
     mgr->dayTime = 1.0f / 60.0f;  // a one-second day
     mgr->DayLoad();

@@ -39,10 +39,10 @@ protected:
 TEST_F(MainScenePlayerTest, TheMainSceneLoadsTheSavedProgressAndSavesEarnings) {
     store->Attach(engine);
     PlayerPrefs::SetString("Gold", "1200");
-    PlayerPrefs::SetInt("FirstGame", 1);  // saved progress: not a first run, so no starting grant
     PlayerPrefs::SetInt("levelKey", 3);
     PlayerPrefs::SetInt("roleType", 1000);
-    PlayerPrefs::SetInt("FirstGame", 1);  // a returning player: no first-run grant on the street
+    // A returning player: the street grants no first-run money.
+    PlayerPrefs::SetInt("FirstGame", 1);
     GameData* data = StartUntilMain();
     ASSERT_NE(data, nullptr) << log.Dump();
     EXPECT_EQ(data->GetMoney(Gold), 1200);

@@ -253,6 +253,48 @@ TEST_F(Customers, CarPeopleShareTheQuotaOverTheBuiltPlots) {
     }
 }
 
+TEST_F(Customers, TheCarPeopleVehicleDrivesInUnloadsAndDrivesOn) {
+    Plot(6.0f, +1, 0, 1);
+    Node* vehicle = scene->CreateNode("carPeople");
+    vehicle->SetLocalPosition({kStartX - 1.0f, 0.0f, 10.0f});
+    plan->carPeople = vehicle;
+    plan->PeopleDriveCar();
+    Seconds(1.9f);
+    EXPECT_TRUE(plan->peoplesController.empty());
+    Seconds(0.2f);
+    EXPECT_EQ(vehicle->localPosition().z, -3.0f);
+    ASSERT_EQ(plan->peoplesController.size(), 5u);
+    for (auto& p : plan->peoplesController) EXPECT_TRUE(p->isCarPeople);
+    EXPECT_EQ(plan->grounds[0]->guestCarPeople, 5) << "ceil(5 / 1.001)";
+    Seconds(1.8f);
+    EXPECT_EQ(vehicle->localPosition().z, -3.0f) << "waits two seconds";
+    Seconds(2.3f);
+    EXPECT_EQ(vehicle->localPosition().z, -14.0f);
+}
+
+struct BarCase {
+    const char* name;
+    int openHP;
+    std::int64_t budget;  // of 250
+    bool shown;
+};
+
+class BarSetting : public WalkerFixture, public ::testing::WithParamInterface<BarCase> {};
+
+TEST_P(BarSetting, AppliesToCustomersThatHaveSpentPartOfTheirBudget) {
+    const BarCase& c = GetParam();
+    Ref<PeopleController> p = Customer(1, kStartX);
+    p->consumerSurplus = c.budget;
+    data->openHP = c.openHP;
+    plan->UpdateHPActive();
+    EXPECT_EQ(p->hp->hp->node()->parent()->activeSelf(), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Budgets, BarSetting,
+                         ::testing::Values(BarCase{"onPartlySpent", 1, 100, true}, BarCase{"offPartlySpent", 0, 100, false},
+                                           BarCase{"onFullBudget", 1, 250, false}, BarCase{"onSpent", 1, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Customers, ACarDrivesToTheEndAndLeavesWithoutPaying) {
     Node* car = Template("car");
     car->AddComponent<NavMeshAgent>();

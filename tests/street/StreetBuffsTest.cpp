@@ -87,8 +87,9 @@ TEST_F(StreetBuffsTest, SavedBuffsReloadAcrossARestartAndAddToTheBase) {
 TEST_F(StreetBuffsTest, BuffsCountDownOnlyWhileTheGameRuns) {
     street->AddBuff(1.0f);
     Seconds(30.0f);
-    street->SaveBuff();
+    engine.Pause(true);  // leaving the app saves what is left
     ClockAt("2031-01-01 00:00:00");  // time away does not consume them
+    engine.Pause(false);
     StartStreet();
     ASSERT_EQ(street->buffTime.size(), 1u);
     EXPECT_NEAR(street->buffTime[0], 270.0f, 1.6f);

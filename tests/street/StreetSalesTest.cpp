@@ -158,11 +158,12 @@ TEST_F(StreetSalesTest, AllShopDoubleResumesAfterARestartWithItsTimeLeft) {
     AddShop(0);
     street->DoubleSale(false);
     Seconds(30.0f);
-    street->SaveAllDouble();
+    engine.Pause(true);  // the app goes to the background and is killed there
     EXPECT_EQ(PlayerPrefs::GetInt("doubleSave"), 1);
     EXPECT_NEAR(PlayerPrefs::GetFloat("doubleTimeCountSave"), 30.0f, 0.05f);
 
-    StartStreet();
+    engine.Pause(false);
+    StartStreet();  // the next run
     EXPECT_TRUE(PlanMgr::allDouble);
     EXPECT_NEAR(street->allDoubleElapsed(), 30.0f, 0.05f);
     const float left = SecondsUntil([] { return !PlanMgr::allDouble; }, 200.0f);
