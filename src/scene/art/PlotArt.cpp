@@ -52,7 +52,14 @@ void Lamp(MeshBuilder& b, const glm::vec3& at, float height) {
 
 Mesh PlotArt::Unopened() {
     MeshBuilder b;
-    Tile(b, Rgb(0x7cc95a), Rgb(0x5e9e43));
+    Tile(b, Rgb(0x66b246), Rgb(0x4a8a33));
+    // Surveyor's stakes at the corners mark the lot out from the grass around it.
+    const float e = kTile / 2 - 0.08f;
+    for (float x : {-e, e})
+        for (float z : {-e, e}) {
+            b.SetColor(Rgb(0xf8f9fa)).Box({x, 0.15f, z}, {0.05f, 0.2f, 0.05f});
+            b.SetColor(Rgb(0xff7b00)).Box({x, 0.27f, z}, {0.06f, 0.05f, 0.06f});
+        }
     Bush(b, {-0.4f, 0.06f, -0.5f}, 0.18f);
     Bush(b, {0.5f, 0.06f, 0.4f}, 0.22f);
     b.SetColor(Rgb(0xb0b0a8)).Box({0.2f, 0.09f, -0.3f}, {0.16f, 0.06f, 0.12f});

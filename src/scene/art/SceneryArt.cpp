@@ -40,11 +40,11 @@ void RoadPiece(MeshBuilder& b, float length, float halfWidth, float lift, bool d
 Mesh SceneryArt::Ground(glm::vec2 min, glm::vec2 max) {
     MeshBuilder b;
     const glm::vec2 c = (min + max) / 2.0f, size = max - min;
-    b.SetColor(Rgb(0x8fd16a)).Box({c.x, -0.05f, c.y}, {size.x, 0.1f, size.y});
+    b.SetColor(Rgb(0xa3da74)).Box({c.x, -0.05f, c.y}, {size.x, 0.1f, size.y});
     // Patches of a second green so the grass does not read as a flat sheet.
     for (int i = 0; i < 40; ++i) {
         const float u = std::fmod(float(i) * 0.6180339f, 1.0f), v = std::fmod(float(i) * 0.7548776f + 0.3f, 1.0f);
-        b.SetColor(i % 2 ? Rgb(0x7fc45c) : Rgb(0x9bd977))
+        b.SetColor(i % 2 ? Rgb(0x98d268) : Rgb(0xb0e285))
             .Box({min.x + u * size.x, 0.002f, min.y + v * size.y}, {1.6f + float(i % 3), 0.004f, 1.2f + float(i % 4) * 0.5f});
     }
     return b.Take();
