@@ -8,6 +8,7 @@
 #include "engine/world/Camera.h"
 #include "engine/world/Light.h"
 #include "engine/world/MeshRenderer.h"
+#include "scene/GroundTint.h"
 #include "scene/StreetLayout.h"
 #include "scene/art/StreetArt.h"
 
@@ -64,6 +65,7 @@ void Line(Node* parent, glm::vec2 a, glm::vec2 b, int& count) {
 
 void StreetScenery::Build(Scene& scene) {
     Node* root = scene.CreateNode("scenery");
+    // The grass itself is the clear colour (GroundTint); the ground mesh only adds its patches.
     for (const char* mesh : {StreetArt::kGround, StreetArt::kRoad}) {
         Node* n = root->AddChild(mesh);
         n->AddComponent<MeshRenderer>(mesh)->castShadows = false;
@@ -79,6 +81,9 @@ void StreetScenery::Build(Scene& scene) {
     sun->AddComponent<Light>();
 }
 
-void StreetScenery::Frame(Camera& camera) { camera.backgroundColor = {0.62f, 0.85f, 0.98f, 1.0f}; }
+void StreetScenery::Frame(Camera& camera) {
+    camera.backgroundColor = glm::vec4(GroundTint::kGrass, 1.0f);
+    camera.node()->AddComponent<GroundTint>();
+}
 
 }  // namespace wm

@@ -11,7 +11,7 @@ class Camera;
 class StreetScenery {
 public:
     static void Build(Scene& scene);
-    // A clear sky behind the town, for the street's camera.
+    // The street's camera clears to the grass, tinted with the sun.
     static void Frame(Camera& camera);
 };
 

@@ -39,9 +39,8 @@ void RoadPiece(MeshBuilder& b, float length, float halfWidth, float lift, bool d
 
 Mesh SceneryArt::Ground(glm::vec2 min, glm::vec2 max) {
     MeshBuilder b;
-    const glm::vec2 c = (min + max) / 2.0f, size = max - min;
-    b.SetColor(Rgb(0xa3da74)).Box({c.x, -0.05f, c.y}, {size.x, 0.1f, size.y});
-    // Patches of a second green so the grass does not read as a flat sheet.
+    const glm::vec2 size = max - min;
+    // Only patches of a second green: the grass under them is the camera's clear colour.
     for (int i = 0; i < 40; ++i) {
         const float u = std::fmod(float(i) * 0.6180339f, 1.0f), v = std::fmod(float(i) * 0.7548776f + 0.3f, 1.0f);
         b.SetColor(i % 2 ? Rgb(0x98d268) : Rgb(0xb0e285))

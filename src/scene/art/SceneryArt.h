@@ -14,7 +14,7 @@ class SceneryArt {
 public:
     static constexpr int kTreeKinds = 3;
     static constexpr int kGarbageKinds = 3;
-    // Grass around the town, `min`..`max` in (x, z).
+    // Patches of grass scattered over `min`..`max` in (x, z); the lawn is the clear colour.
     static Mesh Ground(glm::vec2 min, glm::vec2 max);
     // The road following `line` (x, z), `halfWidth` to either side, sidewalks at its edges.
     static Mesh Road(std::span<const glm::vec2> line, float halfWidth);
