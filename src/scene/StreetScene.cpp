@@ -6,10 +6,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
+#include "engine/world/MeshRenderer.h"
 #include "scene/StreetEffects.h"
 #include "scene/StreetLayout.h"
 #include "scene/StreetNavigation.h"
+#include "scene/StreetScenery.h"
 #include "scene/StreetTemplates.h"
+#include "scene/art/StreetArt.h"
 #include "street/CameraController.h"
 #include "street/GameMgr.h"
 #include "street/PlanMgr.h"
@@ -34,6 +37,7 @@ CameraController* AddCamera(Scene& scene) {
     auto* camera = cameraNode->AddComponent<Camera>();
     camera->fieldOfView = StreetLayout::kCameraFov;
     camera->farClipPlane = 200.0f;
+    StreetScenery::Frame(*camera);
     auto* controller = cameraNode->AddComponent<CameraController>();
     controller->playerCamera = camera;
     Node* listener = scene.CreateNode("audioListener3D");
@@ -48,6 +52,7 @@ void StreetScene::Build(Scene& scene) {
     scene.CreateNode("GameMgr")->AddComponent<GameMgr>();
     scene.CreateNode("StreetNavigation")->AddComponent<StreetNavigation>();
     CameraController* camera = AddCamera(scene);
+    StreetScenery::Build(scene);
 
     // Overlays above shops and walkers draw under the screens.
     Node* canvasNode = scene.CreateNode("StreetCanvas");
@@ -87,6 +92,9 @@ void StreetScene::Build(Scene& scene) {
     plan->drivePos = planNode->AddChild("drivePos");
     plan->drivePos->SetPosition(StreetLayout::DrivePosition());
     plan->carPeople = planNode->AddChild("carPeople");
+    // The bus drives toward -z (its tweens move it there), so it is turned about.
+    plan->carPeople->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+    plan->carPeople->AddComponent<MeshRenderer>(StreetArt::kPeopleBus);
     plan->carPeople->SetActive(false);
     plan->earth = planNode->AddChild("earth");
 

@@ -19,6 +19,7 @@
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/ParticleEmitter.h"
 #include "scene/StreetLayout.h"
+#include "scene/art/StreetArt.h"
 #include "street/AnimatorAction.h"
 #include "street/BuildingUIController.h"
 #include "street/EffectController.h"
@@ -194,7 +195,7 @@ Node* StreetTemplates::BuildIncomeLabel(Node* parent) {
 }
 
 Node* StreetTemplates::BuildWalker(Node* parent, int role) {
-    Node* n = Mesh(parent, "people" + std::to_string(role), "Walker/" + std::to_string(role));
+    Node* n = Mesh(parent, "people" + std::to_string(role), StreetArt::WalkerMesh(role));
     n->AddComponent<PeopleController>();
     auto* agent = n->AddComponent<NavMeshAgent>();
     agent->SetRadius(0.2f);
@@ -204,7 +205,7 @@ Node* StreetTemplates::BuildWalker(Node* parent, int role) {
     agent->SetObstacleAvoidance(NavMeshAgent::ObstacleAvoidance::None);
     if (role == 0) {
         // Only the thief takes taps; customers must not block each other's sideways shop search.
-        Node* body = Mesh(n, "body", "Walker/0/body");
+        Node* body = Mesh(n, "body", StreetArt::kThiefBody);
         body->AddComponent<Animator>(ParameterController("player"));
         n->AddComponent<BoxCollider>(glm::vec3(0.0f, 0.5f, 0.0f), glm::vec3(0.6f, 1.0f, 0.6f));
     }
@@ -212,7 +213,7 @@ Node* StreetTemplates::BuildWalker(Node* parent, int role) {
 }
 
 Node* StreetTemplates::BuildCar(Node* parent, int kind) {
-    Node* n = Mesh(parent, kind == 0 ? "moneyCar" : "blackCar", kind == 0 ? "Car/money" : "Car/black");
+    Node* n = Mesh(parent, kind == 0 ? "moneyCar" : "blackCar", kind == 0 ? StreetArt::kMoneyCar : StreetArt::kBlackCar);
     n->AddComponent<PeopleController>()->isCar = true;
     n->AddComponent<NavMeshAgent>()->SetRadius(0.5f);
     return n;
@@ -243,7 +244,7 @@ void StreetTemplates::RegisterBuildingModels(int buildingTypes) {
             const std::string path = "Building/" + std::to_string(id) + "/" + std::to_string(model);
             if (Resources::Exists(path)) continue;
             auto building = std::make_unique<Node>("buildingObj");
-            building->AddComponent<MeshRenderer>(path);
+            building->AddComponent<MeshRenderer>(StreetArt::BuildingMesh(id, model));
             building->AddComponent<Animator>(BuildingController())->SetEnabled(false);
             building->AddComponent<AnimatorAction>();
             Resources::Register(path, std::move(building));
@@ -264,6 +265,7 @@ void StreetTemplates::Wire(PlanMgr& plan) {
     const auto* tables = ProtobufMsg::Instance;
     const int roles = tables ? tables->person.items_size() : 0;
     const int buildings = tables ? tables->house.items_size() : 0;
+    StreetArt::RegisterMeshes(buildings, roles);
     RegisterBuildingModels(buildings);
 
     plan.groundItem = BuildPlot(n);

@@ -11,6 +11,7 @@ namespace {
 
 class BuildingTest : public StreetFixture {
 protected:
+    // The model's template sits at "Building/<id>/<model>", the mesh it draws under it.
     std::string Mesh(int plot) const { return Plot(plot).buildingObj->GetComponent<MeshRenderer>()->mesh; }
 };
 
@@ -36,7 +37,7 @@ TEST_F(BuildingTest, TheSavedStreetComesBackWithItsModels) {
     StartStreet();
     EXPECT_EQ(data()->GetMoney(Gold), 0);
     ASSERT_TRUE(Plot(3).buildingObj);
-    EXPECT_EQ(Mesh(3), "Building/0/2");
+    EXPECT_EQ(Mesh(3), "Building/0/2/mesh");
     EXPECT_EQ(Plot(3).uuid, 7);
     EXPECT_TRUE(Plot(4).other[2]->activeSelf());
     EXPECT_FALSE(Plot(3).other[2]->activeSelf());
@@ -52,7 +53,8 @@ TEST_F(BuildingTest, TheModelFollowsTheReformLevel) {
     const struct {
         int reform;
         const char* mesh;
-    } cases[] = {{0, "Building/0/0"}, {1, "Building/0/0"}, {2, "Building/0/1"}, {5, "Building/0/2"}, {9, "Building/0/4"}};
+    } cases[] = {{0, "Building/0/0/mesh"}, {1, "Building/0/0/mesh"}, {2, "Building/0/1/mesh"},
+                 {5, "Building/0/2/mesh"}, {9, "Building/0/4/mesh"}};
     for (int i = 0; i < int(std::size(cases)); ++i) {
         Build(i + 1, 0, cases[i].reform);
         EXPECT_EQ(Mesh(i + 1), cases[i].mesh) << "reform " << cases[i].reform;
@@ -63,16 +65,16 @@ TEST_F(BuildingTest, TheModelFollowsTheReformLevel) {
 TEST_F(BuildingTest, TheReformAnimationSinksSwapsAndRaisesTheBuilding) {
     StartStreet();
     Build(1, 0, 1);
-    ASSERT_EQ(Mesh(1), "Building/0/0");
+    ASSERT_EQ(Mesh(1), "Building/0/0/mesh");
     Ref<Node> building = Plot(1).buildingObj;
     Plot(1).buildingLevel = 2;
     Plot(1).SetAnimatorState(2);
     Animator* anim = Plot(1).GetAnim();
     ASSERT_TRUE(anim && anim->enabled());
     Seconds(0.3);
-    EXPECT_EQ(Mesh(1), "Building/0/0") << "swapped before it was down";
+    EXPECT_EQ(Mesh(1), "Building/0/0/mesh") << "swapped before it was down";
     Seconds(1.5);
-    EXPECT_EQ(Mesh(1), "Building/0/1");
+    EXPECT_EQ(Mesh(1), "Building/0/1/mesh");
     EXPECT_EQ(Plot(1).buildingObj.Get(), building.Get()) << "the object stays, its mesh changes";
     EXPECT_EQ(anim->GetInteger("state"), 0);
     EXPECT_FALSE(anim->enabled());

@@ -1,0 +1,33 @@
+// ArtShapes: the small shape kit every street model is made of, so walls, windows, awnings and
+// signs look alike across shops, props and vehicles. Models face -x, toward the camera.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/render/MeshBuilder.h"
+
+namespace wm::art {
+
+// 0xRRGGBB as an opaque colour; the palette is written the way a painter picks it.
+glm::vec4 Rgb(unsigned hex);
+// `c` lightened (t > 0) toward white or darkened (t < 0) toward black.
+glm::vec4 Shade(const glm::vec4& c, float t);
+
+// A row of `count` windows with light frames across the -x face at x = `frontX`, centred on z = 0.
+void WindowRow(MeshBuilder& b, float frontX, float y, float width, int count, const glm::vec4& glass,
+               const glm::vec4& frame);
+// A striped awning sloping out from the -x face over the door.
+void Awning(MeshBuilder& b, float frontX, float y, float width, const glm::vec4& a, const glm::vec4& c);
+// A sign board standing proud of the -x face.
+void SignBoard(MeshBuilder& b, float frontX, float y, float width, float height, const glm::vec4& board,
+               const glm::vec4& rim);
+// A door with its frame on the -x face, standing on the ground.
+void Door(MeshBuilder& b, float frontX, float z, float width, float height, const glm::vec4& color);
+// A round tree: trunk and a few stacked blobs of leaves, `scale` 1 is 1.4 units tall.
+void Tree(MeshBuilder& b, const glm::vec3& at, float scale, const glm::vec4& leaves);
+// A pot of flowers, `bloom` its flower colour.
+void FlowerPot(MeshBuilder& b, const glm::vec3& at, const glm::vec4& bloom);
+// A wheel turning about an axle along x (vehicles drive toward +z).
+void Wheel(MeshBuilder& b, const glm::vec3& center, float radius, float width);
+
+}  // namespace wm::art

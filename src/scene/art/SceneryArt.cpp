@@ -1,0 +1,123 @@
+// SceneryArt: ground, road, lamps, trees and litter.
+#include "scene/art/SceneryArt.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/MeshBuilder.h"
+#include "scene/art/ArtShapes.h"
+
+namespace wm::art {
+
+namespace {
+
+constexpr float kCurb = 0.3f;  // sidewalk width at each edge of the road
+const glm::vec4 kAsphalt = Rgb(0x6b7280);
+const glm::vec4 kSidewalk = Rgb(0xf1e4cc);
+const glm::vec4 kCurbStone = Rgb(0xc9bda5);
+const glm::vec4 kMarking = Rgb(0xfdfdf5);
+
+// One straight piece in its own frame: x along the segment from 0 to `length`, z across it.
+// Pieces run `halfWidth` past each end so the bends close, each a hair higher than the last so
+// their overlaps do not flicker.
+void RoadPiece(MeshBuilder& b, float length, float halfWidth, float lift, bool dashes) {
+    const float from = -halfWidth, to = length + halfWidth, mid = (from + to) / 2, full = to - from;
+    b.SetColor(kAsphalt).Box({mid, 0.01f + lift, 0}, {full, 0.02f, 2 * (halfWidth - kCurb)});
+    for (float side : {-1.0f, 1.0f}) {
+        const float z = side * (halfWidth - kCurb / 2);
+        b.SetColor(kCurbStone).Box({mid, 0.025f + lift, z}, {full, 0.05f, kCurb});
+        b.SetColor(kSidewalk).Box({mid, 0.05f + lift, z + side * 0.02f}, {full, 0.005f, kCurb - 0.06f});
+    }
+    if (!dashes) return;
+    // Dashes keep clear of the bends, where the crossing road's sidewalk would cut them.
+    for (float x = halfWidth + 0.2f; x + 0.35f < length - halfWidth; x += 0.7f)
+        b.SetColor(kMarking).Box({x + 0.175f, 0.022f + lift, 0}, {0.35f, 0.005f, 0.08f});
+}
+
+}  // namespace
+
+Mesh SceneryArt::Ground(glm::vec2 min, glm::vec2 max) {
+    MeshBuilder b;
+    const glm::vec2 size = max - min;
+    // Only patches of a second green: the grass under them is the camera's clear colour.
+    for (int i = 0; i < 40; ++i) {
+        const float u = std::fmod(float(i) * 0.6180339f, 1.0f), v = std::fmod(float(i) * 0.7548776f + 0.3f, 1.0f);
+        b.SetColor(i % 2 ? Rgb(0x98d268) : Rgb(0xb0e285))
+            .Box({min.x + u * size.x, 0.002f, min.y + v * size.y}, {1.6f + float(i % 3), 0.004f, 1.2f + float(i % 4) * 0.5f});
+    }
+    return b.Take();
+}
+
+Mesh SceneryArt::Road(std::span<const glm::vec2> line, float halfWidth) {
+    MeshBuilder b;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const glm::vec2 a = line[i - 1], d = line[i] - a;
+        const float length = glm::length(d);
+        if (length <= 0.0f) continue;
+        const float yaw = std::atan2(-d.y, d.x);  // turns the piece's +x onto the segment
+        b.SetTransform(glm::rotate(glm::translate(glm::mat4(1.0f), {a.x, 0.0f, a.y}), yaw, glm::vec3(0, 1, 0)));
+        RoadPiece(b, length, halfWidth, 0.001f * float(i), true);
+    }
+    b.ResetTransform();
+    return b.Take();
+}
+
+Mesh SceneryArt::Lamp() {
+    MeshBuilder b;
+    b.SetColor(Rgb(0x2f3e46)).Cylinder({0, 0, 0}, 0.06f, 0.08f, 6);
+    b.SetColor(Rgb(0x2f3e46)).Cylinder({0, 0.08f, 0}, 0.03f, 1.2f, 6);
+    b.SetColor(Rgb(0xfff1b5)).Cylinder({0, 1.28f, 0}, 0.09f, 0.16f, 6);
+    b.SetColor(Rgb(0x2f3e46)).Cone({0, 1.44f, 0}, 0.12f, 0.1f, 6);
+    return b.Take();
+}
+
+Mesh SceneryArt::Tree(int kind) {
+    MeshBuilder b;
+    switch (((kind % kTreeKinds) + kTreeKinds) % kTreeKinds) {
+    case 0: art::Tree(b, {0, 0, 0}, 1.1f, Rgb(0x52b788)); break;
+    case 1:
+        // A fir: stacked cones.
+        b.SetColor(Rgb(0x8a5a3b)).Cylinder({0, 0, 0}, 0.07f, 0.3f, 6);
+        for (int i = 0; i < 3; ++i)
+            b.SetColor(Shade(Rgb(0x2d6a4f), 0.12f * float(i))).Cone({0, 0.25f + 0.32f * float(i), 0}, 0.45f - 0.1f * float(i), 0.55f, 8);
+        break;
+    default:
+        // A round bush with a few flowers in it.
+        b.SetColor(Rgb(0x74c69d)).Cylinder({0, 0, 0}, 0.35f, 0.3f, 8);
+        b.SetColor(Rgb(0x95d5b2)).Cone({0, 0.3f, 0}, 0.35f, 0.2f, 8);
+        for (int i = 0; i < 3; ++i) {
+            const float a = 2.1f * float(i);
+            b.SetColor(Rgb(0xffafcc)).Box({0.3f * std::cos(a), 0.28f, 0.3f * std::sin(a)}, glm::vec3(0.07f));
+        }
+        break;
+    }
+    return b.Take();
+}
+
+Mesh SceneryArt::Garbage(int kind) {
+    MeshBuilder b;
+    switch (((kind % kGarbageKinds) + kGarbageKinds) % kGarbageKinds) {
+    case 0:
+        // A tied bin bag.
+        b.SetColor(Rgb(0x2b2d42)).Cylinder({0, 0, 0}, 0.2f, 0.2f, 7);
+        b.SetColor(Rgb(0x3d405b)).Cone({0, 0.2f, 0}, 0.2f, 0.18f, 7);
+        b.SetColor(Rgb(0xffd166)).Box({0, 0.38f, 0}, {0.06f, 0.04f, 0.06f});
+        break;
+    case 1:
+        // A dented can on its side and a spilt drop.
+        b.SetTransform(glm::rotate(glm::translate(glm::mat4(1.0f), {-0.14f, 0.09f, 0}), glm::radians(-90.0f), glm::vec3(0, 0, 1)));
+        b.SetColor(Rgb(0xe63946)).Cylinder({0, 0, 0}, 0.09f, 0.28f, 8);
+        b.ResetTransform();
+        b.SetColor(Rgb(0xc9b458)).Box({0.05f, 0.005f, 0.12f}, {0.24f, 0.01f, 0.18f});
+        break;
+    default:
+        // A squashed box and a crumpled paper.
+        b.SetColor(Rgb(0xc8a165)).Box({0, 0.06f, 0}, {0.34f, 0.12f, 0.26f});
+        b.SetColor(Rgb(0xf8f9fa)).Pyramid({0.18f, 0, 0.16f}, {0.14f, 0.1f, 0.14f});
+        break;
+    }
+    return b.Take();
+}
+
+}  // namespace wm::art

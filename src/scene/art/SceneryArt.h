@@ -1,0 +1,26 @@
+// SceneryArt: the street itself and what stands along it: the grass, the road with its
+// sidewalks and markings along the walking line, lamps, trees and bushes, and the garbage.
+#pragma once
+
+#include <span>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Mesh.h"
+
+namespace wm::art {
+
+class SceneryArt {
+public:
+    static constexpr int kTreeKinds = 3;
+    static constexpr int kGarbageKinds = 3;
+    // Patches of grass scattered over `min`..`max` in (x, z); the lawn is the clear colour.
+    static Mesh Ground(glm::vec2 min, glm::vec2 max);
+    // The road following `line` (x, z), `halfWidth` to either side, sidewalks at its edges.
+    static Mesh Road(std::span<const glm::vec2> line, float halfWidth);
+    static Mesh Lamp();
+    static Mesh Tree(int kind);
+    static Mesh Garbage(int kind);
+};
+
+}  // namespace wm::art

@@ -1,0 +1,85 @@
+// StreetArt: the street's mesh registry entries.
+#include "scene/art/StreetArt.h"
+
+#include <functional>
+#include <memory>
+
+#include "engine/render/Mesh.h"
+#include "engine/resources/Resources.h"
+#include "scene/StreetLayout.h"
+#include "scene/art/BuildingArt.h"
+#include "scene/art/PlotArt.h"
+#include "scene/art/SceneryArt.h"
+#include "scene/art/VehicleArt.h"
+#include "scene/art/WalkerArt.h"
+
+namespace wm {
+
+namespace {
+
+// Builds only what is missing, so a scene built again pays nothing.
+void Provide(const std::string& path, const std::function<Mesh()>& make) {
+    if (Resources::Exists(path)) return;
+    Resources::Register(path, std::make_shared<Mesh>(make()));
+}
+
+struct Entry {
+    std::string path;
+    std::function<Mesh()> make;
+};
+
+std::vector<Entry> Entries(int buildingKinds, int roles) {
+    using namespace art;
+    std::vector<Entry> e = {
+        {"Street/Plot/unopened", PlotArt::Unopened},
+        {"Street/Plot/forSale", PlotArt::ForSale},
+        {"Street/Plot/owned", PlotArt::Owned},
+        {"Street/Plot/locked", PlotArt::Locked},
+        {"Street/Plot/sign", PlotArt::Sign},
+        {"Street/Plot/saleSign", PlotArt::SaleSign},
+        {"Street/Plot/balloon", PlotArt::Balloon},
+        {"Street/Plot/wood", PlotArt::Wood},
+        {"Street/Plot/moveHandle", PlotArt::MoveHandle},
+        {StreetArt::kThiefBody, WalkerArt::ThiefBody},
+        {StreetArt::kMoneyCar, VehicleArt::MoneyCar},
+        {StreetArt::kBlackCar, VehicleArt::BlackCar},
+        {StreetArt::kPeopleBus, VehicleArt::PeopleBus},
+        {StreetArt::kLamp, SceneryArt::Lamp},
+        {StreetArt::kRoad, [] { return SceneryArt::Road(StreetLayout::WalkLine(), StreetLayout::kWalkHalfWidth); }},
+        {StreetArt::kGround, [] { return SceneryArt::Ground({-80.0f, -30.0f}, {40.0f, 35.0f}); }},
+    };
+    for (int i = 0; i < PlotArt::kDecorations; ++i)
+        e.push_back({"Street/Decoration/" + std::to_string(i), [i] { return PlotArt::Decoration(i); }});
+    for (int k = 0; k < SceneryArt::kTreeKinds; ++k) e.push_back({StreetArt::TreeMesh(k), [k] { return SceneryArt::Tree(k); }});
+    for (int k = 0; k < SceneryArt::kGarbageKinds; ++k)
+        e.push_back({"Garbage/" + std::to_string(k), [k] { return SceneryArt::Garbage(k); }});
+    for (int r = 0; r < roles; ++r) e.push_back({StreetArt::WalkerMesh(r), [r] { return WalkerArt::Build(r); }});
+    for (int id = 0; id < buildingKinds; ++id)
+        for (int m = 0; m < StreetArt::kModels; ++m)
+            e.push_back({StreetArt::BuildingMesh(id, m), [id, m] { return BuildingArt::Build(id, m); }});
+    return e;
+}
+
+}  // namespace
+
+const char* const StreetArt::kThiefBody = "Walker/0/body";
+const char* const StreetArt::kGround = "Street/Ground";
+const char* const StreetArt::kRoad = "Street/Road";
+const char* const StreetArt::kLamp = "Street/Lamp";
+const char* const StreetArt::kMoneyCar = "Car/money";
+const char* const StreetArt::kBlackCar = "Car/black";
+const char* const StreetArt::kPeopleBus = "Car/people";
+
+std::string StreetArt::BuildingMesh(int id, int model) {
+    return "Building/" + std::to_string(id) + "/" + std::to_string(model) + "/mesh";
+}
+
+std::string StreetArt::WalkerMesh(int role) { return "Walker/" + std::to_string(role); }
+
+std::string StreetArt::TreeMesh(int kind) { return "Street/Tree/" + std::to_string(kind); }
+
+void StreetArt::RegisterMeshes(int buildingKinds, int roles) {
+    for (const Entry& entry : Entries(buildingKinds, roles)) Provide(entry.path, entry.make);
+}
+
+}  // namespace wm

@@ -1,0 +1,28 @@
+// StreetArt: registers every mesh the street draws, made by our own builders at start-up:
+// plots and their signs, decorations, the shops of each HOUSE kind by model, walkers by PERSON
+// row, the cars and the bus, garbage, and the road, lamps and trees. Registering is done once;
+// a later call only adds what a larger table needs.
+#pragma once
+
+#include <string>
+
+namespace wm {
+
+class StreetArt {
+public:
+    static constexpr int kModels = 10;
+    static void RegisterMeshes(int buildingKinds, int roles);
+    // The shop's mesh; the path "Building/<id>/<model>" itself holds its node template.
+    static std::string BuildingMesh(int id, int model);
+    static std::string WalkerMesh(int role);
+    static std::string TreeMesh(int kind);
+    static const char* const kThiefBody;
+    static const char* const kGround;
+    static const char* const kRoad;
+    static const char* const kLamp;
+    static const char* const kMoneyCar;
+    static const char* const kBlackCar;
+    static const char* const kPeopleBus;
+};
+
+}  // namespace wm
