@@ -20,10 +20,14 @@ void StreetNavigation::Awake() {
     NavMeshGeometry street;
     street.AddStrip(StreetLayout::WalkLine(), 2.0f * StreetLayout::kWalkHalfWidth);
     // A customer walks into the middle of its shop, so every plot has a path in from the band.
+    // The mesh shrinks by the agents' radius from every edge, the path's far end included: it runs
+    // on past the middle so the middle itself stays well inside what walkers can reach.
     for (int i = 0; i < StreetLayout::kPlots; ++i) {
         const glm::vec3 plot = StreetLayout::PlotPosition(i);
         const glm::vec3 door = StreetLayout::NearestOnWalkLine(plot);
-        street.AddStrip({{door.x, door.z}, {plot.x, plot.z}}, kDoorWidth);
+        const glm::vec2 from(door.x, door.z), to(plot.x, plot.z);
+        const glm::vec2 beyond = to + glm::normalize(to - from) * kDoorOverrun;
+        street.AddStrip({from, beyond}, kDoorWidth);
     }
     mesh_ = std::make_unique<NavMesh>();
     // A flat band needs few, large polygons; walkers' paths then cross few of them, which is

@@ -18,8 +18,12 @@ public:
     // grows with this number even when few walk, so it is kept near what play needs. Read when
     // the street is built; benchmarks of bigger crowds raise it first.
     static inline int capacity = 400;
-    // Width of the path from the walking band into each shop.
-    static constexpr float kDoorWidth = 0.8f;
+    // Width of the path from the walking band into each shop. The mesh loses the agents' radius
+    // (0.2) on both sides, so this leaves a two-way path: customers coming out pass those queuing
+    // to go in (at 0.8 it was one lane, and a shop with a full queue locked its door for good).
+    static constexpr float kDoorWidth = 1.4f;
+    // How far that path runs on past the middle of the plot, where customers stand in the shop.
+    static constexpr float kDoorOverrun = 0.5f;
 
     StreetNavigation();
     StreetNavigation(const StreetNavigation&);

@@ -106,7 +106,20 @@ void PeopleController::ResetAgent() {
 
 void PeopleController::GoTo(Node* target) {
     if (!target || !navmeshAgent) return;
+    closest = 1e30f;
+    stalled = 0.0f;
     navmeshAgent->SetDestination(target->position());
+}
+
+void PeopleController::TrackProgress(float dt) {
+    // Inside a shop the walker waits on purpose.
+    if (isEatting) return;
+    if (away < closest - kProgressStep) {
+        closest = away;
+        stalled = 0.0f;
+    } else {
+        stalled += dt;
+    }
 }
 
 void PeopleController::Update(float dt) {
@@ -119,6 +132,14 @@ void PeopleController::Update(float dt) {
     UpdateHPPos();
     if (isThief) {
         ThiefControllerUpdate(dt);
+        return;
+    }
+    TrackProgress(dt);
+    if (target && target == endTransform.Get() && stalled > kGiveUpSeconds) {
+        // The end is out of reach from here: the walker leaves the street rather than stand for good.
+        Log::Warning("PeopleController: '{}' made no way toward the street end for {} s; it leaves {} from it",
+                     node()->name(), kGiveUpSeconds, away);
+        ToEnd();
         return;
     }
     if (isCar) return;
@@ -179,7 +200,10 @@ void PeopleController::VisitShop(float dt) {
         HeadForEnd();
         return;
     }
-    if (away > kShopReach) return;
+    if (away > kShopReach) {
+        if (stalled > kGiveUpSeconds) GiveUpShop(*plot);
+        return;
+    }
     eattingTime -= dt;
     if (!isEatting) EnterShop(*plot);
     if (eattingTime > 0.0f) return;
@@ -188,6 +212,20 @@ void PeopleController::VisitShop(float dt) {
     uuidList.push_back(plot->uuid);
     HeadForEnd();
     UpdateInfo();
+}
+
+void PeopleController::GiveUpShop(GroundItem& plot) {
+    // Its place is handed back so the shop does not stay full of customers that never come, and
+    // it does not try this shop again.
+    Log::Warning("PeopleController: '{}' made no way toward the shop on plot {} for {} s; it walks on {} from it",
+                 node()->name(), plot.groundIndex, kGiveUpSeconds, away);
+    if (isCarPeople)
+        plot.guestCarPeople += 1;
+    else
+        plot.guest -= 1;
+    if (PlanMgr* plan = PlanMgr::Instance) plan->UpdateGuest(plot);
+    uuidList.push_back(plot.uuid);
+    HeadForEnd();
 }
 
 void PeopleController::EnterShop(GroundItem& plot) {

@@ -35,6 +35,8 @@ private:
     float rayTimeMax = 0.05f;
     float eattingTime = 4.0f;         // seconds left inside the shop
     float rayLength = 2.5f;           // reach of the sideways search, units
+    float closest = 1e30f;            // nearest it came to toTrans since heading there
+    float stalled = 0.0f;             // seconds since it last came closer
 public:
     std::int64_t consumerSurplus = 0; // budget left
     std::int64_t consumerPower = 0;   // budget at the start
@@ -95,6 +97,10 @@ public:
     // Search tick (seconds) and the reaches: at the shop within 0.3 units, at the end within 1.
     static constexpr float kShopReach = 0.3f;
     static constexpr float kEndReach = 1.0f;
+    // A walker that has come no closer (by kProgressStep) to its shop or end for this long gives
+    // up: it frees its place at the shop and walks on, or leaves the street where it stands.
+    static constexpr float kGiveUpSeconds = 15.0f;
+    static constexpr float kProgressStep = 0.1f;
 
 private:
     void LookForShop(float dt);
@@ -103,6 +109,8 @@ private:
     void LeaveShop(GroundItem& plot);
     void Pay(GroundItem& plot);
     void HeadForEnd();
+    void GiveUpShop(GroundItem& plot);
+    void TrackProgress(float dt);
     void ResetAgent();
     void ThiefSetup();
     void FindVictim();

@@ -314,5 +314,30 @@ TEST_F(Customers, ACarDrivesToTheEndAndLeavesWithoutPaying) {
     EXPECT_EQ(Smiles(), 0);
 }
 
+TEST_F(Customers, ACustomerThatCannotReachItsShopGivesUpFreesItsPlaceAndWalksOn) {
+    // The shop's box stands beside the street like any other, but its door lies 0.7 past the
+    // walkable edge (z 2.3): the customer gets no closer than that to it.
+    Node* n = scene->CreateNode("plotOffTheStreet");
+    n->SetPosition({0.0f, 0.0f, 3.0f});
+    n->AddComponent<BoxCollider>(glm::vec3(0.0f, 0.9f, -1.1f), glm::vec3(1.6f, 1.8f, 1.2f));
+    auto* cut = n->AddComponent<GroundItem>();
+    cut->groundIndex = int(plan->grounds.size());
+    cut->groundState = 2;
+    cut->buildingId = 0;
+    cut->uuid = 1;
+    plan->grounds.emplace_back(cut);
+    Plot(-8.0f, +1, 0, 2);
+    Ref<PeopleController> p = Customer(1, kStartX);
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(FramesUntil([&] { return p->toGround.Get() == cut; }, 60 * 10));
+    EXPECT_EQ(cut->guest, 1);
+
+    // It stands at the edge for the give-up time, then pays at the next shop and leaves.
+    ASSERT_TRUE(FramesUntil([&] { return !p; }, 60 * 60)) << "still waiting at a door it cannot reach";
+    EXPECT_EQ(cut->guest, 0);
+    EXPECT_EQ(cut->guestReally, 0);
+    EXPECT_EQ(Gold(), 100);
+}
+
 }  // namespace
 }  // namespace wm::test
