@@ -2,19 +2,19 @@
 #include "activities/UIRoleMgr.h"
 
 #include "config/ProtobufMsg.h"
+#include "player/FeatureLock.h"
 #include "player/GameData.h"
 #include "player/MoneyType.h"
 
 namespace wm {
 
 namespace {
-constexpr int kRoleRedLock = 7;
 }  // namespace
 
 bool UIRoleMgr::redPointShow() {
     GameData* data = GameData::Instance;
     ProtobufMsg* tables = ProtobufMsg::Instance;
-    if (!data || !tables || data->Lock(kRoleRedLock)) return false;
+    if (!data || !tables || data->Lock(FeatureLock::RoleRed)) return false;
     if (data->curScene >= 0 && data->curScene < tables->newcity.items_size())
         multiply = tables->newcity.items(data->curScene).levelmultiply();
     const int tiers = tables->guestnum.items_size();

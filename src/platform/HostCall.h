@@ -15,6 +15,7 @@
 #include "core/Singleton.h"
 #include "engine/core/Component.h"
 #include "platform/HostReceiver.h"
+#include "player/FeatureLock.h"
 
 namespace wm {
 
@@ -51,7 +52,7 @@ public:
     static constexpr std::int64_t kTimePackageSeconds = 600;
     static constexpr std::int64_t kTimePackageDiamonds = 350;
     // Feature lock that holds interstitials back for new players.
-    static constexpr int kInterLock = 8;
+    static constexpr int kInterLock = FeatureLock::InterVedio;
 
     HostCall() = default;
     HostCall(const HostCall& other);

@@ -8,6 +8,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "locale/LanguageMgr.h"
 #include "platform/HostCall.h"
+#include "player/FeatureLock.h"
 #include "player/GameData.h"
 #include "player/MoneyMath.h"
 #include "player/TableRow.h"
@@ -171,16 +172,16 @@ std::int32_t GameData::LockLevel(std::int32_t id) const {
     auto* row = LevelOpen();
     if (!row) return 0;
     switch (id) {
-        case 0: return row->saleopen();
-        case 1: return row->goldopen();
-        case 2: return row->allsaleopen();
-        case 3: return row->fameopen();
-        case 4: return row->thiefopen();
-        case 5: return row->hpopen();
-        case 6: return row->luckrandomopen();
-        case 7: return row->rolered();
-        case 8: return row->intervedio();
-        case 9: return row->levelnotification();
+        case FeatureLock::Sale: return row->saleopen();
+        case FeatureLock::Gold: return row->goldopen();
+        case FeatureLock::AllSale: return row->allsaleopen();
+        case FeatureLock::Fame: return row->fameopen();
+        case FeatureLock::Thief: return row->thiefopen();
+        case FeatureLock::HP: return row->hpopen();
+        case FeatureLock::LuckRandom: return row->luckrandomopen();
+        case FeatureLock::RoleRed: return row->rolered();
+        case FeatureLock::InterVedio: return row->intervedio();
+        case FeatureLock::LevelNotification: return row->levelnotification();
         default: return row->timepackage();
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/world/BoxCollider.h"
+#include "player/FeatureLock.h"
 #include "player/GameData.h"
 #include "street/PlanMgr.h"
 #include "street/WalkerLinks.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr const char* kGarbageGuideKey = "garbageGuide";
 constexpr int kGarbageGuideStep = 9;
-constexpr int kGoldOpenLock = 1;
 
 void SetTappable(Node* o, bool on) {
     if (o && o->childCount() > 0)
@@ -47,7 +47,7 @@ void PlanMgr::GarbageUpdate(float dt) {
 
 void PlanMgr::GenerateGarbage() {
     auto* data = GameData::Instance;
-    if (!data || data->Lock(kGoldOpenLock)) return;
+    if (!data || data->Lock(FeatureLock::Gold)) return;
     lajiList.erase(std::remove_if(lajiList.begin(), lajiList.end(), [](const Ref<Node>& r) { return !r; }), lajiList.end());
     if (!lajiList.empty() || laji.empty()) return;
     Random& random = Engine::Get().random;

@@ -7,6 +7,7 @@
 #include "activities/UITableView.h"
 #include "activities/UITimePackage.h"
 #include "engine/store/PlayerPrefs.h"
+#include "player/FeatureLock.h"
 #include "player/GameData.h"
 #include "street/CameraController.h"
 #include "street/GroundItem.h"
@@ -25,14 +26,6 @@ namespace wm {
 
 namespace {
 
-// Feature locks the introductions wait for.
-constexpr int kSaleLock = 0;
-constexpr int kGoldLock = 1;
-constexpr int kAllSaleLock = 2;
-constexpr int kFameLock = 3;
-constexpr int kThiefLock = 4;
-constexpr int kLuckyLock = 6;
-constexpr int kTimePackageLock = 10;
 
 constexpr glm::vec2 kSaleOfferOffset{0.0f, 100.0f};
 
@@ -129,7 +122,7 @@ void PlanMgr::UpdateGuideWhileCloseUI() {
     UIMain* hud = root->uiMain.Get();
 
     // 1. the first sale offer waiting on a plot
-    if (Open(*data, kSaleLock) && Unseen("pickCoin") && isSaling == 0) {
+    if (Open(*data, FeatureLock::Sale) && Unseen("pickCoin") && isSaling == 0) {
         for (const auto& p : grounds) {
             GroundItem* plot = p.Get();
             if (!plot || !plot->couldClick) continue;
@@ -144,7 +137,7 @@ void PlanMgr::UpdateGuideWhileCloseUI() {
     }
     // 2. garbage on the street
     std::erase_if(lajiList, [](const Ref<Node>& r) { return !r; });
-    if (Open(*data, kGoldLock) && !lajiList.empty() && Unseen("garbageGuide")) {
+    if (Open(*data, FeatureLock::Gold) && !lajiList.empty() && Unseen("garbageGuide")) {
         PlayerPrefs::SetInt("garbageGuide", 1);
         Ref<PlanMgr> self(this);
         Ref<Node> item(lajiList.front().Get());
@@ -154,7 +147,7 @@ void PlanMgr::UpdateGuideWhileCloseUI() {
         return;
     }
     // 3. the sale button
-    if (Open(*data, kAllSaleLock) && Unseen("saleGuide")) {
+    if (Open(*data, FeatureLock::AllSale) && Unseen("saleGuide")) {
         PlayerPrefs::SetInt("saleGuide", 1);
         Ref<PlanMgr> self(this);
         GuideFlow::Open(10, hud ? NodeOf(hud->saleProgress.Get()) : nullptr, true, GuideFlow::kNoOffset, [self] {
@@ -163,7 +156,7 @@ void PlanMgr::UpdateGuideWhileCloseUI() {
         return;
     }
     // 4. the car of customers
-    if (Open(*data, kFameLock) && Unseen("morePeopleGuide")) {
+    if (Open(*data, FeatureLock::Fame) && Unseen("morePeopleGuide")) {
         PlayerPrefs::SetInt("morePeopleGuide", 1);
         GuideFlow::Open(13, hud ? hud->carPeopleBtn.Get() : nullptr, true, GuideFlow::kNoOffset, [] {
             if (UIRoot* r = UIRoot::Instance; r && r->uiMain) r->uiMain->GuideCarPeople();
@@ -189,7 +182,7 @@ void PlanMgr::UpdateGuideWhileCloseUI() {
         return;
     }
     // 7. the first thief, held while a screen hid it
-    if (Open(*data, kThiefLock) && !generateThiefStart && Unseen("thiefGuide") && !thiefController.empty() &&
+    if (Open(*data, FeatureLock::Thief) && !generateThiefStart && Unseen("thiefGuide") && !thiefController.empty() &&
         thiefController.front()) {
         if (CameraController* camera = playerCamera.Get()) camera->MoveToIndex(0, false);
         PlayerPrefs::SetInt("thiefGuide", 1);
@@ -201,7 +194,7 @@ void PlanMgr::UpdateGuideWhileCloseUI() {
         return;
     }
     // 8. the lucky wheel
-    if (Open(*data, kLuckyLock) && Unseen("luckyGuide")) {
+    if (Open(*data, FeatureLock::LuckRandom) && Unseen("luckyGuide")) {
         PlayerPrefs::SetInt("luckyGuide", 1);
         auto openWheel = OpenThenPoint<UITableView>([](UIRoot& r) { return r.uiTableView.Get(); },
                                                     [](UITableView& s) { return NodeOf(s.smileNeed.Get()); }, 20,
@@ -210,7 +203,7 @@ void PlanMgr::UpdateGuideWhileCloseUI() {
         return;
     }
     // 9. the time package, offered once while it can still be bought
-    if (Open(*data, kTimePackageLock) && Unseen("TimePackageFirst")) {
+    if (Open(*data, FeatureLock::TimePackage) && Unseen("TimePackageFirst")) {
         PlayerPrefs::SetInt("TimePackageFirst", 1);
         const int offer = PlayerPrefs::GetInt("TimePackage", 0);
         if ((offer == 0 || offer == 1) && root->uiTimePackage) root->Open(root->uiTimePackage.Get());

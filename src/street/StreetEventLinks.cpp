@@ -5,6 +5,7 @@
 
 #include "audio/SoundMgr.h"
 #include "platform/HostCall.h"
+#include "player/FeatureLock.h"
 #include "player/GameData.h"
 #include "street/GuideFlow.h"
 #include "ui/UIMain.h"
@@ -14,7 +15,6 @@ namespace wm {
 
 namespace {
 // Feature lock 0 opens sale offers.
-constexpr int kSaleLock = 0;
 // The superstar music.
 constexpr int kSuperSound = 14;
 // The sale tutorial: its step, and where its pointer sits above the shop (UI units).
@@ -22,7 +22,7 @@ constexpr int kSaleGuideStep = 8;
 constexpr glm::vec2 kSaleGuideOffset{0.0f, 100.0f};
 }  // namespace
 
-bool StreetEventLinks::SaleOpen() { return GameData::Instance && !GameData::Instance->Lock(kSaleLock); }
+bool StreetEventLinks::SaleOpen() { return GameData::Instance && !GameData::Instance->Lock(FeatureLock::Sale); }
 bool StreetEventLinks::BuyDouble() { return GameData::Instance && GameData::Instance->buyDouble; }
 bool StreetEventLinks::BuyTimePackage() { return GameData::Instance && GameData::Instance->buyTimePackage == 1.0f; }
 int StreetEventLinks::OpenLevel() { return GameData::Instance ? GameData::Instance->openLevel : 0; }

@@ -8,6 +8,7 @@
 #include "activities/UITip.h"
 #include "engine/core/Engine.h"
 #include "platform/HostCall.h"
+#include "player/FeatureLock.h"
 #include "player/GameData.h"
 #include "street/PlanMgr.h"
 #include "ui/UIMain.h"
@@ -17,8 +18,6 @@ namespace wm {
 
 namespace {
 
-constexpr int kAllSaleLock = 2;
-constexpr int kFameLock = 3;
 
 // A locked feature answers with its lock text instead of acting.
 bool TellLocked(int lock) {
@@ -54,7 +53,7 @@ void UIMain::Accelerate() {
 }
 
 void UIMain::SaleBtn() {
-    if (TellLocked(kAllSaleLock) || PlanMgr::allDouble) return;
+    if (TellLocked(FeatureLock::AllSale) || PlanMgr::allDouble) return;
     WithVideo([] {
         UIRoot* root = UIRoot::Instance;
         if (root && root->uiSaleTip) root->Close(root->uiSaleTip);
@@ -63,7 +62,7 @@ void UIMain::SaleBtn() {
 }
 
 void UIMain::MorePeopleBtn() {
-    if (TellLocked(kFameLock) || PlanMgr::isMorePeople) return;
+    if (TellLocked(FeatureLock::Fame) || PlanMgr::isMorePeople) return;
     WithVideo([] {
         if (PlanMgr* plan = PlanMgr::Instance) plan->MorePeople();
     });

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "platform/AppEdition.h"
 #include "platform/HostCall.h"
+#include "player/FeatureLock.h"
 #include "player/GameData.h"
 #include "street/GuideFlow.h"
 #include "ui/TweenClass.h"
@@ -27,10 +28,6 @@ namespace wm {
 
 namespace {
 
-constexpr int kAllSaleLock = 2;
-constexpr int kFameLock = 3;
-constexpr int kLuckyLock = 6;
-constexpr int kTimePackageLock = 10;
 constexpr double kTimePackageSeconds = 86400.0;
 constexpr int kBonusPictures = 21;
 constexpr float kSlideSeconds = 1.0f;
@@ -81,12 +78,12 @@ void UIMain::InitVersion() {
 }
 
 void UIMain::UpdateShowBtn() {
-    if (saleProgress) Show(saleProgress->node()->parent(), !Locked(kAllSaleLock));
-    if (morePeopleProgress) Show(morePeopleProgress->node()->parent(), !Locked(kFameLock));
-    if (lucky) Show(lucky->node(), !Locked(kLuckyLock));
-    Show(carPeopleBtn.Get(), !Locked(kFameLock));
+    if (saleProgress) Show(saleProgress->node()->parent(), !Locked(FeatureLock::AllSale));
+    if (morePeopleProgress) Show(morePeopleProgress->node()->parent(), !Locked(FeatureLock::Fame));
+    if (lucky) Show(lucky->node(), !Locked(FeatureLock::LuckRandom));
+    Show(carPeopleBtn.Get(), !Locked(FeatureLock::Fame));
     if (AppEdition::IsFirst()) return;
-    if (Locked(kTimePackageLock)) {
+    if (Locked(FeatureLock::TimePackage)) {
         Show(btnTimePackage.Get(), false);
         return;
     }
