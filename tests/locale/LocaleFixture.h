@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fixtures/GameFixture.h"
+#include "fixtures/LanguageRows.h"
 #include "locale/LanguageMgr.h"
 
 namespace wm::test {
@@ -48,21 +49,7 @@ struct LocaleFixture : GameFixture {
 
     // Row r holds "<column name> r" in every column, so a lookup shows which column it read.
     void FillTable(int rows) {
-        for (int r = 0; r < rows; ++r) {
-            auto* row = tables.language.add_items();
-            std::string n = " " + std::to_string(r);
-            row->set_string_cn("cn" + n);
-            row->set_string_tcn("tcn" + n);
-            row->set_string_en("en" + n);
-            row->set_string_korean("korean" + n);
-            row->set_string_japan("japan" + n);
-            row->set_string_vietnam("vietnam" + n);
-            row->set_string_thailand("thailand" + n);
-            row->set_string_spanish("spanish" + n);
-            row->set_string_portuguese("portuguese" + n);
-            row->set_string_german("german" + n);
-            row->set_string_russian("russian" + n);
-        }
+        AddLanguageRows(tables.language, rows);
     }
     // Creates the manager as the main scene does: its creation step chooses the language.
     LanguageMgr& CreateManager() { return *scene.CreateNode("LanguageMgr")->AddComponent<LanguageMgr>(); }

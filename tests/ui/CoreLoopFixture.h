@@ -31,6 +31,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "locale/LanguageMgr.h"
+#include "fixtures/RecordingHost.h"
 #include "platform/HostActivity.h"
 #include "platform/HostCall.h"
 #include "platform/HostMessageQueue.h"
@@ -47,21 +48,7 @@ namespace wm::test {
 using Lines = std::vector<std::string>;
 
 // The phone's host: notes every bridge call and has a rewarded video ready.
-struct PhoneHost : HostActivity {
-    Lines calls;
-    bool rewardLoaded = true;
-    void Call(const std::string& method, const HostArgs& args) override {
-        std::string line = method;
-        for (const auto& a : args)
-            line += " " + (std::holds_alternative<std::string>(a) ? std::get<std::string>(a)
-                                                                  : std::string(std::get<bool>(a) ? "true" : "false"));
-        calls.push_back(line);
-    }
-    bool CallBool(const std::string& method, const HostArgs&) override {
-        calls.push_back(method);
-        return method == "isRewardLoaded" ? rewardLoaded : method == "isInterLoaded";
-    }
-    int Count(const std::string& line) const { return int(std::count(calls.begin(), calls.end(), line)); }
+struct PhoneHost : RecordingHost {
     // The analytics events sent, "action label", in order.
     Lines Events() const {
         Lines events;

@@ -10,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "fixtures/LogCatcher.h"
 #include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -21,25 +22,6 @@ inline NavMeshGeometry LStrip() {
     g.AddStrip({{0, 0}, {10, 0}, {10, 10}}, 2.0f);
     return g;
 }
-
-// Collects the warnings and errors logged while it lives.
-class LogCatcher {
-public:
-    LogCatcher() {
-        Log::SetSink([this](LogLevel level, std::string_view text) {
-            if (level >= LogLevel::Warning) lines.emplace_back(text);
-        });
-    }
-    ~LogCatcher() { Log::SetSink(nullptr); }
-    LogCatcher(const LogCatcher&) = delete;
-    LogCatcher& operator=(const LogCatcher&) = delete;
-    bool Contains(std::string_view part) const {
-        for (auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-};
 
 class NavTest : public ::testing::Test {
 protected:

@@ -9,27 +9,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "fixtures/LogCatcher.h"
 
 namespace wm::test {
-
-// Collects the warnings and errors logged while it lives.
-class LogCatcher {
-public:
-    LogCatcher() {
-        Log::SetSink([this](LogLevel level, std::string_view text) {
-            if (level >= LogLevel::Warning) lines.emplace_back(text);
-        });
-    }
-    ~LogCatcher() { Log::SetSink(nullptr); }
-    LogCatcher(const LogCatcher&) = delete;
-    LogCatcher& operator=(const LogCatcher&) = delete;
-    bool Contains(std::string_view part) const {
-        for (auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-};
 
 class WorldTest : public ::testing::Test {
 protected:
