@@ -14,10 +14,12 @@ void ButtonAudio::Start() {
         Log::Warning("ButtonAudio '{}': no Button on its node; sound {} is never played", node()->Path(), soundId);
         return;
     }
-    button->onClick.AddListener([this] {
-        // Before the sound manager exists (or after it went) a click is silent.
-        if (SoundMgr* sounds = SoundMgr::Instance) sounds->PlaySound(soundId, {}, false, nullptr, true);
-    });
+    button->onClick.AddListener([this] { Play(soundId); });
+}
+
+void ButtonAudio::Play(int soundId) {
+    // Before the sound manager exists (or after it went) a click is silent.
+    if (SoundMgr* sounds = SoundMgr::Instance) sounds->PlaySound(soundId, {}, false, nullptr, true);
 }
 
 }  // namespace wm

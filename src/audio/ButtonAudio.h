@@ -16,6 +16,9 @@ public:
 
     // Adds the click handler to the node's Button, once.
     void Start() override;
+
+    // Plays click sound `soundId` as every button does; silent before the sound manager exists.
+    static void Play(int soundId);
 };
 
 }  // namespace wm
