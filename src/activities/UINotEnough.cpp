@@ -25,6 +25,7 @@ void UINotEnough::Tip(int _type) {
         default: return;
     }
     if (textTip && LanguageMgr::Instance) textTip->SetText(LanguageMgr::Instance->GetById(id));
+    if (Image* picture = icon.Get(); picture && type < int(coins.size())) picture->sprite = coins[std::size_t(type)];
 }
 
 void UINotEnough::Sure() {
@@ -47,6 +48,7 @@ void UINotEnough::OnCloned(const CloneMap& map) {
     map.Remap(textTip);
     map.Remap(buttonSure);
     map.Remap(buttonCancle);
+    map.Remap(icon);
 }
 
 }  // namespace wm

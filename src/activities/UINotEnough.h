@@ -1,7 +1,11 @@
 // UINotEnough: tells which currency is missing and leads to the store screen that sells it.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/UIBase.h"
 
@@ -14,6 +18,9 @@ public:
     Ref<Button> buttonSure;
     Ref<Button> buttonCancle;
     int type = 0;  // 0 gold, 1 smile coins, 2 diamonds
+    // Picture of the missing currency, optional; shows coins[type].
+    Ref<Image> icon;
+    std::vector<std::string> coins;
 
     static constexpr int kTextGold = 85;
     static constexpr int kTextSmile = 106;

@@ -1,4 +1,5 @@
-// PopupScreens: layouts of the pop-ups (the window draws them; headless they run the same).
+// PopupScreens: layouts of the pop-ups, built from the UI kit (the window draws them; headless they
+// run the same). Each screen is a dimmed full-screen node holding its card, "box".
 #include "scene/PopupScreens.h"
 
 #include <string>
@@ -15,148 +16,211 @@
 #include "activities/UISetting.h"
 #include "activities/UITimePackage.h"
 #include "activities/UITip.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "locale/LabelLocal.h"
+#include "player/MoneyType.h"
+#include "scene/ui/UiKit.h"
 #include "ui/UIRoot.h"
 
 namespace wm {
 
 namespace {
 
-constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.5f};
+// Texts of the language table the layouts show as they stand.
+constexpr int kTextOk = 86;
+constexpr int kTextCancel = 87;
+constexpr int kTextSettings = 91;
+constexpr int kTextSound = 92;
+constexpr int kTextMusic = 93;
+constexpr int kTextLanguage = 94;
+constexpr int kTextStore = 132;
+constexpr int kTextSale = 161;
+constexpr int kTextLoading = 165;
+constexpr int kTextShowLevels = 206;
+constexpr int kTextShowBars = 207;
+constexpr int kTextRateUs = 208;
+constexpr int kTextTimePackage = 232;
+constexpr int kTextReward = 247;
+constexpr int kTextSaleFor = 256;
+constexpr int kTextNotEnough = 269;
+constexpr int kTextGoToStore = 270;
 
-Node* Panel(Node* parent, const std::string& name, glm::vec2 size, bool dim) {
-    Node* n = parent->AddChild(name);
-    if (dim) {
-        // A full-screen back, so taps do not fall through to the street.
-        RectTransform::Of(n)->SetLayout(glm::vec2(0.0f), glm::vec2(1.0f), glm::vec2(0.0f), glm::vec2(0.0f));
-        n->AddComponent<Image>()->color = kDim;
-        Node* box = n->AddChild("box");
-        RectTransform::Of(box)->SetLayout(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.0f), size);
-        box->AddComponent<Image>()->color = glm::vec4(0.98f, 0.95f, 0.88f, 1.0f);
-    } else {
-        RectTransform::Of(n)->SetLayout(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.0f), size);
-    }
-    n->SetActive(false);
-    return n;
-}
-
-Text* Label(Node* parent, const std::string& name, glm::vec2 pos, int fontSize = 32) {
-    Node* n = parent->AddChild(name);
-    RectTransform::Of(n)->SetLayout(glm::vec2(0.5f), glm::vec2(0.5f), pos, glm::vec2(560.0f, 60.0f));
-    auto* text = n->AddComponent<Text>();
-    text->fontSize = fontSize;
-    text->alignment = TextAnchor::MiddleCenter;
-    text->color = glm::vec4(0.25f, 0.2f, 0.15f, 1.0f);
-    return text;
-}
-
-Button* Btn(Node* parent, const std::string& name, glm::vec2 pos) {
-    Node* n = parent->AddChild(name);
-    RectTransform::Of(n)->SetLayout(glm::vec2(0.5f), glm::vec2(0.5f), pos, glm::vec2(220.0f, 84.0f));
-    n->AddComponent<Image>()->color = glm::vec4(0.98f, 0.75f, 0.2f, 1.0f);
-    return n->AddComponent<Button>();
-}
-
-void CloseButton(UIBase* screen, Node* box) {
-    Ref<UIBase> target(screen);
-    Btn(box, "btnClose", {0.0f, -220.0f})->onClick.AddListener([target] {
-        if (target && UIRoot::Instance) UIRoot::Instance->Close(target.Get());
-    });
-}
-
-template <class T> T* Notice(Node* rootNode, const std::string& name, bool dim) {
-    Node* n = Panel(rootNode, name, {520.0f, 160.0f}, dim);
+template <class T> T* Popup(Node* rootNode, const std::string& name, glm::vec2 size, int titleId, bool closes,
+                            UiKit::Panel* out = nullptr) {
+    Node* n = UiKit::MakeScreen(rootNode, name);
     auto* screen = n->AddComponent<T>();
-    screen->textTip = Label(dim ? n->FindChild("box") : n, "textTip", {0.0f, 0.0f}, 36);
+    UiKit::Panel panel = UiKit::MakePopup(n, size, titleId, closes ? UiKit::Closes(screen) : std::function<void()>{});
+    if (out) *out = panel;
     return screen;
 }
 
-Button* Switch(Node* box, const std::string& name, glm::vec2 pos) {
-    Button* b = Btn(box, name, pos);
-    Node* off = b->node()->AddChild("off");
-    RectTransform::Of(off)->SetLayout(glm::vec2(0.0f), glm::vec2(1.0f), glm::vec2(0.0f), glm::vec2(0.0f));
-    off->AddComponent<Image>()->color = glm::vec4(0.3f, 0.3f, 0.3f, 0.7f);
-    return b;
+// The floating one-line tip: a dark pill over the street that lets taps through.
+UITip* BuildTip(Node* rootNode) {
+    Node* n = UiKit::Rect(rootNode, "uiTip", {0.0f, 260.0f}, {620.0f, 96.0f});
+    auto* tip = n->AddComponent<UITip>();
+    UiKit::Sliced(n, "bg", UiTheme::kPill, glm::vec2(0.0f), {620.0f, 96.0f}, {0.16f, 0.13f, 0.26f, 0.9f});
+    tip->textTip = UiKit::Label(n, "textTip", TextStyle::Button, {0.0f, 0.0f}, {560.0f, 72.0f});
+    n->SetActive(false);
+    return tip;
 }
 
-Slider* OnOff(Node* box, const std::string& name, glm::vec2 pos) {
-    Node* n = box->AddChild(name);
-    RectTransform::Of(n)->SetLayout(glm::vec2(0.5f), glm::vec2(0.5f), pos, glm::vec2(120.0f, 48.0f));
-    auto* slider = n->AddComponent<Slider>();
-    slider->SetWholeNumbers(true);
-    return slider;
+// A reward notice: a big currency picture over the amount; `extras` get the two effects.
+template <class T> T* BuildMoney(Node* rootNode, const std::string& name, int moneyType, UiKit::Panel* out = nullptr) {
+    UiKit::Panel panel;
+    T* screen = Popup<T>(rootNode, name, {520.0f, 420.0f}, kTextReward, false, &panel);
+    // A soft halo behind the prize.
+    UiKit::Picture(panel.node, "glow", UiTheme::kCircle, {0.0f, 30.0f}, {200.0f, 200.0f}, {1.0f, 0.86f, 0.35f, 0.35f});
+    UiKit::Picture(panel.node, "icon", UiKit::CurrencyIcon(moneyType), {0.0f, 30.0f}, {150.0f, 150.0f});
+    UiKit::Sliced(panel.node, "amountBg", UiTheme::kPill, {0.0f, -120.0f}, {300.0f, 72.0f}, UiTheme::kPanelInset);
+    screen->textTip = UiKit::Label(panel.node, "textTip", TextStyle::Heading, {0.0f, -120.0f}, {260.0f, 60.0f});
+    screen->textTip->fontSize = UiTheme::kTitleSize;
+    if (out) *out = panel;
+    return screen;
+}
+
+void BuildMoneyPopups(UIRoot& root, Node* rootNode) {
+    UiKit::Panel panel;
+    root.uiMoney = BuildMoney<UIMoney>(rootNode, "uiMoney", Gold, &panel);
+    // The plain reward shines; the doubled one also wears a "x2" badge by the coin.
+    root.uiMoney->effect0 = UiKit::Picture(panel.node, "effect0", UiTheme::kRing, {0.0f, 30.0f}, {220.0f, 220.0f},
+                                           {1.0f, 0.86f, 0.35f, 0.8f})->node();
+    Image* twice = UiKit::Sliced(panel.node, "effect1", UiTheme::kPill, {90.0f, 90.0f}, {104.0f, 60.0f}, UiTheme::kVideo);
+    UiKit::Label(twice->node(), "x2", TextStyle::Button, {0.0f, 2.0f}, {90.0f, 48.0f})->SetText("x2");
+    root.uiMoney->effect1 = twice->node();
+    root.uiMoney2 = BuildMoney<UIMoney2>(rootNode, "uiMoney2", Diamond);
+    root.uiMoney3 = BuildMoney<UIMoney3>(rootNode, "uiMoney3", Smile);
+}
+
+void BuildLoading(UIRoot& root, Node* rootNode) {
+    UiKit::Panel panel;
+    root.uiLoading = Popup<UILoading>(rootNode, "uiLoading", {380.0f, 220.0f}, -1, false, &panel);
+    UiKit::Picture(panel.node, "ring", UiTheme::kRing, {0.0f, 30.0f}, {84.0f, 84.0f}, UiTheme::kSecondary);
+    UiKit::Localized(panel.node, "text", kTextLoading, TextStyle::Heading, {0.0f, -56.0f}, {320.0f, 50.0f});
+}
+
+// A settings row: its name on the left, the state text and the switch on the right.
+Slider* SwitchRow(Node* box, const std::string& name, int textId, float y, Ref<Text>& stateText) {
+    UiKit::ListRow row = UiKit::MakeRow(box, name + "Row", {0.0f, y}, {560.0f, 100.0f}, {}, 210.0f);
+    row.title->node()->AddComponent<LabelLocal>()->languageId = textId;
+    RectTransform::Of(row.title->node())->SetLayout(UiTheme::kCentre, UiTheme::kCentre, {-95.0f, 0.0f}, {330.0f, 60.0f});
+    row.subtitle->node()->SetActive(false);
+    stateText = UiKit::Label(row.action, name + "Text", TextStyle::Caption, {-60.0f, 0.0f}, {84.0f, 40.0f});
+    return UiKit::MakeSwitch(row.action, name + "Slider", {40.0f, 0.0f});
+}
+
+// A sound switch: a button that greys over while its sound is off (its first child, "off").
+Button* SoundButton(Node* box, const std::string& name, int textId, float x, float y) {
+    UiKit::KitButton b = UiKit::MakeButton(box, name, UiKit::ButtonSpec().At({x, y}).Size({264.0f, 96.0f})
+                                                          .Style(ButtonStyle::Secondary).Label(textId), {});
+    Image* off = UiKit::Sliced(b.button->node(), "off", UiTheme::kButton, glm::vec2(0.0f), {264.0f, 96.0f}, UiTheme::kMuted);
+    off->node()->SetAsFirstSibling();  // over the face, under the label
+    return b.button;
+}
+
+// The language list opens upwards from the drop-down as a card of rows, one per language.
+RectTransform* LanguageList(Node* dropdown, int count) {
+    constexpr float kItem = 58.0f, kPad = 12.0f;
+    Node* list = UiKit::Rect(dropdown, "Template", {0.0f, 0.0f}, {380.0f, kItem * float(count) + 2.0f * kPad},
+                             UiTheme::kTop);
+    RectTransform::Of(list)->SetPivot({0.5f, 0.0f});
+    list->AddComponent<Image>(UiTheme::kPanel)->type = Image::Type::Sliced;
+    list->GetComponent<Image>()->color = UiTheme::kWhite;
+    Node* item = UiKit::Rect(list, "Item", {0.0f, -kPad - kItem * 0.5f}, {356.0f, kItem}, UiTheme::kTop);
+    item->AddComponent<Image>(UiTheme::kPill)->type = Image::Type::Sliced;
+    item->GetComponent<Image>()->color = UiTheme::kPanelInset;
+    UiKit::AddPressFeedback(item->AddComponent<Button>());
+    UiKit::Label(item, "label", TextStyle::Heading, glm::vec2(0.0f), {320.0f, 46.0f})->fontSize = UiTheme::kBodySize;
+    list->SetActive(false);
+    return RectTransform::Of(list);
 }
 
 void BuildSetting(UIRoot& root, Node* rootNode) {
-    Node* n = Panel(rootNode, "uiSetting", {640.0f, 900.0f}, true);
-    Node* box = n->FindChild("box");
-    auto* s = n->AddComponent<UISetting>();
-    s->level = Label(box, "level", {0.0f, 380.0f});
-    s->nextGetDiamond = Label(box, "nextGetDiamond", {0.0f, 320.0f});
-    s->customerNum = Label(box, "customerNum", {0.0f, 260.0f});
-    s->day = Label(box, "day", {0.0f, 200.0f});
-    s->openLevelText = Label(box, "openLevelText", {-80.0f, 120.0f});
-    s->openLevelSlider = OnOff(box, "openLevelSlider", {200.0f, 120.0f});
-    s->openHPText = Label(box, "openHPText", {-80.0f, 50.0f});
-    s->openHPSlider = OnOff(box, "openHPSlider", {200.0f, 50.0f});
-    s->sound = Switch(box, "sound", {-130.0f, -40.0f});
-    s->music = Switch(box, "music", {130.0f, -40.0f});
-    Node* lang = box->AddChild("language");
-    RectTransform::Of(lang)->SetLayout(glm::vec2(0.5f), glm::vec2(0.5f), {0.0f, -140.0f}, {360.0f, 70.0f});
-    lang->AddComponent<Image>();
-    s->language = lang->AddComponent<Dropdown>();
-    s->language->captionText = Label(lang, "caption", {0.0f, 0.0f});
-    s->guideOFF = box->AddChild("guideOFF");
-    CloseButton(s, box);
+    UiKit::Panel panel;
+    auto* s = Popup<UISetting>(rootNode, "uiSetting", {640.0f, 1000.0f}, kTextSettings, true, &panel);
+    Node* box = panel.node;
+    // The player's numbers in a well under the title.
+    UiKit::Sliced(box, "stats", UiTheme::kPanel, {0.0f, 300.0f}, {560.0f, 236.0f}, UiTheme::kPanelInset);
+    Ref<Text>* stats[] = {&s->level, &s->nextGetDiamond, &s->customerNum, &s->day};
+    const char* names[] = {"level", "nextGetDiamond", "customerNum", "day"};
+    for (int i = 0; i < 4; ++i) {
+        Text* t = UiKit::Label(box, names[i], TextStyle::Heading, {0.0f, 381.0f - 54.0f * float(i)}, {500.0f, 48.0f});
+        t->fontSize = UiTheme::kBodySize;
+        t->alignment = TextAnchor::MiddleLeft;
+        *stats[i] = t;
+    }
+    s->openLevelSlider = SwitchRow(box, "openLevel", kTextShowLevels, 118.0f, s->openLevelText);
+    s->openHPSlider = SwitchRow(box, "openHP", kTextShowBars, 4.0f, s->openHPText);
+    s->sound = SoundButton(box, "sound", kTextSound, -142.0f, -118.0f);
+    s->music = SoundButton(box, "music", kTextMusic, 142.0f, -118.0f);
+    // The language: its name and the drop-down that lists the eleven, each in its own name.
+    UiKit::ListRow row = UiKit::MakeRow(box, "languageRow", {0.0f, -240.0f}, {560.0f, 100.0f}, {}, 300.0f);
+    row.title->node()->AddComponent<LabelLocal>()->languageId = kTextLanguage;
+    RectTransform::Of(row.title->node())->SetLayout(UiTheme::kCentre, UiTheme::kCentre, {-150.0f, 0.0f}, {220.0f, 60.0f});
+    row.subtitle->node()->SetActive(false);
+    UiKit::KitButton lang = UiKit::MakeFace(row.action, "language", UiKit::ButtonSpec().Size({300.0f, 88.0f})
+                                                                        .Style(ButtonStyle::Secondary).Label(" "));
+    Node* langNode = lang.face->node();
+    s->language = langNode->AddComponent<Dropdown>();
+    s->language->captionText = lang.label;
+    UiKit::AddPressFeedback(s->language.Get());
+    s->language->listTemplate = LanguageList(langNode, int(UISetting::kLanguageNames.size()));
+    s->guideOFF = UiKit::Rect(box, "guideOFF", {0.0f, -400.0f}, {560.0f, 60.0f});
+    s->guideOFF->SetActive(false);
     root.uiSetting = s;
 }
 
 void BuildNotEnough(UIRoot& root, Node* rootNode) {
-    Node* n = Panel(rootNode, "uiNotEnough", {560.0f, 420.0f}, true);
-    Node* box = n->FindChild("box");
-    auto* s = n->AddComponent<UINotEnough>();
-    s->textTip = Label(box, "textTip", {0.0f, 80.0f}, 36);
-    s->buttonSure = Btn(box, "buttonSure", {-130.0f, -120.0f});
-    s->buttonCancle = Btn(box, "buttonCancle", {130.0f, -120.0f});
+    UiKit::Panel panel;
+    auto* s = Popup<UINotEnough>(rootNode, "uiNotEnough", {580.0f, 520.0f}, kTextNotEnough, true, &panel);
+    s->coins = {UiKit::CurrencyIcon(Gold), UiKit::CurrencyIcon(Smile), UiKit::CurrencyIcon(Diamond)};
+    s->icon = UiKit::Picture(panel.node, "icon", s->coins[0], {0.0f, 110.0f}, {130.0f, 130.0f});
+    s->textTip = UiKit::Label(panel.node, "textTip", TextStyle::Body, {0.0f, -10.0f}, {500.0f, 90.0f});
+    s->textTip->fontSize = UiTheme::kHeadingSize;
+    s->buttonCancle = UiKit::MakeButton(panel.node, "buttonCancle", UiKit::ButtonSpec().At({-136.0f, -170.0f})
+                                                                        .Size({236.0f, 96.0f}).Style(ButtonStyle::Muted)
+                                                                        .Label(kTextCancel), {}).button;
+    s->buttonSure = UiKit::MakeButton(panel.node, "buttonSure", UiKit::ButtonSpec().At({136.0f, -170.0f})
+                                                                    .Size({236.0f, 96.0f}).Label(kTextGoToStore), {}).button;
     root.uiNotEnough = s;
 }
 
 void BuildRequestNice(UIRoot& root, Node* rootNode) {
-    Node* n = Panel(rootNode, "uiRequestNice", {560.0f, 420.0f}, true);
-    Node* box = n->FindChild("box");
-    auto* s = n->AddComponent<UIRequestNice>();
-    s->buttonGo = Btn(box, "buttonGo", {0.0f, -60.0f});
-    CloseButton(s, box);
+    UiKit::Panel panel;
+    auto* s = Popup<UIRequestNice>(rootNode, "uiRequestNice", {560.0f, 460.0f}, kTextRateUs, true, &panel);
+    UiKit::Picture(panel.node, "icon", "UI/Icon/smile", {0.0f, 60.0f}, {150.0f, 150.0f});
+    s->buttonGo = UiKit::MakeButton(panel.node, "buttonGo", UiKit::ButtonSpec().At({0.0f, -140.0f}).Label(kTextOk), {})
+                      .button;
     root.uiRequestNice = s;
+}
+
+void BuildSaleTip(UIRoot& root, Node* rootNode) {
+    UiKit::Panel panel;
+    root.uiSaleTip = Popup<UISaleTip>(rootNode, "uiSaleTip", {560.0f, 420.0f}, kTextSale, true, &panel);
+    UiKit::Picture(panel.node, "icon", "UI/Icon/sale", {0.0f, 50.0f}, {140.0f, 140.0f});
+    UiKit::Localized(panel.node, "text", kTextSaleFor, TextStyle::Body, {0.0f, -110.0f}, {480.0f, 90.0f});
 }
 
 // The back-key hint sits low on the screen over everything.
 void BuildExitGame(Node* rootNode) {
     Node* n = rootNode->AddChild("ExitGame");
     auto* exit = n->AddComponent<ExitGame>();
-    Text* hint = Label(n, "Show", {0.0f, -420.0f}, 34);
-    hint->color = glm::vec4(1.0f);
-    exit->Show = hint;
+    exit->Show = UiKit::Label(n, "Show", TextStyle::Light, {0.0f, -420.0f}, {600.0f, 60.0f});
+    exit->Show->fontSize = UiTheme::kHeadingSize;
 }
 
 }  // namespace
 
 void PopupScreens::Build(UIRoot& root) {
     Node* rootNode = root.node();
-    root.uiTip = Notice<UITip>(rootNode, "uiTip", false);
-    root.uiMoney = Notice<UIMoney>(rootNode, "uiMoney", true);
-    root.uiMoney->effect0 = root.uiMoney->node()->AddChild("effect0");
-    root.uiMoney->effect1 = root.uiMoney->node()->AddChild("effect1");
-    root.uiMoney2 = Notice<UIMoney2>(rootNode, "uiMoney2", true);
-    root.uiMoney3 = Notice<UIMoney3>(rootNode, "uiMoney3", true);
-    root.uiLoading = Panel(rootNode, "uiLoading", {0.0f, 0.0f}, true)->AddComponent<UILoading>();
-    root.uiSaleTip = Panel(rootNode, "uiSaleTip", {560.0f, 300.0f}, true)->AddComponent<UISaleTip>();
+    root.uiTip = BuildTip(rootNode);
+    BuildMoneyPopups(root, rootNode);
+    BuildLoading(root, rootNode);
+    BuildSaleTip(root, rootNode);
     // Store screens the bridge grants through; their own layouts come with the store.
-    root.uiGiveDiamond = Panel(rootNode, "uiGiveDiamond", {640.0f, 900.0f}, true)->AddComponent<UIGiveDiamond>();
-    root.uiTimePackage = Panel(rootNode, "uiTimePackage", {640.0f, 900.0f}, true)->AddComponent<UITimePackage>();
-    CloseButton(root.uiGiveDiamond.Get(), root.uiGiveDiamond->node()->FindChild("box"));
-    CloseButton(root.uiTimePackage.Get(), root.uiTimePackage->node()->FindChild("box"));
+    root.uiGiveDiamond = Popup<UIGiveDiamond>(rootNode, "uiGiveDiamond", {640.0f, 900.0f}, kTextStore, true);
+    root.uiTimePackage = Popup<UITimePackage>(rootNode, "uiTimePackage", {640.0f, 900.0f}, kTextTimePackage, true);
     BuildSetting(root, rootNode);
     BuildNotEnough(root, rootNode);
     BuildRequestNice(root, rootNode);

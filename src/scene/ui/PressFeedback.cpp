@@ -18,8 +18,8 @@ void PressFeedback::Start() {
 }
 
 bool PressFeedback::Usable() const {
-    auto* button = node()->GetComponent<Button>();
-    return !button || button->IsInteractable();
+    auto* control = node()->GetComponent<Selectable>();
+    return !control || control->IsInteractable();
 }
 
 void PressFeedback::OnPointerDown(PointerEventData&) {

@@ -17,6 +17,7 @@ void TextShadow::LateUpdate(float) {
     if (copy->text() != label->text()) copy->SetText(label->text());
     copy->fontSize = label->fontSize;
     copy->alignment = label->alignment;
+    copy->color.a = alpha * label->color.a;
     // Follows the label when a layout moved it after the shadow was made (a no-op otherwise).
     const RectTransform* from = label->rectTransform();
     RectTransform::Of(node())->SetLayout(from->anchorMin(), from->anchorMax(), from->anchoredPosition() + offset,

@@ -1,6 +1,6 @@
 // TextShadow: a darker copy of a label drawn just behind it (the text renderer draws no outline),
 // so white text stays readable over the street and on bright ribbons. It follows its label's text,
-// size and visibility every frame.
+// size, place, opacity and visibility every frame.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -19,6 +19,8 @@ public:
     Ref<Text> source;
     // Where the copy sits from the label, canvas units.
     glm::vec2 offset{2.0f, -3.0f};
+    // The copy's own opacity, multiplied by the label's as it fades.
+    float alpha = 0.35f;
 
     TextShadow() = default;
 

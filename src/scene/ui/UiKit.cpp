@@ -129,6 +129,7 @@ Text* UiKit::AddShadow(Text* text) {
     copy->resizeTextForBestFit = text->resizeTextForBestFit;
     copy->resizeTextMinSize = text->resizeTextMinSize;
     copy->color = UiTheme::kInkShadow;
+    shadow->alpha = UiTheme::kInkShadow.a;
     copy->raycastTarget = false;
     return copy;
 }
@@ -211,23 +212,28 @@ glm::vec4 UiKit::Color(ButtonStyle style) {
     return UiTheme::kPrimary;
 }
 
-void UiKit::AddPressFeedback(Button* button) {
-    button->colors.pressedColor = UiTheme::kPressedTint;
-    button->colors.highlightedColor = UiTheme::kWhite;
-    if (!button->node()->GetComponent<PressFeedback>()) button->node()->AddComponent<PressFeedback>();
+void UiKit::AddPressFeedback(Selectable* control) {
+    control->colors.pressedColor = UiTheme::kPressedTint;
+    control->colors.highlightedColor = UiTheme::kWhite;
+    if (!control->node()->GetComponent<PressFeedback>()) control->node()->AddComponent<PressFeedback>();
 }
 
 UiKit::KitButton UiKit::MakeButton(Node* parent, const std::string& name, const ButtonSpec& spec,
                                    std::function<void()> action) {
+    KitButton b = MakeFace(parent, name, spec);
+    b.button = b.face->node()->AddComponent<Button>();
+    AddPressFeedback(b.button);
+    if (action) b.button->onClick.AddListener(std::move(action));
+    return b;
+}
+
+UiKit::KitButton UiKit::MakeFace(Node* parent, const std::string& name, const ButtonSpec& spec) {
     KitButton b;
     const glm::vec2 size{std::max(spec.size.x, UiTheme::kMinTouch), std::max(spec.size.y, UiTheme::kMinTouch)};
     Node* n = Rect(parent, name, spec.position, size, spec.anchor);
     b.face = n->AddComponent<Image>(UiTheme::kButton);
     b.face->type = Image::Type::Sliced;
     b.face->color = Color(spec.style);
-    b.button = n->AddComponent<Button>();
-    AddPressFeedback(b.button);
-    if (action) b.button->onClick.AddListener(std::move(action));
 
     const bool hasLabel = spec.textId >= 0 || !spec.text.empty();
     const float lift = size.y * kLipLift;
@@ -250,7 +256,7 @@ UiKit::KitButton UiKit::MakeButton(Node* parent, const std::string& name, const 
 }
 
 Text* UiKit::AddPrice(KitButton& button, int moneyType) {
-    Node* n = button.button->node();
+    Node* n = button.face->node();
     const wm::Rect r = RectTransform::Of(n)->rect();
     const float lift = r.height * kLipLift;
     // The label moves to the upper half; the price takes the lower.

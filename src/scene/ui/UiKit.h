@@ -21,6 +21,7 @@
 namespace wm {
 
 class Button;
+class Selectable;
 class Image;
 class Node;
 class Slider;
@@ -128,6 +129,9 @@ public:
         Text* price = nullptr;
         Image* priceIcon = nullptr;
     };
+    // The look of a button without its Button: face, label and icon (for other controls, such
+    // as a drop-down, that take the tap themselves). At least 88 high.
+    static KitButton MakeFace(Node* parent, const std::string& name, const ButtonSpec& spec);
     // A rounded button with a lip: Image + Button + PressFeedback on one node, at least 88 high.
     static KitButton MakeButton(Node* parent, const std::string& name, const ButtonSpec& spec,
                                 std::function<void()> action);
@@ -141,8 +145,8 @@ public:
                                     std::function<void()> action);
     // Adds a light caption under a round button (its name: `name`).
     static Text* AddCaption(KitButton& button, const std::string& name, int textId = -1);
-    // Gives an existing Image + Button node the kit's press answer and tint.
-    static void AddPressFeedback(Button* button);
+    // Gives an existing Image + Button (or other control) node the kit's press answer and tint.
+    static void AddPressFeedback(Selectable* control);
     // The colour of a button style.
     static glm::vec4 Color(ButtonStyle style);
 
