@@ -17,192 +17,229 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "player/MoneyType.h"
+#include "scene/ui/UiKit.h"
 #include "street/GuideFlow.h"
 #include "street/WalkerLinks.h"
 #include "ui/UIGuideView.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"
+#include "ui/UIScenes.h"
 
 namespace wm {
 
 namespace {
 
-// Anchors of the HUD's corners; positions are canvas units from the anchor.
-constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
-constexpr glm::vec2 kTopRight{1.0f, 1.0f};
-constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
-constexpr glm::vec2 kBottomRight{1.0f, 0.0f};
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
+using K = UiTheme;
 
-Node* Rect(Node* parent, const std::string& name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-    Node* n = parent->AddChild(name);
-    RectTransform::Of(n)->SetLayout(anchor, anchor, position, size);
-    return n;
-}
+// The HUD's grid, canvas units: the top bar's two rows and the side columns' slots above the
+// bottom row, so no two controls overlap on the 720 x 1280 canvas.
+constexpr float kRow1 = -(K::kSafeTop + 36.0f);  // currencies and settings
+constexpr float kRow2 = kRow1 - 100.0f;          // level, income, city
+constexpr float kRow3 = kRow2 - 118.0f;          // day task, small store
+constexpr float kSide = 84.0f;                   // side columns' centres from the screen's edges
+constexpr float kBottomRow = K::kSafeBottom + 60.0f;
+constexpr float kSlots[] = {236.0f, 402.0f, 568.0f};  // side slots, from the bottom
+constexpr float kRound = 104.0f;                      // round HUD buttons across
 
-Image* AddImage(Node* parent, const std::string& name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
-                const std::string& sprite) {
-    auto* image = Rect(parent, name, anchor, position, size)->AddComponent<Image>();
-    image->sprite = sprite;
-    return image;
-}
-
-Image* AddBar(Node* parent, const std::string& name, glm::vec2 position, glm::vec2 size, float fill) {
-    Image* bar = AddImage(parent, name, kCentre, position, size, "UI/Icon/bar");
-    bar->type = Image::Type::Filled;
-    bar->fillMethod = Image::FillMethod::Horizontal;
-    bar->SetFillAmount(fill);
-    return bar;
-}
-
-Text* AddText(Node* parent, const std::string& name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
-              int fontSize = 28) {
-    auto* text = Rect(parent, name, anchor, position, size)->AddComponent<Text>();
-    text->fontSize = fontSize;
-    text->alignment = TextAnchor::MiddleCenter;
-    text->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
-    return text;
-}
-
-template <class Fn> Node* AddButton(Node* parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
-                                    glm::vec2 size, const std::string& sprite, Fn onClick) {
-    Image* image = AddImage(parent, name, anchor, position, size, sprite);
-    image->node()->AddComponent<Button>()->onClick.AddListener(std::move(onClick));
-    return image->node();
-}
-
-Node* AddMarker(Node* parent, const std::string& name) {
-    Node* n = AddImage(parent, name, kTopRight, {-8.0f, -8.0f}, {22.0f, 22.0f}, "UI/Icon/red")->node();
-    n->GetComponent<Image>()->raycastTarget = false;
-    n->SetActive(false);
-    return n;
-}
-
-// A HUD button that opens one screen of the manager.
-template <class T> Node* AddScreenButton(Node* parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
-                                         const std::string& sprite, Ref<T> UIRoot::*screen) {
-    return AddButton(parent, name, anchor, position, {96.0f, 96.0f}, sprite, [screen] {
+template <class T> std::function<void()> OpensScreen(Ref<T> UIRoot::*screen) {
+    return [screen] {
         if (UIRoot* root = UIRoot::Instance; root && (root->*screen)) root->Open(root->*screen);
-    });
+    };
+}
+
+UiKit::KitButton Round(Node* hud, const std::string& name, const std::string& icon, glm::vec2 at, glm::vec2 anchor,
+                       std::function<void()> onClick) {
+    return UiKit::MakeIconButton(hud, name, icon, at, kRound, anchor, std::move(onClick));
+}
+
+void AddTopShade(Node* hud) {
+    // Keeps the top bar readable over bright grass and roofs.
+    Image* shade = UiKit::Picture(hud, "topShade", K::kGradient, {0.0f, -150.0f}, {K::kCanvas.x + 40.0f, 300.0f},
+                                  K::kHudShade, K::kTop);
+    RectTransform::Of(shade->node())->SetLayout({0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -150.0f}, {0.0f, 300.0f});
 }
 
 void AddCurrencies(Node* hud, UIMain& main) {
-    static const char* kCoinSprites[] = {"UI/Icon/gold", "UI/Icon/smile", "UI/Icon/diamond"};
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i);
-        const glm::vec2 at{150.0f + 200.0f * float(i), -40.0f};
-        AddImage(hud, "coinIcon" + n, kTopLeft, at - glm::vec2(70.0f, 0.0f), {48.0f, 48.0f}, kCoinSprites[i]);
-        main.textCoins.emplace_back(AddText(hud, "textCoins" + n, kTopLeft, at + glm::vec2(20.0f, 0.0f), {140.0f, 44.0f}));
-        main.endPos.emplace_back(Rect(hud, "endPos" + n, kTopLeft, at - glm::vec2(70.0f, 0.0f), {0.0f, 0.0f}));
-        main.coinSpr.emplace_back(kCoinSprites[i]);
+        const glm::vec2 at{K::kSafeSide + 96.0f + 200.0f * float(i), kRow1};
+        UiKit::PriceChip chip = UiKit::MakePriceChip(hud, "coin" + n, i, at, {188.0f, 60.0f}, K::kTopLeft, "textCoins" + n);
+        chip.amount->fontSize = K::kAmountSize + 2;
+        main.textCoins.emplace_back(chip.amount);
+        // Flying coins land on the chip's own coin.
+        main.endPos.emplace_back(UiKit::Rect(hud, "endPos" + n, at + RectTransform::Of(chip.icon->node())->anchoredPosition(),
+                                             glm::vec2(0.0f), K::kTopLeft));
+        main.coinSpr.emplace_back(UiKit::CurrencyIcon(i));
     }
-    // The second set sits on the store strip under the top bar.
-    Node* other = Rect(hud, "otherCoins", kTopLeft, {360.0f, -96.0f}, {600.0f, 40.0f});
+    // The second set of labels belongs to the store strip, which this layout leaves folded away;
+    // they still follow every change.
+    Node* other = UiKit::Rect(hud, "otherCoins", {360.0f, kRow1 - 48.0f}, {600.0f, 40.0f}, K::kTopLeft);
     for (int i = 0; i < 3; ++i)
-        main.textOther.emplace_back(
-            AddText(other, "textOther" + std::to_string(i), kCentre, {-200.0f + 200.0f * float(i), 0.0f}, {160.0f, 36.0f}, 22));
+        main.textOther.emplace_back(UiKit::Label(other, "textOther" + std::to_string(i), TextStyle::Light,
+                                                 {-200.0f + 200.0f * float(i), 0.0f}, {160.0f, 36.0f}));
+    other->SetActive(false);
 }
 
 void AddLevel(Node* hud, UIMain& main) {
-    Node* panel = AddImage(hud, "levelPanel", kTopLeft, {90.0f, -150.0f}, {160.0f, 64.0f}, "UI/Icon/panel")->node();
-    main.textLevel = AddText(panel, "textLevel", kCentre, {-50.0f, 0.0f}, {50.0f, 50.0f}, 32);
-    main.imageProgress = AddBar(panel, "imageProgress", {30.0f, 0.0f}, {100.0f, 18.0f}, 0.0f);
-    main.expProgress = AddText(panel, "expProgress", kCentre, {30.0f, -24.0f}, {120.0f, 24.0f}, 18);
-    main.getSecond = AddText(hud, "getSecond", kTopLeft, {260.0f, -150.0f}, {140.0f, 40.0f});
-    main.earningText = AddText(hud, "earningText", kTopLeft, {440.0f, -150.0f}, {200.0f, 40.0f}, 24);
-    main.sceneIcon = AddImage(hud, "sceneIcon", kTopRight, {-60.0f, -150.0f}, {80.0f, 80.0f}, "UI/Icon/city0");
+    // The level in a round badge, the experience bar running out of it.
+    UiKit::Bar exp = UiKit::MakeBar(hud, "imageProgress", {K::kSafeSide + 176.0f, kRow2 + 8.0f}, {220.0f, 30.0f},
+                                    K::kExpFill, K::kTopLeft);
+    main.imageProgress = exp.fill;
+    main.expProgress = UiKit::AddBarLabel(exp, "expProgress");
+    Image* badge = UiKit::Picture(hud, "levelPanel", K::kCircle, {K::kSafeSide + 52.0f, kRow2}, {100.0f, 100.0f},
+                                  K::kWhite, K::kTopLeft);
+    UiKit::Picture(badge->node(), "disc", K::kCircle, glm::vec2(0.0f), {86.0f, 86.0f}, K::kExpFill);
+    main.textLevel = UiKit::Label(badge->node(), "textLevel", TextStyle::Title, {0.0f, 2.0f}, {76.0f, 60.0f});
+    UiKit::Localized(hud, "expCaption", 262, TextStyle::Light, {K::kSafeSide + 176.0f, kRow2 - 30.0f}, {200.0f, 26.0f},
+                     K::kTopLeft)->fontSize = 20;
+
+    // Income per second on a chip, the multiplier under it.
+    UiKit::PriceChip income = UiKit::MakePriceChip(hud, "income", Gold, {K::kSafeSide + 404.0f, kRow2 + 8.0f},
+                                                   {190.0f, 52.0f}, K::kTopLeft, "getSecond");
+    main.getSecond = income.amount;
+    income.amount->SetText("0");  // until the street's first estimate
+    UiKit::Label(income.node, "perSecond", TextStyle::Caption, {70.0f, 0.0f}, {44.0f, 40.0f})->SetText("/s");
+    RectTransform::Of(income.amount->node())->SetSizeDelta({100.0f, 44.0f});
+    RectTransform::Of(income.amount->node())->SetAnchoredPosition({-4.0f, 0.0f});
+    main.earningText = UiKit::Label(hud, "earningText", TextStyle::Light, {K::kSafeSide + 404.0f, kRow2 - 34.0f},
+                                    {200.0f, 28.0f}, K::kTopLeft);
+    main.earningText->fontSize = 22;
+
+    UiKit::KitButton city = Round(hud, "sceneBtn", "UI/Icon/city0", {-kSide + 16.0f, kRow2}, K::kTopRight,
+                                  OpensScreen(&UIRoot::uiScenes));
+    city.icon->node()->SetName("sceneIcon");
+    main.sceneIcon = city.icon;
     for (int c = 0; c < 3; ++c) main.scenes.push_back("UI/Icon/city" + std::to_string(c));
 }
 
 void AddTaskTip(Node* hud, UIMain& main) {
-    Node* tipNode = AddImage(hud, "leftTip", kTopLeft, {140.0f, -240.0f}, {260.0f, 90.0f}, "UI/Icon/panel")->node();
+    Image* card = UiKit::Sliced(hud, "leftTip", K::kPanel, {K::kSafeSide + 160.0f, kRow3}, {320.0f, 96.0f}, K::kChip,
+                                K::kTopLeft);
+    Node* tipNode = card->node();
     auto* tip = tipNode->AddComponent<TaskTip>();
-    tip->des = AddText(tipNode, "des", kCentre, {0.0f, 20.0f}, {240.0f, 36.0f}, 20);
-    tip->progress = AddBar(tipNode, "progress", {0.0f, -12.0f}, {220.0f, 16.0f}, 0.0f);
-    tip->progressText = AddText(tipNode, "progressText", kCentre, {0.0f, -34.0f}, {220.0f, 24.0f}, 18);
-    tip->complete = AddImage(tipNode, "complete", kTopRight, {-12.0f, -12.0f}, {32.0f, 32.0f}, "UI/Icon/complete")->node();
+    tip->des = UiKit::Label(tipNode, "des", TextStyle::Heading, {-10.0f, 20.0f}, {260.0f, 36.0f});
+    tip->des->fontSize = 22;
+    UiKit::Bar bar = UiKit::MakeBar(tipNode, "progress", {-10.0f, -20.0f}, {260.0f, 28.0f}, K::kTaskFill);
+    tip->progress = bar.fill;
+    tip->progressText = UiKit::AddBarLabel(bar, "progressText");
+    Image* done = UiKit::Picture(tipNode, "complete", K::kCircle, {-6.0f, -6.0f}, {40.0f, 40.0f}, K::kPrimary,
+                                 K::kTopRight);
+    UiKit::Picture(done->node(), "tick", K::kCheck, glm::vec2(0.0f), {28.0f, 28.0f});
+    tip->complete = done->node();
     tip->complete->SetActive(false);
     main.leftTip = tip;
-    main.taskObj = AddScreenButton(hud, "taskObj", kTopLeft, {300.0f, -240.0f}, "UI/Icon/task", &UIRoot::uiDayGet2);
+    // The day-task reward, shown once there is one to take.
+    UiKit::KitButton task = Round(hud, "taskObj", "UI/Icon/task", {K::kSafeSide + 384.0f, kRow3}, K::kTopLeft,
+                                  OpensScreen(&UIRoot::uiDayGet2));
+    UiKit::Anchor(UiKit::MakeRedMarker(task.button->node(), "taskRed"), K::kTopRight)->SetActive(true);
+    main.taskObj = task.button->node();
     main.taskObj->SetActive(false);
+}
+
+// A boost button: its bar and caption under it, all inside the button, so hiding the button
+// (a locked boost) hides its bar too.
+UiKit::KitButton Boost(Node* hud, const std::string& name, const std::string& icon, float slot, glm::vec4 fill,
+                       const std::string& bar, const std::string& caption, std::function<void()> onClick) {
+    UiKit::KitButton b = Round(hud, name, icon, {kSide, slot}, K::kBottomLeft, std::move(onClick));
+    UiKit::MakeBar(b.button->node(), bar, {0.0f, -kRound * 0.5f - 4.0f}, {96.0f, 18.0f}, fill);
+    b.icon->rectTransform()->SetAnchoredPosition({0.0f, 6.0f});
+    UiKit::AddCaption(b, caption);
+    RectTransform::Of(b.label->node())->SetAnchoredPosition({0.0f, -kRound * 0.5f - 28.0f});
+    return b;
 }
 
 void AddBoosts(Node* hud, UIMain& main) {
     Ref<UIMain> self(&main);
-    Node* sale = AddButton(hud, "saleBtn", kBottomLeft, {80.0f, 320.0f}, {110.0f, 110.0f}, "UI/Icon/sale",
-                           [self] { if (self) self->SaleBtn(); });
-    main.saleProgress = AddBar(sale, "saleProgress", {0.0f, -46.0f}, {100.0f, 14.0f}, 0.0f);
-    main.saleSuplus = AddText(sale, "saleSuplus", kCentre, {0.0f, -70.0f}, {140.0f, 28.0f}, 20);
-    Node* more = AddButton(hud, "morePeopleBtn", kBottomLeft, {80.0f, 190.0f}, {110.0f, 110.0f}, "UI/Icon/morePeople",
-                           [self] { if (self) self->MorePeopleBtn(); });
-    main.morePeopleProgress = AddBar(more, "morePeopleProgress", {0.0f, -46.0f}, {100.0f, 14.0f}, 0.0f);
-    main.morePeopleSurplus = AddText(more, "morePeopleSurplus", kCentre, {0.0f, -70.0f}, {140.0f, 28.0f}, 20);
-    main.carPeopleBtn = AddButton(hud, "carPeopleBtn", kBottomRight, {-80.0f, 450.0f}, {110.0f, 110.0f},
-                                  "UI/Icon/carPeople", [self] { if (self) self->CarPeopleClick(); });
-    main.btnTimePackage = AddScreenButton(hud, "btnTimePackage", kBottomRight, {-80.0f, 320.0f}, "UI/Icon/timePackage",
-                                          &UIRoot::uiTimePackage);
-    main.textTimePackage = AddText(main.btnTimePackage.Get(), "textTimePackage", kCentre, {0.0f, -60.0f}, {140.0f, 28.0f}, 20);
+    UiKit::KitButton sale = Boost(hud, "saleBtn", "UI/Icon/sale", kSlots[1], K::kSaleFill, "saleProgress", "saleSuplus",
+                                  [self] { if (self) self->SaleBtn(); });
+    main.saleProgress = sale.button->node()->FindChild("saleProgress")->GetComponent<Image>();
+    main.saleSuplus = sale.label;
+    UiKit::KitButton more = Boost(hud, "morePeopleBtn", "UI/Icon/morePeople", kSlots[2], K::kPeopleFill,
+                                  "morePeopleProgress", "morePeopleSurplus", [self] { if (self) self->MorePeopleBtn(); });
+    main.morePeopleProgress = more.button->node()->FindChild("morePeopleProgress")->GetComponent<Image>();
+    main.morePeopleSurplus = more.label;
+    main.lucky = Round(hud, "lucky", "UI/Icon/lucky", {kSide, kSlots[0]}, K::kBottomLeft, OpensScreen(&UIRoot::uiTableView))
+                     .face;
+
+    main.carPeopleBtn = Round(hud, "carPeopleBtn", "UI/Icon/carPeople", {-kSide, kSlots[2]}, K::kBottomRight,
+                              [self] { if (self) self->CarPeopleClick(); })
+                            .button->node();
+    UiKit::KitButton time = Round(hud, "btnTimePackage", "UI/Icon/timePackage", {-kSide, kSlots[1]}, K::kBottomRight,
+                                  OpensScreen(&UIRoot::uiTimePackage));
+    main.textTimePackage = UiKit::AddCaption(time, "textTimePackage");
+    main.btnTimePackage = time.button->node();
     main.btnTimePackage->SetActive(false);
-    main.lucky = AddScreenButton(hud, "lucky", kBottomLeft, {80.0f, 450.0f}, "UI/Icon/lucky", &UIRoot::uiTableView)
-                     ->GetComponent<Image>();
-    main.saleEffect = Rect(hud, "saleEffect", kCentre, {0.0f, 0.0f}, {720.0f, 1280.0f});
+    main.saleEffect = UiKit::Rect(hud, "saleEffect", glm::vec2(0.0f), K::kCanvas);
     main.saleEffect->SetActive(false);
 }
 
 void AddButtons(Node* hud, UIMain& main) {
     Ref<UIMain> self(&main);
-    Node* role = AddButton(hud, "roleBtn", kBottomRight, {-80.0f, 80.0f}, {110.0f, 110.0f}, "UI/Icon/role",
-                           [self] { if (self) self->Role(); });
-    main.redPoint = AddMarker(role, "redPoint");
-    AddButton(hud, "settingBtn", kTopRight, {-50.0f, -40.0f}, {64.0f, 64.0f}, "UI/Icon/setting",
-              [self] { if (self) self->Setting(); });
-    AddButton(hud, "accelerateBtn", kBottomLeft, {80.0f, 80.0f}, {96.0f, 96.0f}, "UI/Icon/speed",
-              [self] { if (self) self->Accelerate(); });
-    main.moveSwitchIma = AddButton(hud, "moveSwitch", kBottomRight, {-200.0f, 80.0f}, {96.0f, 96.0f}, "UI/Icon/jiantou1",
-                                   [self] { if (self) self->MoveSwitchOnCilck(); })
-                             ->GetComponent<Image>();
-    main.btnBuyCoin = AddScreenButton(hud, "btnBuyCoin", kTopRight, {-140.0f, -96.0f}, "UI/Icon/buyCoin", &UIRoot::uiGiveGold);
-    main.btnBuyDiamondBig =
-        AddScreenButton(hud, "btnBuyDiamondBig", kBottomRight, {-80.0f, 190.0f}, "UI/Icon/buyDiamond", &UIRoot::uiGiveDiamond);
-    main.btnBuyAchieve =
-        AddScreenButton(hud, "btnBuyAchieve", kBottomRight, {-320.0f, 80.0f}, "UI/Icon/achievement", &UIRoot::uiAchievement);
-    main.achieveRed = AddMarker(main.btnBuyAchieve.Get(), "achieveRed");
+    Round(hud, "settingBtn", "UI/Icon/setting", {-kSide + 16.0f, kRow1}, K::kTopRight, [self] { if (self) self->Setting(); });
+    Round(hud, "accelerateBtn", "UI/Icon/speed", {kSide, kBottomRow}, K::kBottomLeft,
+          [self] { if (self) self->Accelerate(); });
+    main.moveSwitchIma = Round(hud, "moveSwitch", "UI/Icon/jiantou1", {kSide + 128.0f, kBottomRow}, K::kBottomLeft,
+                               [self] { if (self) self->MoveSwitchOnCilck(); })
+                             .icon;
+    UiKit::KitButton role = Round(hud, "roleBtn", "UI/Icon/role", {-kSide, kBottomRow}, K::kBottomRight,
+                                  [self] { if (self) self->Role(); });
+    main.redPoint = UiKit::MakeRedMarker(role.button->node(), "redPoint");
+    main.btnBuyAchieve = Round(hud, "btnBuyAchieve", "UI/Icon/achievement", {-kSide - 128.0f, kBottomRow},
+                               K::kBottomRight, OpensScreen(&UIRoot::uiAchievement))
+                             .button->node();
+    main.achieveRed = UiKit::MakeRedMarker(main.btnBuyAchieve.Get(), "achieveRed");
+    main.btnBuyCoin = Round(hud, "btnBuyCoin", "UI/Icon/buyCoin", {-kSide + 16.0f, kRow3}, K::kTopRight,
+                            OpensScreen(&UIRoot::uiGiveGold))
+                          .button->node();
+    main.btnBuyDiamondBig = Round(hud, "btnBuyDiamondBig", "UI/Icon/buyDiamond", {-kSide, kSlots[0]}, K::kBottomRight,
+                                  OpensScreen(&UIRoot::uiGiveDiamond))
+                                .button->node();
 }
 
 void AddBonus(Node* hud, UIMain& main) {
     Ref<UIMain> self(&main);
-    main.superPos = Rect(hud, "superPos", kCentre, {240.0f, 200.0f}, {0.0f, 0.0f});
-    main.bonusParent = Rect(hud, "bonusParent", kCentre, {240.0f, 200.0f}, {120.0f, 120.0f});
-    main.bonus = AddButton(main.bonusParent.Get(), "bonus", kCentre, {0.0f, 0.0f}, {120.0f, 120.0f}, "UI/superstar/0",
-                           [self] { if (self) self->SuperBack(); })
-                     ->GetComponent<Image>();
+    const glm::vec2 at{210.0f, 170.0f};
+    main.superPos = UiKit::Rect(hud, "superPos", at, glm::vec2(0.0f));
+    main.bonusParent = UiKit::Rect(hud, "bonusParent", at, {132.0f, 132.0f});
+    // A bright disc behind the star, and its name under it.
+    UiKit::Picture(main.bonusParent.Get(), "halo", K::kCircle, glm::vec2(0.0f), {132.0f, 132.0f}, {1.0f, 0.86f, 0.35f, 0.9f});
+    Node* star = UiKit::Rect(main.bonusParent.Get(), "bonus", glm::vec2(0.0f), {120.0f, 120.0f});
+    main.bonus = star->AddComponent<Image>("UI/superstar/0");
+    UiKit::AddPressFeedback(star->AddComponent<Button>());
+    star->GetComponent<Button>()->onClick.AddListener([self] { if (self) self->SuperBack(); });
+    UiKit::Localized(main.bonusParent.Get(), "bonusName", 191, TextStyle::Light, {0.0f, -80.0f}, {180.0f, 30.0f});
     // uiPeopleCount, the mark the street copies per capacity slot, is one of the street's templates.
 }
 
 UIGuideView* AddGuideView(Scene& scene) {
     Node* canvasNode = scene.CreateNode("GuideCanvas");
     canvasNode->AddComponent<Canvas>()->sortingOrder = 100;  // over every screen it points into
-    Node* viewNode = canvasNode->AddChild("uiGuideView");
-    RectTransform::Of(viewNode)->SetLayout({0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    Node* viewNode = UiKit::Stretch(canvasNode, "uiGuideView");
     auto* view = viewNode->AddComponent<UIGuideView>();
     // Clear but hit: while a step shows, only its highlight takes a tap.
-    viewNode->AddComponent<Image>()->color = {0.0f, 0.0f, 0.0f, 0.0f};
-    Image* dim = AddImage(viewNode, "bg", kCentre, {0.0f, 0.0f}, {720.0f, 1280.0f}, "");
-    dim->color = {0.0f, 0.0f, 0.0f, 0.6f};
-    view->bg = dim->node();
+    viewNode->AddComponent<Image>()->color = glm::vec4(0.0f);
+    Node* dim = UiKit::Rect(viewNode, "bg", glm::vec2(0.0f), K::kCanvas);
+    dim->AddComponent<Image>()->color = K::kDim;
+    view->bg = dim;
     Ref<UIGuideView> self(view);
-    view->clearPos = AddButton(viewNode, "clearPos", kCentre, {0.0f, 0.0f}, {160.0f, 160.0f}, "UI/Icon/guideRing",
-                               [self] { if (self) self->Btn(); });
+    Node* ring = UiKit::Rect(viewNode, "clearPos", glm::vec2(0.0f), {160.0f, 160.0f});
+    ring->AddComponent<Image>("UI/Icon/guideRing");
+    ring->AddComponent<Button>()->onClick.AddListener([self] { if (self) self->Btn(); });
+    view->clearPos = ring;
     view->bg->AddComponent<Button>()->onClick.AddListener([self] {
         // A step without a target is tapped anywhere.
         if (self && self->clearPos && !self->clearPos->activeSelf()) self->Btn();
     });
-    view->iconPos = Rect(viewNode, "iconPos", kCentre, {-200.0f, -300.0f}, {200.0f, 200.0f});
-    view->guideIcon = AddImage(view->iconPos.Get(), "guideIcon", kCentre, {0.0f, 0.0f}, {200.0f, 200.0f}, "");
-    view->tex = AddText(view->iconPos.Get(), "tex", kCentre, {220.0f, 0.0f}, {360.0f, 160.0f}, 26);
-    view->tex->horizontalOverflow = Text::HorizontalWrapMode::Wrap;
-    view->guideNotClick = Rect(viewNode, "guideNotClick", kCentre, {0.0f, 0.0f}, {720.0f, 1280.0f});
-    view->guideNotClick->AddComponent<Image>()->color = {0.0f, 0.0f, 0.0f, 0.0f};
+    view->iconPos = UiKit::Rect(viewNode, "iconPos", {-200.0f, -300.0f}, {200.0f, 200.0f});
+    view->guideIcon = UiKit::Picture(view->iconPos.Get(), "guideIcon", "", glm::vec2(0.0f), {200.0f, 200.0f});
+    // The guide speaks from a white bubble beside its face.
+    UiKit::Panel bubble = UiKit::MakePanel(view->iconPos.Get(), "bubble", {236.0f, 0.0f}, {400.0f, 190.0f});
+    bubble.face->raycastTarget = false;
+    bubble.face->color = K::kWhite;
+    view->tex = UiKit::Label(bubble.node, "tex", TextStyle::Body, glm::vec2(0.0f), {360.0f, 160.0f});
+    view->guideNotClick = UiKit::Rect(viewNode, "guideNotClick", glm::vec2(0.0f), K::kCanvas);
+    view->guideNotClick->AddComponent<Image>()->color = glm::vec4(0.0f);
     view->guideNotClick->SetActive(false);
     viewNode->SetActive(false);
     return view;
@@ -212,10 +249,10 @@ UIGuideView* AddGuideView(Scene& scene) {
 
 UIMain* HudScene::Build(Scene& scene, Node* screens, UIRoot& root) {
     // First under the screens, so every screen draws over it.
-    Node* hud = screens->AddChild("uiMain");
+    Node* hud = UiKit::Stretch(screens, "uiMain");
     hud->SetAsFirstSibling();
-    RectTransform::Of(hud)->SetLayout({0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     auto* main = hud->AddComponent<UIMain>();
+    AddTopShade(hud);
     AddCurrencies(hud, *main);
     AddLevel(hud, *main);
     AddTaskTip(hud, *main);

@@ -293,7 +293,7 @@ UiKit::KitButton UiKit::MakeIconButton(Node* parent, const std::string& name, co
 Text* UiKit::AddCaption(KitButton& button, const std::string& name, int textId) {
     Node* n = button.button->node();
     const float d = RectTransform::Of(n)->rect().width;
-    const glm::vec2 at{0.0f, -d * 0.5f - 6.0f}, box{d + 56.0f, 30.0f};
+    const glm::vec2 at{0.0f, -d * 0.5f - 6.0f}, box{d + 44.0f, 30.0f};
     Text* caption = textId >= 0 ? Localized(n, name, textId, TextStyle::Light, at, box)
                                 : Label(n, name, TextStyle::Light, at, box);
     button.label = caption;
