@@ -47,15 +47,6 @@ constexpr int kTextSaleFor = 256;
 constexpr int kTextNotEnough = 269;
 constexpr int kTextGoToStore = 270;
 
-template <class T> T* Popup(Node* rootNode, const std::string& name, glm::vec2 size, int titleId, bool closes,
-                            UiKit::Panel* out = nullptr) {
-    Node* n = UiKit::MakeScreen(rootNode, name);
-    auto* screen = n->AddComponent<T>();
-    UiKit::Panel panel = UiKit::MakePopup(n, size, titleId, closes ? UiKit::Closes(screen) : std::function<void()>{});
-    if (out) *out = panel;
-    return screen;
-}
-
 // The floating one-line tip: a dark pill over the street that lets taps through.
 UITip* BuildTip(Node* rootNode) {
     Node* n = UiKit::Rect(rootNode, "uiTip", {0.0f, 260.0f}, {620.0f, 96.0f});
@@ -69,7 +60,7 @@ UITip* BuildTip(Node* rootNode) {
 // A reward notice: a big currency picture over the amount; `extras` get the two effects.
 template <class T> T* BuildMoney(Node* rootNode, const std::string& name, int moneyType, UiKit::Panel* out = nullptr) {
     UiKit::Panel panel;
-    T* screen = Popup<T>(rootNode, name, {520.0f, 420.0f}, kTextReward, false, &panel);
+    T* screen = UiKit::MakePopupScreen<T>(rootNode, name, {520.0f, 420.0f}, kTextReward, false, &panel);
     // A soft halo behind the prize.
     UiKit::Picture(panel.node, "glow", UiTheme::kCircle, {0.0f, 30.0f}, {200.0f, 200.0f}, {1.0f, 0.86f, 0.35f, 0.35f});
     UiKit::Picture(panel.node, "icon", UiKit::CurrencyIcon(moneyType), {0.0f, 30.0f}, {150.0f, 150.0f});
@@ -95,7 +86,7 @@ void BuildMoneyPopups(UIRoot& root, Node* rootNode) {
 
 void BuildLoading(UIRoot& root, Node* rootNode) {
     UiKit::Panel panel;
-    root.uiLoading = Popup<UILoading>(rootNode, "uiLoading", {380.0f, 220.0f}, -1, false, &panel);
+    root.uiLoading = UiKit::MakePopupScreen<UILoading>(rootNode, "uiLoading", {380.0f, 220.0f}, -1, false, &panel);
     UiKit::Picture(panel.node, "ring", UiTheme::kRing, {0.0f, 30.0f}, {84.0f, 84.0f}, UiTheme::kSecondary);
     UiKit::Localized(panel.node, "text", kTextLoading, TextStyle::Heading, {0.0f, -56.0f}, {320.0f, 50.0f});
 }
@@ -104,18 +95,23 @@ void BuildLoading(UIRoot& root, Node* rootNode) {
 Slider* SwitchRow(Node* box, const std::string& name, int textId, float y, Ref<Text>& stateText) {
     UiKit::ListRow row = UiKit::MakeRow(box, name + "Row", {0.0f, y}, {560.0f, 100.0f}, {}, 210.0f);
     row.title->node()->AddComponent<LabelLocal>()->languageId = textId;
-    RectTransform::Of(row.title->node())->SetLayout(UiTheme::kCentre, UiTheme::kCentre, {-95.0f, 0.0f}, {330.0f, 60.0f});
+    RectTransform::Of(row.title->node())->SetLayout(UiTheme::kCentre, UiTheme::kCentre, {-110.0f, 0.0f}, {300.0f, 60.0f});
     row.subtitle->node()->SetActive(false);
-    stateText = UiKit::Label(row.action, name + "Text", TextStyle::Caption, {-60.0f, 0.0f}, {84.0f, 40.0f});
+    stateText = UiKit::Label(row.action, name + "Text", TextStyle::Caption, {-64.0f, 0.0f}, {76.0f, 40.0f});
     return UiKit::MakeSwitch(row.action, name + "Slider", {40.0f, 0.0f});
 }
 
-// A sound switch: a button that greys over while its sound is off (its first child, "off").
+// A sound switch: a blue button that greys over, with a red cross at its left end, while its sound
+// is off. The "off" mark is its first child, over the face and under the label.
 Button* SoundButton(Node* box, const std::string& name, int textId, float x, float y) {
-    UiKit::KitButton b = UiKit::MakeButton(box, name, UiKit::ButtonSpec().At({x, y}).Size({264.0f, 96.0f})
+    const glm::vec2 size{264.0f, 96.0f};
+    UiKit::KitButton b = UiKit::MakeButton(box, name, UiKit::ButtonSpec().At({x, y}).Size(size)
                                                           .Style(ButtonStyle::Secondary).Label(textId), {});
-    Image* off = UiKit::Sliced(b.button->node(), "off", UiTheme::kButton, glm::vec2(0.0f), {264.0f, 96.0f}, UiTheme::kMuted);
-    off->node()->SetAsFirstSibling();  // over the face, under the label
+    RectTransform::Of(b.label->node())->SetLayout(UiTheme::kCentre, UiTheme::kCentre, {30.0f, 6.0f}, {170.0f, 60.0f});
+    Image* off = UiKit::Sliced(b.button->node(), "off", UiTheme::kButton, glm::vec2(0.0f), size, UiTheme::kMuted);
+    off->node()->SetAsFirstSibling();
+    Image* cross = UiKit::Picture(off->node(), "cross", UiTheme::kCircle, {-84.0f, 6.0f}, {52.0f, 52.0f}, UiTheme::kDanger);
+    UiKit::Picture(cross->node(), "x", UiTheme::kClose, glm::vec2(0.0f), {28.0f, 28.0f});
     return b.button;
 }
 
@@ -128,9 +124,9 @@ RectTransform* LanguageList(Node* dropdown, int count) {
     list->AddComponent<Image>(UiTheme::kPanel)->type = Image::Type::Sliced;
     list->GetComponent<Image>()->color = UiTheme::kWhite;
     Node* item = UiKit::Rect(list, "Item", {0.0f, -kPad - kItem * 0.5f}, {356.0f, kItem}, UiTheme::kTop);
-    item->AddComponent<Image>(UiTheme::kPill)->type = Image::Type::Sliced;
-    item->GetComponent<Image>()->color = UiTheme::kPanelInset;
+    item->AddComponent<Image>()->color = glm::vec4(0.0f);  // the whole row takes the tap
     UiKit::AddPressFeedback(item->AddComponent<Button>());
+    UiKit::Sliced(item, "bg", UiTheme::kPill, glm::vec2(0.0f), {356.0f, kItem - 6.0f}, UiTheme::kPanelInset);
     UiKit::Label(item, "label", TextStyle::Heading, glm::vec2(0.0f), {320.0f, 46.0f})->fontSize = UiTheme::kBodySize;
     list->SetActive(false);
     return RectTransform::Of(list);
@@ -138,24 +134,24 @@ RectTransform* LanguageList(Node* dropdown, int count) {
 
 void BuildSetting(UIRoot& root, Node* rootNode) {
     UiKit::Panel panel;
-    auto* s = Popup<UISetting>(rootNode, "uiSetting", {640.0f, 1000.0f}, kTextSettings, true, &panel);
+    auto* s = UiKit::MakePopupScreen<UISetting>(rootNode, "uiSetting", {640.0f, 840.0f}, kTextSettings, true, &panel);
     Node* box = panel.node;
     // The player's numbers in a well under the title.
-    UiKit::Sliced(box, "stats", UiTheme::kPanel, {0.0f, 300.0f}, {560.0f, 236.0f}, UiTheme::kPanelInset);
+    UiKit::Sliced(box, "stats", UiTheme::kPanel, {0.0f, 232.0f}, {560.0f, 236.0f}, UiTheme::kPanelInset);
     Ref<Text>* stats[] = {&s->level, &s->nextGetDiamond, &s->customerNum, &s->day};
     const char* names[] = {"level", "nextGetDiamond", "customerNum", "day"};
     for (int i = 0; i < 4; ++i) {
-        Text* t = UiKit::Label(box, names[i], TextStyle::Heading, {0.0f, 381.0f - 54.0f * float(i)}, {500.0f, 48.0f});
+        Text* t = UiKit::Label(box, names[i], TextStyle::Heading, {0.0f, 313.0f - 54.0f * float(i)}, {500.0f, 48.0f});
         t->fontSize = UiTheme::kBodySize;
         t->alignment = TextAnchor::MiddleLeft;
         *stats[i] = t;
     }
-    s->openLevelSlider = SwitchRow(box, "openLevel", kTextShowLevels, 118.0f, s->openLevelText);
-    s->openHPSlider = SwitchRow(box, "openHP", kTextShowBars, 4.0f, s->openHPText);
-    s->sound = SoundButton(box, "sound", kTextSound, -142.0f, -118.0f);
-    s->music = SoundButton(box, "music", kTextMusic, 142.0f, -118.0f);
+    s->openLevelSlider = SwitchRow(box, "openLevel", kTextShowLevels, 50.0f, s->openLevelText);
+    s->openHPSlider = SwitchRow(box, "openHP", kTextShowBars, -64.0f, s->openHPText);
+    s->sound = SoundButton(box, "sound", kTextSound, -142.0f, -186.0f);
+    s->music = SoundButton(box, "music", kTextMusic, 142.0f, -186.0f);
     // The language: its name and the drop-down that lists the eleven, each in its own name.
-    UiKit::ListRow row = UiKit::MakeRow(box, "languageRow", {0.0f, -240.0f}, {560.0f, 100.0f}, {}, 300.0f);
+    UiKit::ListRow row = UiKit::MakeRow(box, "languageRow", {0.0f, -308.0f}, {560.0f, 100.0f}, {}, 300.0f);
     row.title->node()->AddComponent<LabelLocal>()->languageId = kTextLanguage;
     RectTransform::Of(row.title->node())->SetLayout(UiTheme::kCentre, UiTheme::kCentre, {-150.0f, 0.0f}, {220.0f, 60.0f});
     row.subtitle->node()->SetActive(false);
@@ -166,14 +162,14 @@ void BuildSetting(UIRoot& root, Node* rootNode) {
     s->language->captionText = lang.label;
     UiKit::AddPressFeedback(s->language.Get());
     s->language->listTemplate = LanguageList(langNode, int(UISetting::kLanguageNames.size()));
-    s->guideOFF = UiKit::Rect(box, "guideOFF", {0.0f, -400.0f}, {560.0f, 60.0f});
+    s->guideOFF = UiKit::Rect(box, "guideOFF", {0.0f, -380.0f}, {560.0f, 60.0f});
     s->guideOFF->SetActive(false);
     root.uiSetting = s;
 }
 
 void BuildNotEnough(UIRoot& root, Node* rootNode) {
     UiKit::Panel panel;
-    auto* s = Popup<UINotEnough>(rootNode, "uiNotEnough", {580.0f, 520.0f}, kTextNotEnough, true, &panel);
+    auto* s = UiKit::MakePopupScreen<UINotEnough>(rootNode, "uiNotEnough", {580.0f, 520.0f}, kTextNotEnough, true, &panel);
     s->coins = {UiKit::CurrencyIcon(Gold), UiKit::CurrencyIcon(Smile), UiKit::CurrencyIcon(Diamond)};
     s->icon = UiKit::Picture(panel.node, "icon", s->coins[0], {0.0f, 110.0f}, {130.0f, 130.0f});
     s->textTip = UiKit::Label(panel.node, "textTip", TextStyle::Body, {0.0f, -10.0f}, {500.0f, 90.0f});
@@ -188,7 +184,7 @@ void BuildNotEnough(UIRoot& root, Node* rootNode) {
 
 void BuildRequestNice(UIRoot& root, Node* rootNode) {
     UiKit::Panel panel;
-    auto* s = Popup<UIRequestNice>(rootNode, "uiRequestNice", {560.0f, 460.0f}, kTextRateUs, true, &panel);
+    auto* s = UiKit::MakePopupScreen<UIRequestNice>(rootNode, "uiRequestNice", {560.0f, 460.0f}, kTextRateUs, true, &panel);
     UiKit::Picture(panel.node, "icon", "UI/Icon/smile", {0.0f, 60.0f}, {150.0f, 150.0f});
     s->buttonGo = UiKit::MakeButton(panel.node, "buttonGo", UiKit::ButtonSpec().At({0.0f, -140.0f}).Label(kTextOk), {})
                       .button;
@@ -197,7 +193,7 @@ void BuildRequestNice(UIRoot& root, Node* rootNode) {
 
 void BuildSaleTip(UIRoot& root, Node* rootNode) {
     UiKit::Panel panel;
-    root.uiSaleTip = Popup<UISaleTip>(rootNode, "uiSaleTip", {560.0f, 420.0f}, kTextSale, true, &panel);
+    root.uiSaleTip = UiKit::MakePopupScreen<UISaleTip>(rootNode, "uiSaleTip", {560.0f, 420.0f}, kTextSale, true, &panel);
     UiKit::Picture(panel.node, "icon", "UI/Icon/sale", {0.0f, 50.0f}, {140.0f, 140.0f});
     UiKit::Localized(panel.node, "text", kTextSaleFor, TextStyle::Body, {0.0f, -110.0f}, {480.0f, 90.0f});
 }
@@ -219,8 +215,8 @@ void PopupScreens::Build(UIRoot& root) {
     BuildLoading(root, rootNode);
     BuildSaleTip(root, rootNode);
     // Store screens the bridge grants through; their own layouts come with the store.
-    root.uiGiveDiamond = Popup<UIGiveDiamond>(rootNode, "uiGiveDiamond", {640.0f, 900.0f}, kTextStore, true);
-    root.uiTimePackage = Popup<UITimePackage>(rootNode, "uiTimePackage", {640.0f, 900.0f}, kTextTimePackage, true);
+    root.uiGiveDiamond = UiKit::MakePopupScreen<UIGiveDiamond>(rootNode, "uiGiveDiamond", {640.0f, 900.0f}, kTextStore, true);
+    root.uiTimePackage = UiKit::MakePopupScreen<UITimePackage>(rootNode, "uiTimePackage", {640.0f, 900.0f}, kTextTimePackage, true);
     BuildSetting(root, rootNode);
     BuildNotEnough(root, rootNode);
     BuildRequestNice(root, rootNode);

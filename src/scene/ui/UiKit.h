@@ -16,6 +16,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/core/Node.h"
 #include "scene/ui/UiTheme.h"
 
 namespace wm {
@@ -23,7 +24,6 @@ namespace wm {
 class Button;
 class Selectable;
 class Image;
-class Node;
 class Slider;
 class Text;
 class UIBase;
@@ -94,6 +94,17 @@ public:
     // screen opens, with a title ribbon (when titleId >= 0) and a close button (when `close` is
     // given).
     static Panel MakePopup(Node* screen, glm::vec2 size, int titleId = -1, std::function<void()> close = {});
+    // A dimmed screen node `name` under `parent` with screen component T on it and the usual
+    // pop-up in it; the close button closes it through UIRoot when `closable`.
+    template <class T>
+    static T* MakePopupScreen(Node* parent, const std::string& name, glm::vec2 size, int titleId, bool closable,
+                              Panel* panel = nullptr) {
+        Node* n = MakeScreen(parent, name);
+        T* screen = n->template AddComponent<T>();
+        Panel made = MakePopup(n, size, titleId, closable ? Closes(screen) : std::function<void()>{});
+        if (panel) *panel = made;
+        return screen;
+    }
     // The full-screen darkened back of a pop-up on `screen`'s own node: it swallows taps so they
     // do not reach the street.
     static Image* DimBack(Node* screen);
