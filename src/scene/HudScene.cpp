@@ -144,8 +144,11 @@ UiKit::KitButton Boost(Node* hud, const std::string& name, const std::string& ic
     UiKit::KitButton b = Round(hud, name, icon, {kSide, slot}, K::kBottomLeft, std::move(onClick));
     UiKit::MakeBar(b.button->node(), bar, {0.0f, -kRound * 0.5f - 4.0f}, {96.0f, 18.0f}, fill);
     b.icon->rectTransform()->SetAnchoredPosition({0.0f, 6.0f});
-    UiKit::AddCaption(b, caption);
-    RectTransform::Of(b.label->node())->SetAnchoredPosition({0.0f, -kRound * 0.5f - 28.0f});
+    // Two short lines rather than one tiny one ("Doppelte Einnahmen").
+    Text* text = UiKit::AddCaption(b, caption);
+    text->horizontalOverflow = Text::HorizontalWrapMode::Wrap;
+    text->lineSpacing = 0.9f;
+    RectTransform::Of(text->node())->SetLayout(K::kCentre, K::kCentre, {0.0f, -kRound * 0.5f - 38.0f}, {150.0f, 50.0f});
     return b;
 }
 
@@ -160,7 +163,8 @@ void AddBoosts(Node* hud, UIMain& main) {
     main.morePeopleProgress = more.button->node()->FindChild("morePeopleProgress")->GetComponent<Image>();
     main.morePeopleSurplus = more.label;
     main.lucky = Round(hud, "lucky", "UI/Icon/lucky", {kSide, kSlots[0]}, K::kBottomLeft, OpensScreen(&UIRoot::uiTableView))
-                     .face;
+                     .button->node()
+                     ->GetComponent<Image>();
 
     main.carPeopleBtn = Round(hud, "carPeopleBtn", "UI/Icon/carPeople", {-kSide, kSlots[2]}, K::kBottomRight,
                               [self] { if (self) self->CarPeopleClick(); })

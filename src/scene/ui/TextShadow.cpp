@@ -17,6 +17,10 @@ void TextShadow::LateUpdate(float) {
     if (copy->text() != label->text()) copy->SetText(label->text());
     copy->fontSize = label->fontSize;
     copy->alignment = label->alignment;
+    copy->horizontalOverflow = label->horizontalOverflow;
+    copy->lineSpacing = label->lineSpacing;
+    copy->resizeTextForBestFit = label->resizeTextForBestFit;
+    copy->resizeTextMinSize = label->resizeTextMinSize;
     copy->color.a = alpha * label->color.a;
     // Follows the label when a layout moved it after the shadow was made (a no-op otherwise).
     const RectTransform* from = label->rectTransform();

@@ -1,6 +1,6 @@
 // TextShadow: a darker copy of a label drawn just behind it (the text renderer draws no outline),
 // so white text stays readable over the street and on bright ribbons. It follows its label's text,
-// size, place, opacity and visibility every frame.
+// type settings, place, opacity and visibility every frame.
 #pragma once
 
 #include <glm/vec2.hpp>

@@ -281,9 +281,13 @@ UiKit::KitButton UiKit::MakeIconButton(Node* parent, const std::string& name, co
     KitButton b;
     const float d = std::max(diameter, UiTheme::kMinTouch);
     Node* n = Rect(parent, name, position, glm::vec2(d), anchor);
-    b.face = n->AddComponent<Image>(UiTheme::kCircle);
-    b.face->color = UiTheme::kIconButton;
+    // The node's own image is a clear tap target without a sprite, so a screen that sizes the
+    // button to its picture's native size (the HUD's achievements in the first edition) leaves it
+    // as laid out; the disc under the icon is its first child and takes the pressed tint.
+    n->AddComponent<Image>()->color = glm::vec4(0.0f);
+    b.face = Picture(n, "disc", UiTheme::kCircle, glm::vec2(0.0f), glm::vec2(d), UiTheme::kIconButton);
     b.button = n->AddComponent<Button>();
+    b.button->targetGraphic = b.face;
     AddPressFeedback(b.button);
     if (action) b.button->onClick.AddListener(std::move(action));
     b.icon = Picture(n, "icon", icon, glm::vec2(0.0f), glm::vec2(d * 0.7f));

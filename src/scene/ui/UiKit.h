@@ -134,7 +134,8 @@ public:
     };
     struct KitButton {
         Button* button = nullptr;
-        Image* face = nullptr;  // the button's own image, the tap target
+        Image* face = nullptr;  // what shows the button's colour: its own image, the tap target,
+                                // except on round buttons, where it is the disc under the icon
         Text* label = nullptr;
         Image* icon = nullptr;
         Text* price = nullptr;
@@ -149,8 +150,8 @@ public:
     // Adds a price row (currency icon and amount) under the button's label; the amount is set
     // with SetAmount or by the screen. `moneyType` 0 gold, 1 smile coins, 2 diamonds.
     static Text* AddPrice(KitButton& button, int moneyType);
-    // A round button with a full-colour icon (HUD buttons): a white disc, the icon on it and an
-    // optional caption under it, `diameter` across (at least 88).
+    // A round button with a full-colour icon (HUD buttons): a clear tap target holding a white
+    // disc and the icon on it, `diameter` across (at least 88); AddCaption puts a caption under it.
     static KitButton MakeIconButton(Node* parent, const std::string& name, const std::string& icon,
                                     glm::vec2 position, float diameter, glm::vec2 anchor,
                                     std::function<void()> action);

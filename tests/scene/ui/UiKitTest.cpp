@@ -55,13 +55,21 @@ TEST_F(UiKitTest, AButtonIsOneTappableNodeWithFeedbackAndNeverUnderTheTouchSize)
     }
 }
 
-TEST_F(UiKitTest, ARoundButtonHasItsIconOnADiscAndTheSameShape) {
-    UiKit::KitButton b = UiKit::MakeIconButton(root, "saleBtn", "UI/Icon/sale", {0, 0}, 60.0f, UiTheme::kCentre, {});
-    EXPECT_EQ(RectTransform::Of(b.button->node())->rect().size(), glm::vec2(88.0f)) << "grown to the touch size";
+TEST_F(UiKitTest, ARoundButtonHasItsIconOnADiscAndKeepsItsSizeWhenSizedToItsPicture) {
+    UiKit::KitButton b = UiKit::MakeIconButton(root, "btnBuyAchieve", "UI/Icon/achievement", {0, 0}, 60.0f,
+                                               UiTheme::kCentre, {});
+    Node* n = b.button->node();
+    EXPECT_EQ(RectTransform::Of(n)->rect().size(), glm::vec2(88.0f)) << "grown to the touch size";
     EXPECT_EQ(b.face->sprite, UiTheme::kCircle);
-    EXPECT_EQ(b.icon->sprite, "UI/Icon/sale");
+    EXPECT_EQ(b.button->targetGraphic.Get(), b.face) << "the disc darkens when pressed";
+    EXPECT_EQ(b.icon->sprite, "UI/Icon/achievement");
     EXPECT_FALSE(b.icon->raycastTarget);
-    EXPECT_NE(b.button->node()->GetComponent<PressFeedback>(), nullptr);
+    EXPECT_NE(n->GetComponent<PressFeedback>(), nullptr);
+    // The node's own image is the tap target; it has no picture, so sizing to it changes nothing.
+    Image* target = n->GetComponent<Image>();
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(target->raycastTarget);
+    EXPECT_FALSE(target->HasNativeSize());
 }
 
 TEST_F(UiKitTest, HoldingAButtonShrinksAndDarkensItAndReleaseSpringsBackAndClicks) {
