@@ -7,8 +7,8 @@
 #include "app/AppServices.h"
 #include "app/GameLaunch.h"
 #include "app/HeadlessRunner.h"
+#include "app/WindowedGame.h"
 #include "core/StartupFailure.h"
-#include "engine/app/WindowRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
@@ -32,22 +32,7 @@ int main(int argc, char** argv) {
     if (options.skipTutorial) wm::PlayerPrefs::SetInt("GameGuide", 1);
     wm::LaunchGame(engine, options);
 
-    if (!options.headless) {
-        if (options.clockText.empty()) {  // a window lives in real time
-            engine.clock.FollowWallClock();
-            engine.clockFollowsFrames = false;
-        }
-        wm::WindowRunSettings settings;
-        settings.screenshotPath = options.screenshotPath;
-        settings.screenshotAt = options.screenshotAt;
-        wm::WindowRunResult run = wm::WindowRunner(engine).Run(settings);
-        if (wm::StartupFailure::failed()) {
-            std::fprintf(stderr, "wendlemark: %s\n", wm::StartupFailure::line().c_str());
-            return 1;
-        }
-        if (run.exitCode != 0) std::fprintf(stderr, "wendlemark: %s\n", run.error.c_str());
-        return run.exitCode;
-    }
+    if (!options.headless) return wm::RunWindowedGame(engine, options, "wendlemark");
 
     wm::HeadlessRunner runner(engine);
     wm::HeadlessResult result = runner.Run(options);

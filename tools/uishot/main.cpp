@@ -1,6 +1,7 @@
 // uishot: the game in its window with one screen opened, saved as a PNG.
 //   uishot --open uiSetting [--open-at 2] --screenshot out.png --at 3 [game flags: --lang cn ...]
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,7 @@
 #include "app/AppOptions.h"
 #include "app/AppServices.h"
 #include "app/GameLaunch.h"
-#include "core/StartupFailure.h"
-#include "engine/app/WindowRunner.h"
+#include "app/WindowedGame.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/store/PlayerPrefs.h"
@@ -22,7 +22,14 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--open" && i + 1 < argc) screen = argv[++i];
-        else if (a == "--open-at" && i + 1 < argc) openAt = std::stod(argv[++i]);
+        else if (a == "--open-at" && i + 1 < argc) {
+            char* end = nullptr;
+            openAt = std::strtod(argv[++i], &end);
+            if (end == argv[i] || *end != '\0' || openAt < 0.0) {
+                std::fprintf(stderr, "uishot: --open-at needs a number of seconds, not \"%s\"\n", argv[i]);
+                return 2;
+            }
+        }
         else args.push_back(a);
     }
     wm::ParseResult parsed = wm::ParseAppOptions(args);
@@ -47,14 +54,5 @@ int main(int argc, char** argv) {
         // By default a second before the frame, so the open pop has settled.
         opener->at = openAt >= 0.0 ? openAt : options.screenshotAt - 1.0;
     }
-    wm::WindowRunSettings settings;
-    settings.screenshotPath = options.screenshotPath;
-    settings.screenshotAt = options.screenshotAt;
-    wm::WindowRunResult run = wm::WindowRunner(engine).Run(settings);
-    if (wm::StartupFailure::failed()) {
-        std::fprintf(stderr, "uishot: %s\n", wm::StartupFailure::line().c_str());
-        return 1;
-    }
-    if (run.exitCode != 0) std::fprintf(stderr, "uishot: %s\n", run.error.c_str());
-    return run.exitCode;
+    return wm::RunWindowedGame(engine, options, "uishot");
 }
