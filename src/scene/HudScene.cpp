@@ -142,7 +142,9 @@ void AddTaskTip(Node* hud, UIMain& main) {
 UiKit::KitButton Boost(Node* hud, const std::string& name, const std::string& icon, float slot, glm::vec4 fill,
                        const std::string& bar, const std::string& caption, std::function<void()> onClick) {
     UiKit::KitButton b = Round(hud, name, icon, {kSide, slot}, K::kBottomLeft, std::move(onClick));
-    UiKit::MakeBar(b.button->node(), bar, {0.0f, -kRound * 0.5f - 4.0f}, {96.0f, 18.0f}, fill);
+    // Over the street an empty bar reads better light than dark (a dark one looks like a shadow).
+    UiKit::MakeBar(b.button->node(), bar, {0.0f, -kRound * 0.5f - 4.0f}, {96.0f, 18.0f}, fill).track->color =
+        {1.0f, 1.0f, 1.0f, 0.75f};
     b.icon->rectTransform()->SetAnchoredPosition({0.0f, 6.0f});
     // Two short lines rather than one tiny one ("Doppelte Einnahmen").
     Text* text = UiKit::AddCaption(b, caption);

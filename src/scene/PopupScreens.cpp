@@ -107,11 +107,12 @@ Button* SoundButton(Node* box, const std::string& name, int textId, float x, flo
     const glm::vec2 size{264.0f, 96.0f};
     UiKit::KitButton b = UiKit::MakeButton(box, name, UiKit::ButtonSpec().At({x, y}).Size(size)
                                                           .Style(ButtonStyle::Secondary).Label(textId), {});
-    RectTransform::Of(b.label->node())->SetLayout(UiTheme::kCentre, UiTheme::kCentre, {30.0f, 6.0f}, {170.0f, 60.0f});
+    // Centred, clear of the cross at the left end.
+    RectTransform::Of(b.label->node())->SetLayout(UiTheme::kCentre, UiTheme::kCentre, {0.0f, 6.0f}, {156.0f, 60.0f});
     Image* off = UiKit::Sliced(b.button->node(), "off", UiTheme::kButton, glm::vec2(0.0f), size, UiTheme::kMuted);
     off->node()->SetAsFirstSibling();
-    Image* cross = UiKit::Picture(off->node(), "cross", UiTheme::kCircle, {-84.0f, 6.0f}, {52.0f, 52.0f}, UiTheme::kDanger);
-    UiKit::Picture(cross->node(), "x", UiTheme::kClose, glm::vec2(0.0f), {28.0f, 28.0f});
+    Image* cross = UiKit::Picture(off->node(), "cross", UiTheme::kCircle, {-102.0f, 6.0f}, {44.0f, 44.0f}, UiTheme::kDanger);
+    UiKit::Picture(cross->node(), "x", UiTheme::kClose, glm::vec2(0.0f), {24.0f, 24.0f});
     return b.button;
 }
 
