@@ -1,8 +1,10 @@
 // PanelPop: the pop and the fade.
 #include "scene/ui/PanelPop.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "ui/TweenClass.h"
 
@@ -10,7 +12,30 @@ namespace wm {
 
 PanelPop::PanelPop(const PanelPop& other)
     : Component(other), panel(other.panel), dim(other.dim), fromScale(other.fromScale),
-      fadeSeconds(other.fadeSeconds) {}
+      fadeSeconds(other.fadeSeconds), closeSeconds(other.closeSeconds) {}
+
+void PanelPop::PlayClose(Node* screen) {
+    auto* pop = screen ? screen->GetComponent<PanelPop>() : nullptr;
+    Node* from = pop ? pop->panel.Get() : nullptr;
+    if (!from || !screen->activeInHierarchy() || !screen->parent()) return;
+    // Beside the screen, in the same place: the screen fills its parent.
+    Node* ghost = screen->parent()->AddChild(CloneTree(*from));
+    ghost->SetName(from->name() + "Closing");
+    ghost->SetLocalScale(glm::vec3(1.0f));
+    auto* group = ghost->AddComponent<CanvasGroup>();
+    group->SetBlocksRaycasts(false);  // taps go to what is open now
+    TweenManager& tweens = TweenManager::Get();
+    Ref<CanvasGroup> held(group);
+    tweens.Scale(ghost, 0.85f, pop->closeSeconds).SetEase(Ease::InQuad).SetIgnoreTimeScale();
+    tweens.To<float>([held] { return held ? held->alpha() : 0.0f; }, [held](float a) { if (held) held->SetAlpha(a); },
+                     0.0f, pop->closeSeconds)
+        .SetLink(group)
+        .SetEase(Ease::Linear)
+        .SetIgnoreTimeScale()
+        .OnComplete([held] {
+            if (held) Engine::Get().Destroy(held->node());
+        });
+}
 
 void PanelPop::OnEnable() {
     if (Node* p = panel.Get()) {

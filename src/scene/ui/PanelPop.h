@@ -1,6 +1,8 @@
-// PanelPop: the open pop of a pop-up: each time its screen is shown the panel springs in with
-// TweenClass's board pop from a smaller size, and the dim back fades in. Runs on unscaled time,
-// so it looks the same at double game speed.
+// PanelPop: the open and close pops of a pop-up. Each time its screen is shown the panel springs
+// in with TweenClass's board pop from a smaller size and the dim back fades in; a close through
+// the kit's close action leaves a picture of the panel that shrinks and fades away while the
+// screen itself is already closed (the screen manager closes at once, and taps pass the picture).
+// Runs on unscaled time, so it looks the same at double game speed.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -25,6 +27,12 @@ public:
 
     PanelPop() = default;
     PanelPop(const PanelPop& other);
+
+    // Seconds of the close picture's shrink and fade; usually 0.14.
+    float closeSeconds = 0.14f;
+
+    // Leaves the shrinking picture of `screen`'s panel, if it has a PanelPop and is shown.
+    static void PlayClose(Node* screen);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -197,7 +197,10 @@ void UiKit::PopOnOpen(Node* screen, Node* panel) {
 std::function<void()> UiKit::Closes(UIBase* screen) {
     Ref<UIBase> held(screen);
     return [held] {
-        if (UIRoot* root = UIRoot::Instance; root && held) root->Close(held.Get());
+        UIRoot* root = UIRoot::Instance;
+        if (!root || !held) return;
+        PanelPop::PlayClose(held->node());
+        root->Close(held.Get());
     };
 }
 

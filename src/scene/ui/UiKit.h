@@ -110,7 +110,8 @@ public:
     static Image* DimBack(Node* screen);
     // Pops `panel` in each time `screen` is shown (TweenClass's board pop) and fades the dim in.
     static void PopOnOpen(Node* screen, Node* panel);
-    // The close action of a screen without a close operation of its own: UIRoot.Close(screen).
+    // The close action of a screen without a close operation of its own: UIRoot.Close(screen),
+    // with the panel's close pop.
     static std::function<void()> Closes(UIBase* screen);
 
     // --- buttons

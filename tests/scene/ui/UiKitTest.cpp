@@ -260,8 +260,25 @@ TEST_F(KitPopup, OpeningPopsThePanelInAndFadesTheDimThenTheCloseButtonCloses) {
     EXPECT_FLOAT_EQ(PanelScale(), 1.0f);
     EXPECT_FLOAT_EQ(DimAlpha(), UiTheme::kDim.a);
     panel.close->onClick.Invoke();
-    EXPECT_FALSE(screen->node()->activeSelf());
+    EXPECT_FALSE(screen->node()->activeSelf()) << "closed at once";
     EXPECT_EQ(openCount(), 0u);
+    // What stays is a picture of the card shrinking away, which no tap can hit.
+    Node* ghost = root->node()->FindChild("boxClosing");
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_TRUE(ghost->activeInHierarchy());
+    Frames(4);
+    EXPECT_LT(ghost->localScale().x, 1.0f);
+    UIDrawList list;
+    list.Build();
+    int drawn = 0;
+    for (const UIDrawItem& item : list.items()) {
+        if (item.graphic->node() != ghost->FindChild("face")) continue;
+        ++drawn;
+        EXPECT_FALSE(item.raycastable);
+    }
+    EXPECT_EQ(drawn, 1) << "the picture is drawn";
+    Seconds(0.5f);
+    EXPECT_EQ(root->node()->FindChild("boxClosing"), nullptr) << "gone once faded";
 }
 
 TEST_F(KitPopup, ClosedMidPopItRestsAndTheNextOpenPopsAgain) {
