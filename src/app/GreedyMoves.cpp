@@ -74,6 +74,8 @@ std::int64_t SaleValue(const GroundItem& g, const GameData& data, const Protobuf
 void AddUpgrades(std::vector<Move>& moves, const IncomeEstimate& estimate, const Street& street, double base,
                  const ProtobufMsg& t, UIShop2& shop) {
     const int limitPerReform = t.levelopen.items_size() > 0 ? t.levelopen.items(0).levellimit() : 0;
+    // The screen prices whatever plot it holds; it is handed back its own when done.
+    GroundItem* const shown = shop.curOpenItem;
     for (std::size_t i = 0; i < street.shops.size(); ++i) {
         GroundItem* g = street.plotOf[i];
         shop.curOpenItem = g;
@@ -91,7 +93,7 @@ void AddUpgrades(std::vector<Move>& moves, const IncomeEstimate& estimate, const
                 moves.push_back({Move::Kind::Upgrade, g->groundIndex, kReformRow, reform + shop.Price(row), gain});
         }
     }
-    shop.curOpenItem = nullptr;
+    shop.curOpenItem = shown;
 }
 
 }  // namespace
