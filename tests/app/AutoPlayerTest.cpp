@@ -93,6 +93,21 @@ TEST_F(AutoPlayerTest, ReplacesAPoorShopWhenNoPlotIsFree) {
     EXPECT_EQ(Money(MoneyType::Gold), 0);
 }
 
+TEST_F(AutoPlayerTest, ReformsWhenTheReformGateHoldsTheNextUpgradeBack) {
+    const int limit = tables.levelopen.items(0).levellimit();
+    GroundItem* plot = Plot(2, 0);
+    plot->pro1 = limit;  // as far as reform level 0 lets consumption go
+    const std::int64_t reform = tables.house.items(0).reformgold();
+    const std::int64_t upgrade = tables.house.items(0).shoppowergold();  // flat prices in this table
+    SetGold(reform + upgrade);
+    Think();
+    EXPECT_EQ(plot->buildingLevel, 1);
+    EXPECT_EQ(plot->pro1, limit);
+    Think();
+    EXPECT_EQ(plot->pro1, limit + 1);
+    EXPECT_EQ(Money(MoneyType::Gold), 0);
+}
+
 struct DiamondCase {
     std::int64_t diamonds;
     bool buys;
