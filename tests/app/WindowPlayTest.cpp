@@ -291,6 +291,8 @@ struct LanguageCase {
     char32_t first, last;    // a range the settings' texts must use
 };
 
+void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.lang; }
+
 class WindowTextTest : public WindowPlayTest, public ::testing::WithParamInterface<LanguageCase> {};
 
 TEST_P(WindowTextTest, TheHudAndTheSettingsDrawEveryCharacter) {
