@@ -30,6 +30,7 @@
 #include "engine/ui/Text.h"
 #include "locale/LanguageMgr.h"
 #include "platform/AnalyticsLog.h"
+#include "platform/DesktopHost.h"
 #include "player/GameData.h"
 #include "scene/GroundTint.h"
 #include "street/GroundItem.h"
@@ -146,6 +147,16 @@ FrameStats Measure(const Bitmap& shot) {
     stats.grass = double(grassPixels) / all;
     stats.asphalt = double(greyPixels) / all;
     return stats;
+}
+
+double MeanBrightness(const Bitmap& shot) {
+    double sum = 0.0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const glm::u8vec4 p = shot.At(x, y);
+            sum += (p.r + p.g + p.b) / 3.0;
+        }
+    return sum / (double(shot.width()) * double(shot.height()));
 }
 
 class WindowPlayTest : public ::testing::Test {
@@ -396,7 +407,15 @@ TEST_F(WindowPlayTest, SettingsSwitchLanguageAndSoundThenAVideoPaysOnce) {
     const fs::path analytics = out_ / AnalyticsLog::kFileName;
     EXPECT_EQ(CountLines(analytics, {"\"RewardWatchSuccess\""}), 1);
     EXPECT_EQ(CountLines(analytics, {"\"RewardWatchSuccess\"", "\"true\""}), 1);
-    for (const char* name : {"01_settings.png", "03_chinese.png", "04_sound_off.png", "07_advert.png", "08_sold.png"})
+    // Half way through, the host's advert covered the game; after it, the street shows again.
+    auto advert = Shot("07_advert.png"), sold = Shot("08_sold.png");
+    ASSERT_TRUE(advert && sold);
+    EXPECT_LT(MeanBrightness(*advert), 60.0) << "the advert's dark full-screen panel";
+    EXPECT_GT(Measure(*sold).grass, 0.15) << "the street in daylight again";
+    auto* host = dynamic_cast<DesktopHost*>(HostActivity::Current());
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->showing(), DesktopHost::Kind::None);
+    for (const char* name : {"01_settings.png", "03_chinese.png", "04_sound_off.png", "06_sell_screen.png"})
         EXPECT_NE(Shot(name), nullptr) << name;
 }
 
