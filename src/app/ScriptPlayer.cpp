@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -39,6 +40,15 @@ bool NameMatches(const std::string& name, const std::string& pattern) {
     if (!pattern.empty() && pattern.back() == '*')
         return name.compare(0, pattern.size() - 1, pattern, 0, pattern.size() - 1) == 0;
     return name == pattern;
+}
+
+// The first node down `names` from `at`; a wildcard that matches several children tries each.
+Node* FindUnder(Node& at, const std::vector<std::string>& names, std::size_t depth) {
+    if (depth == names.size()) return &at;
+    for (const auto& child : at.children())
+        if (NameMatches(child->name(), names[depth]))
+            if (Node* found = FindUnder(*child, names, depth + 1)) return found;
+    return nullptr;
 }
 
 }  // namespace
@@ -121,16 +131,10 @@ bool ScriptPlayer::PlotPoint(int index, glm::vec2& out) const {
 Node* ScriptPlayer::FindNode(const std::string& path) const {
     Scene* scene = engine_.activeScene();
     if (!scene || path.empty()) return nullptr;
+    std::vector<std::string> names;
     std::istringstream parts(path);
-    std::string name;
-    Node* at = &scene->root();
-    while (at && std::getline(parts, name, '/')) {
-        const auto& children = at->children();
-        auto found = std::find_if(children.begin(), children.end(),
-                                  [&name](const auto& child) { return NameMatches(child->name(), name); });
-        at = found == children.end() ? nullptr : found->get();
-    }
-    return at;
+    for (std::string name; std::getline(parts, name, '/');) names.push_back(name);
+    return FindUnder(scene->root(), names, 0);
 }
 
 bool ScriptPlayer::NodePoint(const std::string& path, glm::vec2& out) const {

@@ -96,11 +96,18 @@ TEST_F(ScriptPlayerTest, QuitEndsThePlayAtItsLine) {
     EXPECT_TRUE(feed.events.empty());
 }
 
-TEST_F(ScriptPlayerTest, AWildcardNameMatchesByItsStart) {
-    Play("tap node Canvas/Item 3:*\n");
+TEST_F(ScriptPlayerTest, AWildcardNameMatchesByItsStartAndTriesEveryMatch) {
+    // "Item 1*" names the box with no child "Label" first, then the one that has it.
+    Node* canvas = scene.Find("Canvas");
+    canvas->AddChild("Item 1: first");
+    Node* second = canvas->AddChild("Item 1: second");
+    RectTransform::Of(second)->SetLayout(glm::vec2(0.5f), glm::vec2(0.5f), {-100.0f, 100.0f}, {80.0f, 40.0f});
+    Node* label = second->AddChild("Label");
+    RectTransform::Of(label)->SetLayout(glm::vec2(0.0f), glm::vec2(1.0f), glm::vec2(0.0f), glm::vec2(0.0f));
+    Play("tap node Canvas/Item 3:*\ntap node */Item 1*/Label\n");
     EXPECT_EQ(player->status(), ScriptPlayer::Status::Finished) << player->error();
-    ASSERT_EQ(feed.events.size(), 2u);
-    EXPECT_EQ(feed.events[0], "0 down 460,440");
+    const std::vector<std::string> expected = {"0 down 460,440", "0 up 460,440", "3 down 260,740", "3 up 260,740"};
+    EXPECT_EQ(feed.events, expected);
 }
 
 TEST_F(ScriptPlayerTest, WaitingForANodeEndsWhenItShows) {
