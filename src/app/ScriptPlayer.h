@@ -5,11 +5,11 @@
 // with no step showing the line cannot be done. "wait node" waits until the node is active and on
 // the screen, "wait gold" until the player holds at least N gold, either at most SECONDS; it cannot
 // be done when that has not come by then. Waits count fixed 1/60 s frames, so SECONDS are those of
-// a game at normal speed (the speed button gets more done in them). A node path
-// is the rest of the line (names may hold spaces); a name ending in '*' matches any child whose name
-// starts with what comes before it ("Item 2:*", "*"), each tried in turn until the rest of the path
-// is found. "screenshot" saves the frame as a PNG where there is a window and logs that it skipped
-// it where there is none.
+// a game at normal speed (the speed button gets more done in them). A node path is the rest of the
+// line (names may hold spaces); a name ending in '*' matches any child whose name starts with what
+// comes before it ("Item 2:*", "*"), each tried in turn until the rest of the path is found.
+// "screenshot" saves the frame as a PNG where there is a window and logs that it skipped it where
+// there is none.
 // Blank lines and lines starting with '#' are skipped. Screen points are pixels, bottom-left origin.
 //
 // It plays a frame at a time: the loop that runs the frames (headless or the window) calls
