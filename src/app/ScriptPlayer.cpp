@@ -26,6 +26,8 @@ namespace {
 // Frames a tap needs: the press shows in one, the release in the next, and the screens react in
 // the one after.
 constexpr int kTapFrames = 3;
+constexpr double kLongestWait = 366.0 * 24.0 * 3600.0;  // seconds
+constexpr double kLongestDrag = 60.0;                   // seconds
 
 // The rest of the stream without its leading and trailing blanks.
 std::string Rest(std::istringstream& in) {
@@ -107,7 +109,10 @@ void ScriptPlayer::Fail(const std::string& why) {
     idle_ = 0;
 }
 
-int ScriptPlayer::Frames(double seconds) const { return int(std::llround(seconds * engine_.time.fixedRate)); }
+long long ScriptPlayer::Frames(double seconds) const {
+    // A wait of more than a year of frames is as good as forever and stays in range.
+    return std::llround(std::min(seconds, kLongestWait) * engine_.time.fixedRate);
+}
 
 bool ScriptPlayer::OnScreen(glm::vec2 p) const {
     return p.x >= 0.0f && p.y >= 0.0f && p.x < float(engine_.screenWidth) && p.y < float(engine_.screenHeight);
@@ -246,7 +251,9 @@ bool ScriptPlayer::RunDrag(std::istringstream& in, std::string& why) {
     glm::vec2 a, b;
     double seconds = 0.0;
     if (!(in >> a.x >> a.y >> b.x >> b.y >> seconds) || seconds < 0.0) return why = "wants X1 Y1 X2 Y2 SECONDS", false;
-    const int frames = std::max(1, Frames(seconds));
+    // Every frame of a drag is queued at once, so its length is bounded.
+    if (seconds > kLongestDrag) return why = "a drag lasts at most " + std::to_string(int(kLongestDrag)) + " seconds", false;
+    const int frames = int(std::max(1LL, Frames(seconds)));
     feeds_.push_back([a](InputFeed& input) { input.PointerDown(a); });
     for (int i = 1; i <= frames; ++i) {
         const glm::vec2 at = a + (b - a) * (float(i) / float(frames));

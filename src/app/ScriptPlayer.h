@@ -81,7 +81,7 @@ private:
     void Fail(const std::string& why);
     bool OnScreen(glm::vec2 p) const;
     Node* FindNode(const std::string& path) const;
-    int Frames(double seconds) const;
+    long long Frames(double seconds) const;
 
     Engine& engine_;
     InputFeed* input_;

@@ -177,6 +177,7 @@ TEST_F(ScriptPlayerTest, LinesThatCannotBeDoneNameTheirLineAndWhy) {
         {"tap", "tap wants plot, node, world or guide"},
         {"key home", "only \"key back\" is known"},
         {"drag 1 2 3", "wants X1 Y1 X2 Y2 SECONDS"},
+        {"drag 1 2 3 4 1e9", "a drag lasts at most 60 seconds"},
         {"screenshot", "wants a file name"},
     };
     for (const Case& c : cases) {
