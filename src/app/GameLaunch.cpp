@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "engine/core/Engine.h"
-#include "engine/store/PlayerPrefs.h"
 #include "engine/resources/StreamingAssets.h"
+#include "engine/store/PlayerPrefs.h"
 #include "scene/GameScenes.h"
 
 namespace wm {
