@@ -8,10 +8,7 @@
 #include "app/GameLaunch.h"
 #include "app/HeadlessRunner.h"
 #include "app/WindowedGame.h"
-#include "core/StartupFailure.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/store/PlayerPrefs.h"
 #include "locale/LanguageMgr.h"
 
 int main(int argc, char** argv) {
@@ -28,11 +25,13 @@ int main(int argc, char** argv) {
 
     wm::Engine engine;
     wm::AppServices services(engine, options);
-    // The first-run guide reads this key when the street starts.
-    if (options.skipTutorial) wm::PlayerPrefs::SetInt("GameGuide", 1);
     wm::LaunchGame(engine, options);
 
-    if (!options.headless) return wm::RunWindowedGame(engine, options, "wendlemark");
+    if (!options.headless) {
+        wm::WindowedResult run = wm::WindowedGame(engine).Run(options);
+        if (run.exitCode != 0) std::fprintf(stderr, "wendlemark: %s\n", run.failure.c_str());
+        return run.exitCode;
+    }
 
     wm::HeadlessRunner runner(engine);
     wm::HeadlessResult result = runner.Run(options);

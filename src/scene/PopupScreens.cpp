@@ -152,12 +152,14 @@ void BuildSetting(UIRoot& root, Node* rootNode) {
     s->sound = SoundButton(box, "sound", kTextSound, -142.0f, -186.0f);
     s->music = SoundButton(box, "music", kTextMusic, 142.0f, -186.0f);
     // The language: its name and the drop-down that lists the eleven, each in its own name.
+    // The drop-down sits on the row but is the card's own child ("box/language"), as scripts tap it.
     UiKit::ListRow row = UiKit::MakeRow(box, "languageRow", {0.0f, -308.0f}, {560.0f, 100.0f}, {}, 300.0f);
     row.title->node()->AddComponent<LabelLocal>()->languageId = kTextLanguage;
     RectTransform::Of(row.title->node())->SetLayout(UiTheme::kCentre, UiTheme::kCentre, {-150.0f, 0.0f}, {220.0f, 60.0f});
     row.subtitle->node()->SetActive(false);
-    UiKit::KitButton lang = UiKit::MakeFace(row.action, "language", UiKit::ButtonSpec().Size({300.0f, 88.0f})
-                                                                        .Style(ButtonStyle::Secondary).Label(" "));
+    const glm::vec2 slot = RectTransform::Of(row.node)->anchoredPosition() + RectTransform::Of(row.action)->anchoredPosition();
+    UiKit::KitButton lang = UiKit::MakeFace(box, "language", UiKit::ButtonSpec().At(slot).Size({300.0f, 88.0f})
+                                                                 .Style(ButtonStyle::Secondary).Label(" "));
     Node* langNode = lang.face->node();
     s->language = langNode->AddComponent<Dropdown>();
     s->language->captionText = lang.label;

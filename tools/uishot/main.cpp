@@ -12,7 +12,6 @@
 #include "app/WindowedGame.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/store/PlayerPrefs.h"
 #include "locale/LanguageMgr.h"
 
 int main(int argc, char** argv) {
@@ -46,7 +45,6 @@ int main(int argc, char** argv) {
 
     wm::Engine engine;
     wm::AppServices services(engine, options);
-    if (options.skipTutorial) wm::PlayerPrefs::SetInt("GameGuide", 1);
     wm::LaunchGame(engine, options);
     if (!screen.empty()) {
         auto* opener = engine.persistentScene().CreateNode("ScreenOpener")->AddComponent<wm::ScreenOpener>();
@@ -54,5 +52,7 @@ int main(int argc, char** argv) {
         // By default a second before the frame, so the open pop has settled.
         opener->at = openAt >= 0.0 ? openAt : options.screenshotAt - 1.0;
     }
-    return wm::RunWindowedGame(engine, options, "uishot");
+    wm::WindowedResult run = wm::WindowedGame(engine).Run(options);
+    if (run.exitCode != 0) std::fprintf(stderr, "uishot: %s\n", run.failure.c_str());
+    return run.exitCode;
 }
