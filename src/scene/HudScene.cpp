@@ -39,7 +39,7 @@ constexpr float kRow2 = kRow1 - 100.0f;          // level, income, city
 constexpr float kRow3 = kRow2 - 118.0f;          // day task, small store
 constexpr float kSide = 84.0f;                   // side columns' centres from the screen's edges
 constexpr float kBottomRow = K::kSafeBottom + 60.0f;
-constexpr float kSlots[] = {236.0f, 402.0f, 568.0f};  // side slots, from the bottom
+constexpr float kSlots[] = {236.0f, 410.0f, 584.0f};  // side slots, from the bottom
 constexpr float kRound = 104.0f;                      // round HUD buttons across
 
 template <class T> std::function<void()> OpensScreen(Ref<T> UIRoot::*screen) {
@@ -150,7 +150,7 @@ UiKit::KitButton Boost(Node* hud, const std::string& name, const std::string& ic
     Text* text = UiKit::AddCaption(b, caption);
     text->horizontalOverflow = Text::HorizontalWrapMode::Wrap;
     text->lineSpacing = 0.9f;
-    RectTransform::Of(text->node())->SetLayout(K::kCentre, K::kCentre, {0.0f, -kRound * 0.5f - 38.0f}, {150.0f, 50.0f});
+    RectTransform::Of(text->node())->SetLayout(K::kCentre, K::kCentre, {0.0f, -kRound * 0.5f - 36.0f}, {150.0f, 50.0f});
     return b;
 }
 
