@@ -35,8 +35,8 @@ using K = UiTheme;
 // The HUD's grid, canvas units: the top bar's two rows and the side columns' slots above the
 // bottom row, so no two controls overlap on the 720 x 1280 canvas.
 constexpr float kRow1 = -(K::kSafeTop + 36.0f);  // currencies and settings
-constexpr float kRow2 = kRow1 - 100.0f;          // level, income, city
-constexpr float kRow3 = kRow2 - 118.0f;          // day task, small store
+constexpr float kRow2 = kRow1 - 108.0f;          // level, income, city
+constexpr float kRow3 = kRow2 - 114.0f;          // day task, small store
 constexpr float kSide = 84.0f;                   // side columns' centres from the screen's edges
 constexpr float kBottomRow = K::kSafeBottom + 60.0f;
 constexpr float kSlots[] = {236.0f, 410.0f, 584.0f};  // side slots, from the bottom
@@ -82,8 +82,8 @@ void AddCurrencies(Node* hud, UIMain& main) {
 }
 
 void AddLevel(Node* hud, UIMain& main) {
-    // The level in a round badge, the experience bar running out of it.
-    UiKit::Bar exp = UiKit::MakeBar(hud, "imageProgress", {K::kSafeSide + 176.0f, kRow2 + 8.0f}, {220.0f, 30.0f},
+    // The level in a round badge, the experience bar beside it.
+    UiKit::Bar exp = UiKit::MakeBar(hud, "imageProgress", {K::kSafeSide + 214.0f, kRow2 + 8.0f}, {196.0f, 30.0f},
                                     K::kExpFill, K::kTopLeft);
     main.imageProgress = exp.fill;
     main.expProgress = UiKit::AddBarLabel(exp, "expProgress");
@@ -91,19 +91,19 @@ void AddLevel(Node* hud, UIMain& main) {
                                   K::kWhite, K::kTopLeft);
     UiKit::Picture(badge->node(), "disc", K::kCircle, glm::vec2(0.0f), {86.0f, 86.0f}, K::kExpFill);
     main.textLevel = UiKit::Label(badge->node(), "textLevel", TextStyle::Title, {0.0f, 2.0f}, {76.0f, 60.0f});
-    UiKit::Localized(hud, "expCaption", 262, TextStyle::Light, {K::kSafeSide + 176.0f, kRow2 - 30.0f}, {200.0f, 26.0f},
+    UiKit::Localized(hud, "expCaption", 262, TextStyle::Light, {K::kSafeSide + 214.0f, kRow2 - 30.0f}, {180.0f, 26.0f},
                      K::kTopLeft)->fontSize = 20;
 
     // Income per second on a chip, the multiplier under it.
-    UiKit::PriceChip income = UiKit::MakePriceChip(hud, "income", Gold, {K::kSafeSide + 404.0f, kRow2 + 8.0f},
+    UiKit::PriceChip income = UiKit::MakePriceChip(hud, "income", Gold, {K::kSafeSide + 414.0f, kRow2 + 8.0f},
                                                    {190.0f, 52.0f}, K::kTopLeft, "getSecond");
     main.getSecond = income.amount;
     income.amount->SetText("0");  // until the street's first estimate
     UiKit::Label(income.node, "perSecond", TextStyle::Caption, {70.0f, 0.0f}, {44.0f, 40.0f})->SetText("/s");
     RectTransform::Of(income.amount->node())->SetSizeDelta({100.0f, 44.0f});
     RectTransform::Of(income.amount->node())->SetAnchoredPosition({-4.0f, 0.0f});
-    main.earningText = UiKit::Label(hud, "earningText", TextStyle::Light, {K::kSafeSide + 404.0f, kRow2 - 34.0f},
-                                    {200.0f, 28.0f}, K::kTopLeft);
+    main.earningText = UiKit::Label(hud, "earningText", TextStyle::Light, {K::kSafeSide + 414.0f, kRow2 - 34.0f},
+                                    {180.0f, 28.0f}, K::kTopLeft);
     main.earningText->fontSize = 22;
 
     UiKit::KitButton city = Round(hud, "sceneBtn", "UI/Icon/city0", {-kSide + 16.0f, kRow2}, K::kTopRight,
