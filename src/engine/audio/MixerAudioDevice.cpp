@@ -103,6 +103,10 @@ const MixerAudioDevice::Sound* MixerAudioDevice::SoundFor(const std::shared_ptr<
     return &sound;
 }
 
+void MixerAudioDevice::Prepare(const std::shared_ptr<const AudioClip>& clip) {
+    if (clip) SoundFor(clip, 1.0f);
+}
+
 void MixerAudioDevice::StopChannel(Voice& voice) {
     if (voice.channel >= 0) {
         Mix_HaltChannel(voice.channel);
