@@ -16,6 +16,11 @@ struct SoundSpec {
     bool isBGM = false;
     bool isLoop = false;
     bool stereo = false;  // music is mixed in stereo; effects are mono (and may be positional)
+    // World units over which a positional play (one given a parent) fades: full up to
+    // minDistance, falling linearly to silence at maxDistance. The listener hovers 6 units over
+    // the screen's centre, and the screen spans about 12 units across and 25 along the street.
+    float minDistance = 1.0f;
+    float maxDistance = 500.0f;
 };
 
 struct SoundEntry {
@@ -47,12 +52,13 @@ public:
 
 private:
     // Music loops under the street; the superstar's tune is a looping effect, so StopSound can fade
-    // it out when the show ends. Loops last a whole number of bars (120 and 128 beats a minute).
+    // it out when the show ends, and it is heard from the show's stage, as the car engines are
+    // from their cars. Loops last a whole number of bars (120 and 128 beats a minute).
     // Every effect file peaks at the same level, so the volumes here are the mix: frequent sounds
     // (gold, clicks) sit lower. Effects played in quick runs (gold, car engines) are pooled wider.
     static constexpr SoundEntry kEntries[] = {
         {"sfx_click", {0.12f, 0.6f, 1, false, false, false}},
-        {"bgm_street", {32.0f, 0.6f, 1, true, true, true}},
+        {"bgm_street", {32.0f, 0.8f, 1, true, true, true}},
         {"sfx_coin", {0.35f, 0.8f, 1, false, false, false}},
         {"sfx_buy", {0.6f, 0.9f, 1, false, false, false}},
         {"sfx_popup", {0.3f, 0.6f, 1, false, false, false}},
@@ -65,9 +71,9 @@ private:
         {"sfx_gold", {0.4f, 0.45f, 4, false, false, false}},
         {"sfx_thief_caught", {0.8f, 0.9f, 1, false, false, false}},
         {"sfx_garbage", {0.4f, 0.8f, 1, false, false, false}},
-        {"bgm_superstar", {30.0f, 0.8f, 1, false, true, true}},
-        {"sfx_car_black", {3.0f, 0.8f, 3, false, true, false}},
-        {"sfx_car_money", {3.0f, 0.8f, 3, false, true, false}},
+        {"bgm_superstar", {30.0f, 0.8f, 1, false, true, true, 12.0f, 45.0f}},
+        {"sfx_car_black", {3.0f, 0.8f, 3, false, true, false, 6.5f, 22.0f}},
+        {"sfx_car_money", {3.0f, 0.8f, 3, false, true, false, 6.5f, 22.0f}},
         {"sfx_wheel", {3.5f, 0.8f, 1, false, false, false}},
         {"sfx_unlock", {1.0f, 0.9f, 1, false, false, false}},
     };

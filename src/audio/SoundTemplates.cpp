@@ -19,6 +19,10 @@ std::unique_ptr<Node> SoundTemplates::MakeTemplate(const std::string& name, int 
     auto* source = templ->AddComponent<AudioSource>();
     source->SetClip(std::move(clip));
     source->volume = spec.volume;
+    // Only read when the sound is played on a parent, which makes it positional.
+    source->minDistance = spec.minDistance;
+    source->maxDistance = spec.maxDistance;
+    source->rolloffMode = AudioRolloffMode::Linear;
     auto* controller = templ->AddComponent<SoundController>();
     controller->id = id;
     controller->poolNum = spec.poolNum;

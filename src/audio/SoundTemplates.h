@@ -30,7 +30,8 @@ public:
     static Spec SpecFor(std::string_view name);
     static bool Known(std::string_view name);
 
-    // One template: a node named `name` with an AudioSource playing `clip` at spec.volume and a
+    // One template: a node named `name` with an AudioSource playing `clip` at spec.volume (and,
+    // when played positionally, fading linearly from spec.minDistance to spec.maxDistance) and a
     // SoundController for sound `id`. A null clip is a length-only clip of spec.seconds.
     static std::unique_ptr<Node> MakeTemplate(const std::string& name, int id, const Spec& spec,
                                               std::shared_ptr<const AudioClip> clip = {});
