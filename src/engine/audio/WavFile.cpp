@@ -11,16 +11,26 @@ constexpr std::uint16_t kExtensible = 0xfffe;
 // Sounds longer than ten minutes of stereo at 192 kHz are not sounds of this game.
 constexpr std::uint32_t kMaxData = 10u * 60u * 192000u * 4u;
 
-void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
-    out.push_back(std::uint8_t(v));
-    out.push_back(std::uint8_t(v >> 8));
-}
+// Writes little-endian fields into a buffer sized beforehand.
+class Writer {
+public:
+    explicit Writer(std::vector<std::uint8_t>& out) : out_(out) {}
+    void U16(std::uint16_t v) {
+        out_[at_++] = std::uint8_t(v);
+        out_[at_++] = std::uint8_t(v >> 8);
+    }
+    void U32(std::uint32_t v) {
+        U16(std::uint16_t(v));
+        U16(std::uint16_t(v >> 16));
+    }
+    void Tag(const char* tag) {
+        for (int i = 0; i < 4; ++i) out_[at_++] = std::uint8_t(tag[i]);
+    }
 
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(std::uint8_t(v >> shift));
-}
-
-void PutTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+private:
+    std::vector<std::uint8_t>& out_;
+    std::size_t at_ = 0;
+};
 
 std::uint16_t Get16(const std::uint8_t* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
 
@@ -63,24 +73,24 @@ std::optional<Format> ReadFormat(const std::uint8_t* p, std::uint32_t size, std:
 }  // namespace
 
 std::vector<std::uint8_t> WavFile::Encode(const WavData& data) {
-    std::vector<std::uint8_t> out;
     const auto bytes = std::uint32_t(data.samples.size() * 2);
     const auto channels = std::uint16_t(data.channels);
-    out.reserve(44 + bytes);
-    PutTag(out, "RIFF");
-    Put32(out, 36 + bytes);
-    PutTag(out, "WAVE");
-    PutTag(out, "fmt ");
-    Put32(out, 16);
-    Put16(out, kPcm);
-    Put16(out, channels);
-    Put32(out, std::uint32_t(data.frequency));
-    Put32(out, std::uint32_t(data.frequency) * channels * 2);
-    Put16(out, std::uint16_t(channels * 2));
-    Put16(out, 16);
-    PutTag(out, "data");
-    Put32(out, bytes);
-    for (std::int16_t s : data.samples) Put16(out, std::uint16_t(s));
+    std::vector<std::uint8_t> out(44 + std::size_t(bytes));
+    Writer w(out);
+    w.Tag("RIFF");
+    w.U32(36 + bytes);
+    w.Tag("WAVE");
+    w.Tag("fmt ");
+    w.U32(16);
+    w.U16(kPcm);
+    w.U16(channels);
+    w.U32(std::uint32_t(data.frequency));
+    w.U32(std::uint32_t(data.frequency) * channels * 2);
+    w.U16(std::uint16_t(channels * 2));
+    w.U16(16);
+    w.Tag("data");
+    w.U32(bytes);
+    for (std::int16_t s : data.samples) w.U16(std::uint16_t(s));
     return out;
 }
 
