@@ -21,6 +21,8 @@ struct Engine {
     double wobble;      // share of the firing rate the engine speed swings by
     int wobbles;        // swings per loop
     float bodyCutoff;   // Hz, low-pass over the harmonics
+    float lowCut;       // Hz, high-pass: a phone's speaker plays nothing below a few hundred Hz,
+                        // and a fundamental it cannot play would only use up the headroom
     float rattleBand;   // Hz, centre of the noise that rides each firing
     float rattle;       // its loudness
     float whine;        // loudness of a turbo at 8x the firing rate; 0 for none
@@ -52,6 +54,7 @@ void Render(SoundSynth& synth, SoundTrack& track, const Engine& e) {
         pulse[i] = float(f * f * f);
     }
     SoundFilter(SoundFilter::Kind::LowPass, e.bodyCutoff, 0.8f, rate).RunLooped(body);
+    SoundFilter(SoundFilter::Kind::HighPass, e.lowCut, 0.7f, rate).RunLooped(body);
 
     std::vector<float> rattle = synth.NoiseBurst(float(period), {0.0f, 0.0f, 1.0f, 0.0f}, 1.0f);
     rattle.resize(body.size(), 0.0f);
@@ -63,11 +66,11 @@ void Render(SoundSynth& synth, SoundTrack& track, const Engine& e) {
 }  // namespace
 
 void EngineDesigns::MoneyVan(SoundSynth& synth, SoundTrack& track) {
-    Render(synth, track, {29.0, 28, 0.7, 0.025, 2, 650.0f, 420.0f, 6.0f, 0.0f, 15});
+    Render(synth, track, {29.0, 28, 0.7, 0.025, 2, 650.0f, 80.0f, 420.0f, 6.0f, 0.0f, 15});
 }
 
 void EngineDesigns::BlackCar(SoundSynth& synth, SoundTrack& track) {
-    Render(synth, track, {64.0, 14, 1.1, 0.015, 1, 1500.0f, 900.0f, 2.5f, 0.12f, 16});
+    Render(synth, track, {64.0, 16, 0.8, 0.015, 1, 1500.0f, 170.0f, 900.0f, 2.5f, 0.15f, 16});
 }
 
 }  // namespace wm::soundgen
