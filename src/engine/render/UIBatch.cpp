@@ -77,6 +77,20 @@ const Sprite* UIBatch::SpriteFor(const std::string& path) {
     return it->second.get();
 }
 
+SliceBorder UIBatch::SlicesOf(const Sprite& sprite, const UIDrawItem& item, const Image& image) {
+    SliceBorder slices;
+    if (image.type != Image::Type::Sliced || sprite.rect.z <= 0.0f || sprite.rect.w <= 0.0f) return slices;
+    glm::vec2 texels(sprite.rect.z, sprite.rect.w);
+    slices.uv = sprite.border / glm::vec4(texels, texels);
+    // Canvas units per texture pixel, then screen pixels per canvas unit.
+    glm::vec2 units = glm::vec2(1.0f);
+    if (sprite.nativeSize.x > 0.0f && sprite.nativeSize.y > 0.0f) units = sprite.nativeSize / texels;
+    float rectWidth = image.rectTransform()->rect().width;
+    float scale = rectWidth > 0.0f ? glm::length(item.corners[3] - item.corners[0]) / rectWidth : 1.0f;
+    slices.pixels = sprite.border * glm::vec4(units, units) * scale;
+    return slices;
+}
+
 void UIBatch::AddImage(const UIDrawItem& item, const Image& image) {
     const Sprite* sprite = image.sprite.empty() ? nullptr : SpriteFor(image.sprite);
     const Texture& texture = sprite ? textures_.Get(sprite->texture) : textures_.white();
@@ -90,7 +104,7 @@ void UIBatch::AddImage(const UIDrawItem& item, const Image& image) {
         aspect = sprite->rect.w > 0.0f ? sprite->rect.z / sprite->rect.w : 0.0f;
     }
     shape_.clear();
-    ImageGeometry::Build(image, item.corners, uv, aspect, shape_);
+    ImageGeometry::Build(image, item.corners, uv, aspect, shape_, sprite ? SlicesOf(*sprite, item, image) : SliceBorder{});
     for (const UiVertex& v : shape_) Push(texture.id(), v, item.color, image.grey ? kGrey : kImage);
 }
 
