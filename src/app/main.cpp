@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
 #include "locale/LanguageMgr.h"
+#include "scene/art/IconArt.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
         wm::WindowRunSettings settings;
         settings.screenshotPath = options.screenshotPath;
         settings.screenshotAt = options.screenshotAt;
-        wm::WindowRunResult run = wm::WindowRunner(engine).Run(settings);
+        // The UI pictures are painted only where something draws them.
+        wm::WindowRunResult run = wm::WindowRunner(engine).Run(settings, [](wm::Renderer&) { wm::IconArt::PaintPages(); });
         if (wm::StartupFailure::failed()) {
             std::fprintf(stderr, "wendlemark: %s\n", wm::StartupFailure::line().c_str());
             return 1;

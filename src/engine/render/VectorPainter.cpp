@@ -49,18 +49,21 @@ glm::u8vec4 ToBytes(glm::vec4 c) {
     return {std::uint8_t(c.r), std::uint8_t(c.g), std::uint8_t(c.b), std::uint8_t(c.a)};
 }
 
-// Source-over of a straight colour with alpha `a` onto a straight RGBA8 pixel.
+// Source-over of a straight colour (0..255 per channel) with alpha `a` (0..1) onto a straight
+// RGBA8 pixel. The result is a convex mix of the two, so it stays in range without clamping.
 void Blend(std::uint8_t* dst, glm::vec3 src, float a) {
     if (a <= 0.0f) return;
-    float da = float(dst[3]) / 255.0f;
-    float oa = a + da * (1.0f - a);
-    float keep = da * (1.0f - a);
-    for (int i = 0; i < 3; ++i) {
-        float d = float(dst[i]) / 255.0f;
-        float v = (src[i] * a + d * keep) / oa;
-        dst[i] = std::uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    if (a >= 1.0f || dst[3] == 0) {
+        dst[0] = std::uint8_t(src.r + 0.5f), dst[1] = std::uint8_t(src.g + 0.5f), dst[2] = std::uint8_t(src.b + 0.5f);
+        dst[3] = std::uint8_t(std::min(a, 1.0f) * 255.0f + 0.5f);
+        return;
     }
-    dst[3] = std::uint8_t(std::clamp(oa, 0.0f, 1.0f) * 255.0f + 0.5f);
+    const float da = float(dst[3]) * (1.0f / 255.0f);
+    const float keep = da * (1.0f - a);
+    const float oa = a + keep;
+    const float ws = a / oa, wd = keep / oa;
+    for (int i = 0; i < 3; ++i) dst[i] = std::uint8_t(src[i] * ws + float(dst[i]) * wd + 0.5f);
+    dst[3] = std::uint8_t(oa * 255.0f + 0.5f);
 }
 
 // One pass of a box blur of radius r along rows (step 1) or columns (step = width).
@@ -357,7 +360,7 @@ void VectorPainter::Composite(const Mask& mask, const Paint& paint, glm::vec2 pa
             if (!solid)
                 c = paint.At(glm::vec2(inverse * glm::vec3(float(px) + 0.5f, float(py) + 0.5f, 1.0f)) - paintOffset);
             std::uint8_t* dst = &target_.pixels()[(std::size_t(py) * std::size_t(target_.width()) + std::size_t(px)) * 4];
-            Blend(dst, glm::vec3(c), c.a * cov);
+            Blend(dst, glm::clamp(glm::vec3(c), 0.0f, 1.0f) * 255.0f, std::clamp(c.a, 0.0f, 1.0f) * cov);
         }
 }
 
@@ -367,20 +370,46 @@ void VectorPainter::Fill(const Path& path, const Paint& paint, FillRule rule) {
 
 VectorPainter::Contours VectorPainter::StrokeOutline(const Path& path, float width) {
     Contours out;
-    float h = width * 0.5f;
+    const float h = width * 0.5f;
     if (h <= 0.0f) return out;
+    // Joins that turn less than this get two wedges instead of a disc: the wedges close the gap
+    // of a gentle bend to within the path tolerance, at a tenth of the edges.
+    const float wedgeTurn = 2.0f * std::acos(std::max(0.0f, 1.0f - Path::kTolerance / std::max(h, Path::kTolerance)));
     for (std::size_t c = 0; c < path.contours().size(); ++c) {
         const auto& pts = path.contours()[c];
-        std::size_t segments = path.closed(c) ? pts.size() : pts.size() - 1;
-        for (std::size_t i = 0; i < segments; ++i) {
-            glm::vec2 a = pts[i], b = pts[(i + 1) % pts.size()];
-            glm::vec2 d = b - a;
-            float len = glm::length(d);
-            if (len <= 1e-6f) continue;
-            glm::vec2 n = glm::vec2(-d.y, d.x) * (h / len);
-            out.push_back(Clockwise({a + n, b + n, b - n, a - n}));
+        const bool closed = path.closed(c) && pts.size() > 2;
+        std::vector<glm::vec2> points;  // without repeated points
+        for (const glm::vec2& q : pts)
+            if (points.empty() || glm::length(q - points.back()) > 1e-6f) points.push_back(q);
+        if (closed && points.size() > 1 && glm::length(points.front() - points.back()) <= 1e-6f) points.pop_back();
+        if (points.size() == 1) {
+            out.push_back(Disc(points[0], h));
+            continue;
         }
-        for (const glm::vec2& p : pts) out.push_back(Disc(p, h));
+        const std::size_t n = points.size(), segments = closed ? n : n - 1;
+        std::vector<glm::vec2> normals(segments);
+        for (std::size_t i = 0; i < segments; ++i) {
+            glm::vec2 a = points[i], b = points[(i + 1) % n], d = glm::normalize(b - a);
+            normals[i] = glm::vec2(-d.y, d.x) * h;
+            out.push_back(Clockwise({a + normals[i], b + normals[i], b - normals[i], a - normals[i]}));
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const bool end = !closed && (i == 0 || i == n - 1);
+            if (end) {
+                out.push_back(Disc(points[i], h));
+                continue;
+            }
+            glm::vec2 before = normals[(i + segments - 1) % segments], after = normals[i % segments];
+            float turn = std::acos(std::clamp(glm::dot(before, after) / (h * h), -1.0f, 1.0f));
+            if (turn > wedgeTurn) {
+                out.push_back(Disc(points[i], h));
+                continue;
+            }
+            const glm::vec2 p = points[i];
+            if (turn <= 1e-6f) continue;
+            out.push_back(Clockwise({p, p + before, p + after}));
+            out.push_back(Clockwise({p, p - before, p - after}));
+        }
     }
     return out;
 }
