@@ -68,6 +68,7 @@ const std::vector<IconPicture>& IconArt::Pictures() {
         art::AddAchievementIcons(all);
         art::AddSuperstarPictures(all);
         art::AddGuideFaces(all);
+        art::AddStreetOverlayIcons(all);
         return all;
     }();
     return pictures;

@@ -14,5 +14,6 @@ void AddScreenPictures(std::vector<IconPicture>& out);
 void AddAchievementIcons(std::vector<IconPicture>& out);
 void AddSuperstarPictures(std::vector<IconPicture>& out);
 void AddGuideFaces(std::vector<IconPicture>& out);
+void AddStreetOverlayIcons(std::vector<IconPicture>& out);
 
 }  // namespace wm::art
