@@ -22,6 +22,7 @@
 #include "engine/store/SavedState.h"
 #include "engine/store/TempFolder.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "locale/LanguageMgr.h"
 #include "scene/GameScenes.h"
 #include "scene/MainScene.h"
@@ -77,9 +78,10 @@ struct UISprites : ::testing::Test {
         std::vector<Image*> images;
         engine.activeScene()->root().GetComponentsInChildren<Image>(images, true);
         ASSERT_FALSE(images.empty());
-        for (Image* image : images)
-            if (image->sprite.substr(0, 3) == "UI/" && !FromModels(image->sprite))
-                EXPECT_NE(Resources::Load<Sprite>(image->sprite), nullptr) << image->sprite << " " << when;
+        for (Image* image : images) {
+            if (image->sprite.substr(0, 3) != "UI/" || FromModels(image->sprite)) continue;
+            EXPECT_NE(Resources::Load<Sprite>(image->sprite), nullptr) << image->sprite << " " << when;
+        }
     }
     void ExpectSprite(const std::string& path) { EXPECT_NE(Resources::Load<Sprite>(path), nullptr) << path; }
 };

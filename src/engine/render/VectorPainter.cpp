@@ -191,7 +191,8 @@ Path& Path::RoundRect(glm::vec2 min, glm::vec2 max, float radius) {
 }
 
 Path& Path::Ellipse(glm::vec2 centre, glm::vec2 radii) {
-    int n = std::max(8, ArcSegments(std::max(radii.x, radii.y), glm::two_pi<float>()));
+    // A multiple of four keeps the outline symmetric about both axes.
+    int n = (std::max(8, ArcSegments(std::max(radii.x, radii.y), glm::two_pi<float>())) + 3) / 4 * 4;
     for (int i = 0; i < n; ++i) {
         float t = glm::two_pi<float>() * float(i) / float(n);
         glm::vec2 p = centre + radii * glm::vec2(std::cos(t), std::sin(t));

@@ -53,10 +53,13 @@ TEST(VectorPainterTest, ACircleCoversItsAreaAndIsSymmetric) {
     EXPECT_NEAR(TotalAlpha(b), 3.14159265f * 12.3f * 12.3f, 3.0f);
     EXPECT_EQ(b.At(20, 20).a, 255);
     EXPECT_EQ(b.At(0, 0).a, 0);
+    // Mirrored across either axis the coverage is the same; across the diagonal it differs only
+    // by the sampling of four sub-rows against exact coverage along a row.
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x) {
             EXPECT_NEAR(b.At(x, y).a, b.At(39 - x, y).a, 2) << x << "," << y;
-            EXPECT_NEAR(b.At(x, y).a, b.At(y, x).a, 2) << x << "," << y;
+            EXPECT_NEAR(b.At(x, y).a, b.At(x, 39 - y).a, 2) << x << "," << y;
+            EXPECT_NEAR(b.At(x, y).a, b.At(y, x).a, 40) << x << "," << y;
         }
     // The rim is soft: some pixels are partly covered.
     int partial = 0;
