@@ -19,6 +19,12 @@ void BM_PaintEveryIconPage(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintEveryIconPage)->Unit(benchmark::kMillisecond);
 
+// What a windowed start-up does: every page at once on `threads` workers.
+void BM_PaintEveryIconPageThreaded(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(IconArt::PaintAllPages(int(state.range(0))));
+}
+BENCHMARK(BM_PaintEveryIconPageThreaded)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_RegisterIconSprites(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();

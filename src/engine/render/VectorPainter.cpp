@@ -494,7 +494,7 @@ void VectorPainter::BleedEdges(Bitmap& bitmap, glm::ivec4 area, int passes) {
     const int aw = x1 - x0;
     auto local = [&](int x, int y) { return std::size_t(y - y0) * std::size_t(aw) + std::size_t(x - x0); };
     auto pixel = [&](int x, int y) { return &px[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4]; };
-    std::vector<bool> known(std::size_t(aw) * std::size_t(y1 - y0));
+    std::vector<std::uint8_t> known(std::size_t(aw) * std::size_t(y1 - y0));
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) known[local(x, y)] = pixel(x, y)[3] > 0;
     std::vector<glm::ivec2> filled;
@@ -518,7 +518,7 @@ void VectorPainter::BleedEdges(Bitmap& bitmap, glm::ivec4 area, int passes) {
                 t[0] = c.r, t[1] = c.g, t[2] = c.b;
                 filled.push_back({x, y});
             }
-        for (glm::ivec2 f : filled) known[local(f.x, f.y)] = true;
+        for (glm::ivec2 f : filled) known[local(f.x, f.y)] = 1;
     }
 }
 

@@ -2,9 +2,13 @@
 #include "scene/art/IconArt.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <numeric>
+#include <thread>
 
+#include "engine/core/Log.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/VectorPainter.h"
 #include "engine/resources/Resources.h"
@@ -99,27 +103,53 @@ void IconArt::RegisterSprites() {
     });
 }
 
+namespace {
+
+void PaintPicture(std::size_t i, Bitmap& page) {
+    const IconPicture& picture = IconArt::Pictures()[i];
+    if (!picture.paint) return;
+    const glm::ivec4 area(TheAtlas().placements[i].at, picture.size);
+    VectorPainter painter(page, area);
+    picture.paint(painter);
+    const int pad = IconArt::kPadding;
+    VectorPainter::BleedEdges(page, {area.x - pad, area.y - pad, area.z + 2 * pad, area.w + 2 * pad}, pad);
+}
+
+}  // namespace
+
 Bitmap IconArt::PaintPage(int page) {
     Bitmap bitmap(kPageSize, kPageSize);
-    const auto& pictures = Pictures();
-    const Atlas& atlas = TheAtlas();
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        if (atlas.placements[i].page != page || !pictures[i].paint) continue;
-        glm::ivec4 area(atlas.placements[i].at, pictures[i].size);
-        VectorPainter painter(bitmap, area);
-        pictures[i].paint(painter);
-        VectorPainter::BleedEdges(bitmap, {area.x - kPadding, area.y - kPadding, area.z + 2 * kPadding, area.w + 2 * kPadding},
-                                  kPadding + 1);
-    }
+    for (std::size_t i = 0; i < Pictures().size(); ++i)
+        if (TheAtlas().placements[i].page == page) PaintPicture(i, bitmap);
     return bitmap;
 }
 
+std::vector<Bitmap> IconArt::PaintAllPages(int threads) {
+    std::vector<Bitmap> pages;
+    for (int p = 0; p < pageCount(); ++p) pages.emplace_back(kPageSize, kPageSize);
+    // Pictures and their padding never overlap, so workers paint one page side by side.
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < Pictures().size();)
+            PaintPicture(i, pages[std::size_t(TheAtlas().placements[i].page)]);
+    };
+    std::vector<std::thread> workers;
+    for (int t = 1; t < threads; ++t) workers.emplace_back(work);
+    work();
+    for (std::thread& w : workers) w.join();
+    return pages;
+}
+
 void IconArt::PaintPages() {
-    for (int page = 0; page < pageCount(); ++page) {
-        auto bitmap = std::make_shared<Bitmap>(PaintPage(page));
+    const auto start = std::chrono::steady_clock::now();
+    const int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    std::vector<Bitmap> pages = PaintAllPages(threads);
+    for (int page = 0; page < int(pages.size()); ++page) {
         if (Resources::Exists(PageKey(page))) Resources::Unregister(PageKey(page));
-        Resources::Register(PageKey(page), std::shared_ptr<const Bitmap>(std::move(bitmap)));
+        Resources::Register(PageKey(page), std::shared_ptr<const Bitmap>(std::make_shared<Bitmap>(std::move(pages[std::size_t(page)]))));
     }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    Log::Info("IconArt: painted {} pictures on {} pages in {:.1f} ms ({} threads)", Pictures().size(), pages.size(), ms, threads);
 }
 
 }  // namespace wm

@@ -12,9 +12,10 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/Bitmap.h"
+
 namespace wm {
 
-class Bitmap;
 class VectorPainter;
 
 struct IconPicture {
@@ -44,8 +45,10 @@ public:
     static void PaintPages();
     static std::string PageKey(int page);
     static int pageCount();
-    // One page painted on its own (what PaintPages registers).
+    // One page painted on its own, and every page painted by `threads` workers (the pictures
+    // are independent). PaintPages registers the latter.
     static Bitmap PaintPage(int page);
+    static std::vector<Bitmap> PaintAllPages(int threads);
 
     // Achievement icon numbers that have a picture "UI/achievement/<n>".
     static constexpr int kAchievementIcons = 9;
