@@ -250,9 +250,9 @@ void Hat(VectorPainter& p, const P& f) {
         case P::Hat::Cap: {
             Path cap, peak;
             cap.MoveTo({kHead.x - kR - 2, top + 22}).CubicTo({kHead.x - kR, top - 22}, {kHead.x + kR, top - 22}, {kHead.x + kR + 2, top + 22}).Close();
-            peak.RoundRect({kHead.x - 6, top + 12}, {kHead.x + kR + 26, top + 24}, 6);
-            Outlined(p, cap, TopLit(c, top - 20, top + 22), kLine);
+            peak.Ellipse({kHead.x + 10, top + 20}, {kR + 6, 8});
             Outlined(p, peak, Shade(c, 0.8f), kLine);
+            Outlined(p, cap, TopLit(c, top - 20, top + 22), kLine);
             p.Circle({kHead.x, top - 12}, 4, Shade(c, 0.7f));
             break;
         }
