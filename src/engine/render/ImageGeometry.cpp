@@ -28,6 +28,15 @@ void ImageGeometry::Rectangle(const Quad& q, glm::vec2 lo, glm::vec2 hi, std::ve
     Emit(q, lo, hi, {hi.x, lo.y}, out);
 }
 
+SliceBorder SliceBorder::Of(glm::vec4 border, glm::vec2 texels, glm::vec2 nativeSize, float screenPerUnit) {
+    SliceBorder slices;
+    if (texels.x <= 0.0f || texels.y <= 0.0f) return slices;
+    slices.uv = border / glm::vec4(texels, texels);
+    glm::vec2 units = nativeSize.x > 0.0f && nativeSize.y > 0.0f ? nativeSize / texels : glm::vec2(1.0f);
+    slices.pixels = border * glm::vec4(units, units) * screenPerUnit;
+    return slices;
+}
+
 void ImageGeometry::Sliced(const Quad& q, SliceBorder border, std::vector<UiVertex>& out) {
     const float size[2] = {glm::length(q.corners[3] - q.corners[0]), glm::length(q.corners[1] - q.corners[0])};
     float pos[2][4], tex[2][4];

@@ -22,6 +22,11 @@ struct UiVertex {
 struct SliceBorder {
     glm::vec4 uv{0.0f};
     glm::vec4 pixels{0.0f};
+
+    // From a sprite's border in texture pixels, its rectangle's size in texture pixels, its
+    // native size in canvas units (zero: one unit per texture pixel) and the screen pixels per
+    // canvas unit the image is drawn at.
+    static SliceBorder Of(glm::vec4 border, glm::vec2 texels, glm::vec2 nativeSize, float screenPerUnit);
 };
 
 class ImageGeometry {

@@ -78,17 +78,10 @@ const Sprite* UIBatch::SpriteFor(const std::string& path) {
 }
 
 SliceBorder UIBatch::SlicesOf(const Sprite& sprite, const UIDrawItem& item, const Image& image) {
-    SliceBorder slices;
-    if (image.type != Image::Type::Sliced || sprite.rect.z <= 0.0f || sprite.rect.w <= 0.0f) return slices;
-    glm::vec2 texels(sprite.rect.z, sprite.rect.w);
-    slices.uv = sprite.border / glm::vec4(texels, texels);
-    // Canvas units per texture pixel, then screen pixels per canvas unit.
-    glm::vec2 units = glm::vec2(1.0f);
-    if (sprite.nativeSize.x > 0.0f && sprite.nativeSize.y > 0.0f) units = sprite.nativeSize / texels;
+    if (image.type != Image::Type::Sliced) return {};
     float rectWidth = image.rectTransform()->rect().width;
     float scale = rectWidth > 0.0f ? glm::length(item.corners[3] - item.corners[0]) / rectWidth : 1.0f;
-    slices.pixels = sprite.border * glm::vec4(units, units) * scale;
-    return slices;
+    return SliceBorder::Of(sprite.border, {sprite.rect.z, sprite.rect.w}, sprite.nativeSize, scale);
 }
 
 void UIBatch::AddImage(const UIDrawItem& item, const Image& image) {

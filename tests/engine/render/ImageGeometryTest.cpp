@@ -183,5 +183,26 @@ TEST(ImageGeometryTest, SlicedWithoutABorderOrAnotherTypeDrawsOneQuad) {
     EXPECT_EQ(out.size(), 6u);
 }
 
+TEST(ImageGeometryTest, ASliceBorderScalesWithTheSpritesNativeSizeAndTheScreen) {
+    struct Case {
+        glm::vec2 texels, native;
+        float screenPerUnit;
+        float left;  // screen pixels of a 32-texel left border
+    };
+    const Case cases[] = {
+        {{128, 128}, {0, 0}, 1.0f, 32.0f},     // one canvas unit per texture pixel
+        {{128, 128}, {128, 128}, 2.0f, 64.0f}, // drawn on a screen twice the canvas
+        {{128, 128}, {64, 64}, 1.0f, 16.0f},   // a texture painted at twice its native size
+    };
+    for (const Case& c : cases) {
+        SliceBorder b = SliceBorder::Of({32, 8, 32, 8}, c.texels, c.native, c.screenPerUnit);
+        EXPECT_FLOAT_EQ(b.pixels.x, c.left);
+        EXPECT_FLOAT_EQ(b.pixels.y, c.left / 4.0f);
+        EXPECT_FLOAT_EQ(b.uv.x, 0.25f);
+        EXPECT_FLOAT_EQ(b.uv.w, 8.0f / 128.0f);
+    }
+    EXPECT_EQ(SliceBorder::Of({32, 8, 32, 8}, {0, 0}, {0, 0}, 1.0f).pixels, glm::vec4(0.0f));
+}
+
 }  // namespace
 }  // namespace wm
