@@ -1,5 +1,7 @@
 // The vector painter on small bitmaps: coverage at shape edges, source-over compositing of
 // straight colours, gradient end points, fill rules, strokes, clips, blur and edge bleeding.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/VectorPainter.h"
@@ -225,6 +227,24 @@ TEST(VectorPainterTest, BleedingGivesTransparentNeighboursTheEdgeColour) {
     EXPECT_EQ(b.At(1, 0), glm::u8vec4(200, 100, 50, 0));
     EXPECT_EQ(b.At(2, 0), glm::u8vec4(200, 100, 50, 0));
     EXPECT_EQ(b.At(3, 0), glm::u8vec4(0, 0, 0, 0));
+}
+
+TEST(VectorPainterTest, StrokeJoinsLeaveNoGapsOnCurvesAndRoundSharpCorners) {
+    // A circle flattened into many short segments, stroked, covers the same band as a ring.
+    Bitmap stroked(60, 60), ring(60, 60);
+    VectorPainter(stroked).Stroke(Path().Circle({30, 30}, 20), 6.0f, kRed);
+    VectorPainter(ring).Ring({30, 30}, 20, 6.0f, kRed);
+    EXPECT_NEAR(TotalAlpha(stroked), TotalAlpha(ring), TotalAlpha(ring) * 0.01f);
+    for (int a = 0; a < 64; ++a) {  // the middle of the band is solid all the way round
+        float t = 6.2831853f * float(a) / 64.0f;
+        int x = int(30.0f + 20.0f * std::cos(t)), y = int(30.0f + 20.0f * std::sin(t));
+        EXPECT_GT(stroked.At(x, y).a, 250) << a;
+    }
+    // A right-angled corner is rounded: the point 4 above the apex (the half width) is covered.
+    Bitmap corner(60, 40);
+    VectorPainter(corner).Polyline({{10, 30}, {30, 10}, {50, 30}}, 8.0f, kRed);
+    EXPECT_GT(corner.At(30, 7).a, 200);
+    EXPECT_EQ(corner.At(30, 4).a, 0);
 }
 
 }  // namespace
