@@ -185,16 +185,19 @@ TEST(IconAtlas, KitShapesArePaintedWhereTheirSpritesPoint) {
         int page = std::stoi(sprite->texture.substr(IconArt::PageKey(0).size() - 1));
         return pages[std::size_t(page)].At(int(sprite->rect.x + at.x), int(sprite->rect.y + at.y));
     };
-    std::vector<Bitmap> pages;
-    for (int p = 0; p < IconArt::pageCount(); ++p) pages.push_back(IconArt::PaintPage(p));
+    // Painted side by side on three workers, the pages are the same as painted one by one.
+    std::vector<Bitmap> pages = IconArt::PaintAllPages(3);
+    ASSERT_EQ(int(pages.size()), IconArt::pageCount());
+    EXPECT_EQ(pages[0].pixels(), IconArt::PaintPage(0).pixels());
     EXPECT_EQ(pixelOf("UI/Kit/panel", {64, 64}, pages), glm::u8vec4(255));
     EXPECT_EQ(pixelOf("UI/Kit/panel", {1, 1}, pages).a, 0);
     EXPECT_EQ(pixelOf("UI/Kit/pill", {64, 32}, pages).a, 255);
     EXPECT_EQ(pixelOf("UI/Kit/pill", {2, 2}, pages).a, 0);
     EXPECT_GT(pixelOf("UI/Kit/gradient", {2, 1}, pages).a, 245);
     EXPECT_LT(pixelOf("UI/Kit/gradient", {2, 62}, pages).a, 10);
-    // The button's lip is darker than its face, and the icons are full colour.
+    // The button's lip is darker than its face and its top edge lighter; the icons are full colour.
     EXPECT_LT(pixelOf("UI/Kit/button", {64, 120}, pages).r, pixelOf("UI/Kit/button", {64, 64}, pages).r);
+    EXPECT_GT(pixelOf("UI/Kit/button", {64, 0}, pages).r, pixelOf("UI/Kit/button", {64, 64}, pages).r);
     glm::u8vec4 gold = pixelOf("UI/Icon/gold", {48, 46}, pages);
     EXPECT_EQ(gold.a, 255);
     EXPECT_GT(gold.r, gold.b + 60);

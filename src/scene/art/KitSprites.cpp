@@ -20,7 +20,7 @@ void Button(VectorPainter& p) {
     p.Fill(body, Grey(0.94f));
     p.PushClip(body);
     p.Fill(Path().Rect({0, 128 * 0.86f}, {128, 128}), Grey(0.74f));
-    p.Fill(Path().RoundRect({3, 2}, {125, 8}, 3), kWhite);  // the lit top edge
+    p.Fill(Path().Rect({0, 0}, {128, 2}), kWhite);  // the lit top edge
     p.PopClip();
 }
 
