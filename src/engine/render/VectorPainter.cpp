@@ -51,7 +51,7 @@ glm::u8vec4 ToBytes(glm::vec4 c) {
 
 // Source-over of a straight colour (0..255 per channel) with alpha `a` (0..1) onto a straight
 // RGBA8 pixel. The result is a convex mix of the two, so it stays in range without clamping.
-void Blend(std::uint8_t* dst, glm::vec3 src, float a) {
+inline void Blend(std::uint8_t* dst, glm::vec3 src, float a) {
     if (a <= 0.0f) return;
     if (a >= 1.0f || dst[3] == 0) {
         dst[0] = std::uint8_t(src.r + 0.5f), dst[1] = std::uint8_t(src.g + 0.5f), dst[2] = std::uint8_t(src.b + 0.5f);
@@ -315,6 +315,7 @@ VectorPainter::Mask VectorPainter::Rasterize(const Contours& pixels, FillRule ru
             float sy = float(y) + (float(s) + 0.5f) / float(kSubRows);
             while (next < edges.size() && edges[next].a.y <= sy) active.push_back(&edges[next++]);
             std::erase_if(active, [sy](const Edge* e) { return e->b.y <= sy; });
+            if (active.empty()) continue;
             crossings.clear();
             for (const Edge* e : active)
                 if (e->a.y <= sy)

@@ -20,7 +20,7 @@ const float kPi = glm::pi<float>();
 
 Path Head() { return Path().Ellipse(kHead, {kR, kR * 1.06f}); }
 
-void Badge(VectorPainter& p, const P& f, const Path& disc) {
+void Backdrop(VectorPainter& p, const P& f, const Path& disc) {
     DropShadow(p, disc, 5, 6);
     Outlined(p, disc, Paint::Radial({96, 70}, 110, Shade(f.background, 1.35f), Shade(f.background, 0.85f)), 6.0f);
     if (!f.rays) return;
@@ -468,7 +468,7 @@ void PaintPortrait(VectorPainter& p, const Portrait& f, float size) {
     p.Scale(size / 192.0f);
     Path disc;
     disc.Circle({96, 94}, 86);
-    Badge(p, f, disc);
+    Backdrop(p, f, disc);
     BackHair(p, f);
     Shoulders(p, f, disc);
     Path head = Head();
