@@ -18,6 +18,7 @@
 #include "engine/world/BoxCollider.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/ParticleEmitter.h"
+#include "scene/PictureCatalog.h"
 #include "scene/StreetLayout.h"
 #include "scene/WalkerRig.h"
 #include "scene/art/StreetArt.h"
@@ -276,6 +277,7 @@ void StreetTemplates::Wire(PlanMgr& plan) {
     const int buildings = tables ? tables->house.items_size() : 0;
     StreetArt::RegisterMeshes(buildings, roles);
     RegisterBuildingModels(buildings);
+    if (tables) PictureCatalog::Register(*tables);
 
     plan.groundItem = BuildPlot(n);
     plan.levelItem = BuildOverlay(n);

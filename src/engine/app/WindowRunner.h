@@ -18,6 +18,7 @@ namespace wm {
 
 class AudioSystem;
 class Engine;
+class PictureStudio;
 class Renderer;
 
 struct WindowRunSettings {
@@ -49,6 +50,8 @@ public:
 
     // The renderer of the last Run, while this runner lives (null before or without a window).
     const Renderer* renderer() const { return renderer_.get(); }
+    // The studio that renders the pictures of models on demand, while the window is open.
+    PictureStudio* pictures() const { return pictures_.get(); }
 
 private:
     bool Frame(const WindowRunSettings& settings, WindowRunResult& result);
@@ -56,6 +59,7 @@ private:
     Engine& engine_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<PictureStudio> pictures_;
     std::unique_ptr<AudioSystem> audio_;
     std::chrono::steady_clock::time_point lastFrame_{};
 };
