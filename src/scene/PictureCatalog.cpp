@@ -18,14 +18,14 @@
 namespace wm {
 namespace {
 
-// Shops face -x on the street; the studio looks at a model's +z front.
+// Shops face -x on the street; turned a quarter, their front faces the studio's camera.
 PictureModel Shop(int kind, int model, bool silhouette) {
     PictureModel picture;
     picture.build = [kind, model](Node& stage) {
         Node* shop = stage.AddChild("shop");
         // Model numbers past the last drawn one show the fully reformed shop, as on the street.
         shop->AddComponent<MeshRenderer>(StreetArt::BuildingMesh(kind, std::clamp(model, 0, StreetArt::kModels - 1)));
-        shop->SetLocalRotation(glm::quat(glm::radians(glm::vec3(0.0f, -90.0f, 0.0f))));
+        shop->SetLocalRotation(glm::quat(glm::radians(glm::vec3(0.0f, 90.0f, 0.0f))));
     };
     picture.silhouette = silhouette;
     return picture;
@@ -34,7 +34,6 @@ PictureModel Shop(int kind, int model, bool silhouette) {
 PictureModel Role(int role) {
     PictureModel picture;
     picture.build = [role](Node& stage) { WalkerRig::Build(&stage, "role", role).Stride(16.0f); };
-    picture.yaw = 28.0f;
     picture.pitch = 12.0f;
     picture.fill = 0.86f;
     return picture;

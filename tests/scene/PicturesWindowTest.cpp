@@ -29,6 +29,8 @@
 #include "scene/GameScenes.h"
 #include "scene/MainScene.h"
 #include "scene/PictureCatalog.h"
+#include "scene/StreetLayout.h"
+#include "street/PeopleController.h"
 #include "street/PlanMgr.h"
 #include "ui/UIBuild.h"
 #include "ui/UIRoot.h"
@@ -97,6 +99,43 @@ protected:
         return (std::filesystem::temp_directory_path() /
                 (std::string("wm_pictures_") + name + "_" + std::to_string(getpid()) + ".png")).string();
     }
+
+    // Customers of eight roles a little way down the street from its entry, and a camera that
+    // keeps them in view from their side instead of the street's own.
+    void StageWalkers() {
+        PlanMgr& plan = *PlanMgr::Instance;
+        const auto& line = StreetLayout::WalkLine();
+        const glm::vec2 dir = glm::normalize(line[1] - line[0]), side(-dir.y, dir.x);
+        const glm::vec2 start = line[0] + dir * 2.0f;
+        const int roles = std::min(9, ProtobufMsg::Instance->person.items_size());
+        for (int r = 1; r < roles; ++r) {
+            const glm::vec2 at = start + dir * (0.5f * float(r)) + side * (r % 2 ? 0.3f : -0.3f);
+            if (PeopleController* p = plan.GeneratePerson(r, glm::vec3(at.x, 0.0f, at.y), false))
+                staged_.emplace_back(p->node());
+        }
+        if (Camera* street = Camera::main()) street->SetEnabled(false);
+        eye_ = engine.activeScene()->CreateNode("closeCamera");
+        auto* camera = eye_->AddComponent<Camera>();
+        camera->fieldOfView = 32.0f;
+        camera->backgroundColor = {0.55f, 0.75f, 0.4f, 1.0f};
+    }
+    void FollowWalkers() {
+        glm::vec3 mid(0.0f), heading(0.0f);
+        int n = 0;
+        for (const Ref<Node>& w : staged_)
+            if (Node* node = w.Get()) {
+                mid += node->position();
+                heading += node->forward();
+                ++n;
+            }
+        if (!eye_ || n == 0) return;
+        mid /= float(n);
+        const glm::vec3 side = glm::normalize(glm::cross(glm::vec3(0, 1, 0), heading));
+        eye_->SetPosition(mid + side * 10.0f + glm::vec3(0.0f, 4.0f, 0.0f));
+        eye_->LookAt(mid + glm::vec3(0.0f, 0.4f, 0.0f));
+    }
+    std::vector<Ref<Node>> staged_;
+    Node* eye_ = nullptr;
 
     // Every shop kind in its reform models and its grey outline, a row each, then the figures.
     static void SaveContactSheet(const std::string& path) {
@@ -198,8 +237,9 @@ TEST_F(PicturesWindowTest, ShopsOfTwoKindsAndAFigureDiffer) {
     const char* docs = std::getenv("WM_DOCS_DIR");
     int rendered = 0;
     struct Shooter : EngineSystem {
-        std::function<void()> once;
+        std::function<void()> once, every;
         void Render(Engine& e) override {
+            if (every) every();
             if (once && e.activeScene() && e.activeScene()->name() == MainScene::kName) std::exchange(once, nullptr)();
         }
     } shooter;
@@ -212,6 +252,16 @@ TEST_F(PicturesWindowTest, ShopsOfTwoKindsAndAFigureDiffer) {
         }
     };
     engine.AddSystem(&shooter);
+    if (docs) {
+        // For the documentation, a close look at a group of customers mid-stride.
+        settings.screenshotAt = 3.6;
+        settings.screenshotPath = std::string(docs) + "/walkers.png";
+        shooter.once = [&, pictures = shooter.once] {
+            pictures();
+            StageWalkers();
+        };
+        shooter.every = [&] { FollowWalkers(); };
+    }
     WindowRunResult run = runner.Run(settings);
     engine.RemoveSystem(&shooter);
     ASSERT_EQ(run.exitCode, 0) << run.error;
@@ -225,7 +275,7 @@ TEST_F(PicturesWindowTest, ShopsOfTwoKindsAndAFigureDiffer) {
     EXPECT_GT(differ, a->width() * a->height() / 10);
     EXPECT_GT(Opaque(*figure, figure->width() / 2 - 5, figure->height() / 2 - 5, 10), 50);
     EXPECT_EQ(figure->At(1, 1).a, 0);
-    std::filesystem::remove(settings.screenshotPath);
+    if (!docs) std::filesystem::remove(settings.screenshotPath);
     if (docs) SaveContactSheet(std::string(docs) + "/pictures.png");
 }
 

@@ -23,8 +23,8 @@ struct PictureModel {
     std::function<void(Node& stage)> build;
     // Texture pixels per canvas unit of the native size; 2 keeps pictures sharp on big windows.
     float density = 2.0f;
-    // Camera around the model: degrees turned from its front toward its right, and down from level.
-    float yaw = 35.0f;
+    // Camera around the model: degrees turned from its front toward its side, and down from level.
+    float yaw = 28.0f;
     float pitch = 24.0f;
     // Share of the picture's smaller side the model's outline may fill.
     float fill = 0.9f;
