@@ -51,7 +51,7 @@ public:
         }
     }
     void Render(Engine&) override {
-        // Systems render in the order they joined: this one before the studio's turn each frame.
+        // The studio renders at the end of each frame's update, before any system draws.
         if (PictureStudio* studio = runner_.pictures()) {
             mostInOneFrame = std::max(mostInOneFrame, studio->renderedCount() - lastCount_);
             lastCount_ = studio->renderedCount();

@@ -21,7 +21,7 @@ class Node;
 struct PictureModel {
     // Puts the model's nodes (mesh renderers) under `stage`, standing on y = 0, facing +z.
     std::function<void(Node& stage)> build;
-    // Texture pixels per canvas unit of the native size; 2 keeps pictures sharp on big windows.
+    // Texture pixels per canvas unit of the native size; 2 keeps edges smooth and big windows sharp.
     float density = 2.0f;
     // Camera around the model: degrees turned from its front toward its side, and down from level.
     float yaw = 28.0f;

@@ -2,7 +2,7 @@
 #include "engine/render/PictureStudio.h"
 
 #include <algorithm>
-#include <array>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -23,7 +23,6 @@
 namespace wm {
 namespace {
 
-constexpr int kSupersample = 2;
 constexpr float kDistance = 40.0f;
 // The shadow blob reaches this far past a model's footprint (as the mesh batch draws it).
 constexpr float kBlobReach = 1.25f;
@@ -57,25 +56,6 @@ std::vector<glm::vec3> Outline(const Node& set) {
         }
     }
     return points;
-}
-
-// Averages each square of `factor` pixels; colours are weighted by their cover so the edges of a
-// model fade into the transparent background instead of darkening.
-Bitmap Downsample(const Bitmap& big, int factor) {
-    Bitmap small(big.width() / factor, big.height() / factor);
-    for (int y = 0; y < small.height(); ++y)
-        for (int x = 0; x < small.width(); ++x) {
-            glm::vec4 sum(0.0f);
-            for (int j = 0; j < factor; ++j)
-                for (int i = 0; i < factor; ++i) {
-                    glm::vec4 p(big.At(x * factor + i, y * factor + j));
-                    sum += glm::vec4(glm::vec3(p) * p.a, p.a);
-                }
-            const float a = sum.a / float(factor * factor);
-            const glm::vec3 rgb = sum.a > 0.0f ? glm::vec3(sum) / sum.a : glm::vec3(0.0f);
-            small.Set(x, y, glm::u8vec4(glm::clamp(glm::vec4(rgb, a), 0.0f, 255.0f) + 0.5f));
-        }
-    return small;
 }
 
 // Flat blue-grey, with a trace of the shading left so the shape still reads.
@@ -130,8 +110,10 @@ void PictureStudio::RefreshAll() {
     for (const std::string& path : again) Request(path);
 }
 
-void PictureStudio::Render(Engine&) {
+void PictureStudio::EndOfFrame(Engine&) {
+    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kPerFrame && !queue_.empty(); ++i) {
+        if (i > 0 && std::chrono::steady_clock::now() - start > kFrameBudget) break;
         std::string path = std::move(queue_.front());
         queue_.pop_front();
         RenderNow(path);
@@ -204,15 +186,13 @@ Bitmap PictureStudio::Shoot(const PictureModel& model, glm::ivec2 pixels) {
     const glm::vec3 toLight = glm::normalize(-cameraNode->right() * 0.8f + cameraNode->up() * 1.4f - cameraNode->forward());
     sun->SetPosition(set->position() + toLight);
     sun->LookAt(set->position());
-    Bitmap big = renderer_.RenderPicture(*camera, pixels.x * kSupersample, pixels.y * kSupersample,
-                                         SceneLighting::From(light));
+    Bitmap picture = renderer_.RenderPicture(*camera, pixels.x, pixels.y, SceneLighting::From(light));
     stage->SetActive(false);
     // Destroying waits for the frame's end; switched off now, they stay out of the next shot.
     for (Node* n : {set, cameraNode, sun}) {
         n->SetActive(false);
         engine_.persistentScene().Destroy(n);
     }
-    Bitmap picture = Downsample(big, kSupersample);
     if (model.silhouette) Silhouette(picture);
     return picture;
 }

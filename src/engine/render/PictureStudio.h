@@ -1,14 +1,18 @@
 // PictureStudio: renders the pictures registered as PictureModels into their textures, in the
 // window only and on demand: a picture is queued the first time its texture is drawn (or when a
-// screen asks for it) and at most kPerFrame are rendered a frame, after the frame's own drawing,
-// so opening a screen full of pictures never makes a long frame. The next frame draws them.
+// screen asks for it) and a few are rendered a frame (kPerFrame, kFrameBudget), at the end of the next frame's
+// update and before its drawing, which then shows them: the last frame's drawing is done by then,
+// so reading a picture back waits for nothing else, and a screen full of pictures fills in over a
+// few frames instead of making a long one.
 //
 // Each picture is shot in a corner of the persistent scene on its own layer: the model is built,
 // framed by an orthographic camera from three-quarter view so that its outline (and its contact
-// shadow) fills the picture like every other one, lit by a noon sun, rendered at twice the
-// picture's pixels and filtered down onto a transparent background.
+// shadow) fills the picture like every other one, lit by a noon sun, onto a transparent
+// background. Pictures have twice their native size in pixels, so the UI's filtering smooths
+// their edges at the usual window size.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -28,7 +32,10 @@ struct PictureModel;
 
 class PictureStudio : public EngineSystem {
 public:
-    static constexpr int kPerFrame = 2;
+    // Pictures a frame at most, and the time after which no further one starts (one always does).
+    // A shop picture takes about 2 ms under software GL.
+    static constexpr int kPerFrame = 3;
+    static constexpr std::chrono::microseconds kFrameBudget{3000};
     // Layer of the models being shot; the street and the UI never use it.
     static constexpr int kLayer = 30;
 
@@ -37,7 +44,7 @@ public:
     PictureStudio(const PictureStudio&) = delete;
     PictureStudio& operator=(const PictureStudio&) = delete;
 
-    void Render(Engine& engine) override;
+    void EndOfFrame(Engine& engine) override;
 
     // Queues the picture at `spritePath` unless it is rendered or queued already; paths with no
     // registered model are ignored.
