@@ -20,6 +20,7 @@
 #include "engine/world/ParticleEmitter.h"
 #include "scene/PictureCatalog.h"
 #include "scene/StreetLayout.h"
+#include "scene/VehicleRig.h"
 #include "scene/WalkerRig.h"
 #include "scene/art/StreetArt.h"
 #include "street/AnimatorAction.h"
@@ -224,6 +225,7 @@ Node* StreetTemplates::BuildWalker(Node* parent, int role) {
 
 Node* StreetTemplates::BuildCar(Node* parent, int kind) {
     Node* n = Mesh(parent, kind == 0 ? "moneyCar" : "blackCar", kind == 0 ? StreetArt::kMoneyCar : StreetArt::kBlackCar);
+    VehicleRig::AddWheels(n, kind);
     n->AddComponent<PeopleController>()->isCar = true;
     n->AddComponent<NavMeshAgent>()->SetRadius(0.5f);
     return n;

@@ -43,6 +43,7 @@ std::vector<Entry> Entries(int buildingKinds, int roles) {
         {StreetArt::kMoneyCar, VehicleArt::MoneyCar},
         {StreetArt::kBlackCar, VehicleArt::BlackCar},
         {StreetArt::kPeopleBus, VehicleArt::PeopleBus},
+        {StreetArt::kWheel, VehicleArt::Wheel},
         {StreetArt::kLamp, SceneryArt::Lamp},
         {StreetArt::kRoad, [] { return SceneryArt::Road(StreetLayout::WalkLine(), StreetLayout::kWalkHalfWidth); }},
         {StreetArt::kGround, [] { return SceneryArt::Ground({-80.0f, -30.0f}, {40.0f, 35.0f}); }},
@@ -72,6 +73,7 @@ const char* const StreetArt::kLamp = "Street/Lamp";
 const char* const StreetArt::kMoneyCar = "Car/money";
 const char* const StreetArt::kBlackCar = "Car/black";
 const char* const StreetArt::kPeopleBus = "Car/people";
+const char* const StreetArt::kWheel = "Car/wheel";
 
 std::string StreetArt::BuildingMesh(int id, int model) {
     return "Building/" + std::to_string(id) + "/" + std::to_string(model) + "/mesh";

@@ -26,6 +26,7 @@ public:
     static const char* const kMoneyCar;
     static const char* const kBlackCar;
     static const char* const kPeopleBus;
+    static const char* const kWheel;
 };
 
 }  // namespace wm

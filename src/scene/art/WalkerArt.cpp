@@ -40,14 +40,6 @@ Outfit OutfitFor(int role) {
             kHair[(r * 5) % kHair.size()], kHeights[body], kGirths[body], int((r + r / 5) % 5)};
 }
 
-// A triangle of no area across the figure's feet: it draws nothing, but the hips' bounds then
-// reach the ground and span the figure, which is what the contact shadow is sized from.
-void Footprint(Mesh& mesh, float halfWidth) {
-    const auto base = std::uint32_t(mesh.vertices.size());
-    for (float x : {-halfWidth, 0.0f, halfWidth}) mesh.vertices.push_back({{x, 0.0f, 0.0f}, {0, 1, 0}, {0, 0, 0, 1}});
-    for (std::uint32_t i = 0; i < 3; ++i) mesh.indices.push_back(base + i);
-}
-
 void Head(MeshBuilder& b, const Outfit& o, float top) {
     const float h = o.height, head = o.head();
     b.SetColor(o.skin).Box({0, top - head / 2, 0}, {head, head, head});
@@ -79,7 +71,7 @@ Mesh WalkerArt::Build(int role) {
     b.SetColor(o.legs).Box({0, o.legH() - 0.03f, 0}, {0.26f * g, 0.08f, 0.13f});
     if (o.hat == 4) b.SetColor(o.top).Cone({0, o.legH() * 0.45f, 0}, 0.2f * g, o.legH() * 0.95f, 8);
     Mesh mesh = b.Take();
-    Footprint(mesh, 0.2f * g);
+    Footprint(mesh, 0.2f * g, 0.0f);
     return mesh;
 }
 
