@@ -102,14 +102,6 @@ void PictureStudio::Request(std::string_view spritePath) {
     queue_.push_back(std::move(path));
 }
 
-void PictureStudio::RefreshAll() {
-    queue_.clear();
-    std::vector<std::string> again(known_.begin(), known_.end());
-    known_.clear();
-    std::sort(again.begin(), again.end());
-    for (const std::string& path : again) Request(path);
-}
-
 void PictureStudio::EndOfFrame(Engine&) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kPerFrame && !queue_.empty(); ++i) {

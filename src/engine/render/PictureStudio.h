@@ -1,9 +1,9 @@
 // PictureStudio: renders the pictures registered as PictureModels into their textures, in the
-// window only and on demand: a picture is queued the first time its texture is drawn (or when a
-// screen asks for it) and a few are rendered a frame (kPerFrame, kFrameBudget), at the end of the next frame's
-// update and before its drawing, which then shows them: the last frame's drawing is done by then,
-// so reading a picture back waits for nothing else, and a screen full of pictures fills in over a
-// few frames instead of making a long one.
+// window only and on demand: a picture is queued the first time its texture is drawn (or by
+// Request) and a few are rendered a frame (kPerFrame, kFrameBudget), at the end of the next
+// frame's update and before its drawing, which then shows them: the last frame's drawing is done
+// by then, so reading a picture back waits for nothing else, and a screen full of pictures fills
+// in over a few frames instead of making a long one.
 //
 // Each picture is shot in a corner of the persistent scene on its own layer: the model is built,
 // framed by an orthographic camera from three-quarter view so that its outline (and its contact
@@ -51,8 +51,6 @@ public:
     void Request(std::string_view spritePath);
     // Renders it at once (tools, tests); false when no model is registered there.
     bool RenderNow(std::string_view spritePath);
-    // Forgets what was rendered and queues those pictures again (new models, a lost context).
-    void RefreshAll();
 
     int queued() const { return int(queue_.size()); }
     int renderedCount() const { return rendered_; }
