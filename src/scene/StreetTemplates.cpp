@@ -18,7 +18,10 @@
 #include "engine/world/BoxCollider.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/ParticleEmitter.h"
+#include "scene/PictureCatalog.h"
 #include "scene/StreetLayout.h"
+#include "scene/VehicleRig.h"
+#include "scene/WalkerRig.h"
 #include "scene/art/StreetArt.h"
 #include "street/AnimatorAction.h"
 #include "street/BuildingUIController.h"
@@ -32,6 +35,7 @@
 #include "street/HPController.h"
 #include "street/PeopleController.h"
 #include "street/PlanMgr.h"
+#include "street/WalkerPose.h"
 #include "ui/UIBuildingLock.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"
@@ -197,8 +201,16 @@ Node* StreetTemplates::BuildIncomeLabel(Node* parent) {
 }
 
 Node* StreetTemplates::BuildWalker(Node* parent, int role) {
-    Node* n = Mesh(parent, "people" + std::to_string(role), StreetArt::WalkerMesh(role));
+    const WalkerRig rig = WalkerRig::Build(parent, "people" + std::to_string(role), role);
+    Node* n = rig.root;
     n->AddComponent<PeopleController>();
+    auto* pose = n->AddComponent<WalkerPose>();
+    pose->body = rig.body;
+    pose->legL = rig.legL;
+    pose->legR = rig.legR;
+    pose->armL = rig.armL;
+    pose->armR = rig.armR;
+    if (role > 0) pose->idleTexture = StreetArt::WalkerTexture(role, "idle");
     auto* agent = n->AddComponent<NavMeshAgent>();
     agent->SetRadius(0.2f);
     agent->SetAcceleration(8.0f);
@@ -207,8 +219,7 @@ Node* StreetTemplates::BuildWalker(Node* parent, int role) {
     agent->SetObstacleAvoidance(NavMeshAgent::ObstacleAvoidance::None);
     if (role == 0) {
         // Only the thief takes taps; customers must not block each other's sideways shop search.
-        Node* body = Mesh(n, "body", StreetArt::kThiefBody);
-        body->AddComponent<Animator>(ParameterController("player"));
+        rig.body->AddComponent<Animator>(ParameterController("player"));
         n->AddComponent<BoxCollider>(glm::vec3(0.0f, 0.5f, 0.0f), glm::vec3(0.6f, 1.0f, 0.6f));
     }
     return n;
@@ -216,6 +227,7 @@ Node* StreetTemplates::BuildWalker(Node* parent, int role) {
 
 Node* StreetTemplates::BuildCar(Node* parent, int kind) {
     Node* n = Mesh(parent, kind == 0 ? "moneyCar" : "blackCar", kind == 0 ? StreetArt::kMoneyCar : StreetArt::kBlackCar);
+    VehicleRig::AddWheels(n, kind);
     n->AddComponent<PeopleController>()->isCar = true;
     n->AddComponent<NavMeshAgent>()->SetRadius(0.5f);
     return n;
@@ -269,6 +281,7 @@ void StreetTemplates::Wire(PlanMgr& plan) {
     const int buildings = tables ? tables->house.items_size() : 0;
     StreetArt::RegisterMeshes(buildings, roles);
     RegisterBuildingModels(buildings);
+    if (tables) PictureCatalog::Register(*tables);
 
     plan.groundItem = BuildPlot(n);
     plan.levelItem = BuildOverlay(n);
@@ -293,8 +306,8 @@ void StreetTemplates::Wire(PlanMgr& plan) {
     plan.walkTex.clear();
     plan.idleTex.clear();
     for (int r = 1; r < roles; ++r) {
-        plan.walkTex.push_back("Walker/" + std::to_string(r) + "/walk");
-        plan.idleTex.push_back("Walker/" + std::to_string(r) + "/idle");
+        plan.walkTex.push_back(StreetArt::WalkerTexture(r, "walk"));
+        plan.idleTex.push_back(StreetArt::WalkerTexture(r, "idle"));
     }
     if (auto* root = UIRoot::Instance; root && root->uiMain && !root->uiMain->uiPeopleCount)
         root->uiMain->uiPeopleCount = BuildPeopleCount(n);
