@@ -20,9 +20,9 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
     cli.add_option("--app-id", o.appId, "Edition identifier");
     cli.add_option("--screenshot", o.screenshotPath, "Save the frame at --at game seconds as this PNG, then exit");
     cli.add_option("--at", o.screenshotAt, "Game seconds of the --screenshot frame")->check(CLI::NonNegativeNumber);
-    cli.add_flag("--autoplay", o.autoplay, "Headless: a greedy player buys land, builds and upgrades");
+    cli.add_flag("--autoplay", o.autoplay, "A greedy player buys land, builds and upgrades (headless or in the window)");
     cli.add_flag("--skip-tutorial", o.skipTutorial, "Mark the first-run guide as seen before the street starts");
-    cli.add_option("--script", o.scriptPath, "Headless: play the actions of FILE, one a line");
+    cli.add_option("--script", o.scriptPath, "Play the actions of FILE, one a line, at fixed 1/60 s steps (headless or in the window)");
     cli.add_option("--ads", o.ads, "Adverts of the desktop host: ready or none")
         ->check(CLI::IsMember({"ready", "none"}));
     cli.add_option("--store", o.store, "What a purchase on the desktop host does: ok, fail or cancel")

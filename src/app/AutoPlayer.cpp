@@ -1,24 +1,36 @@
-// AutoPlayer: greedy land, shops and upgrades.
+// AutoPlayer: answering screens, buying land and making the best-paying move.
 #include "app/AutoPlayer.h"
 
 #include <algorithm>
 #include <cstdint>
 
+#include "app/GreedyMoves.h"
+#include "app/IncomeEstimate.h"
 #include "config/ProtobufMsg.h"
-#include "engine/store/PlayerPrefs.h"
 #include "player/GameData.h"
+#include "player/MoneyType.h"
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
 #include "ui/UIBuild.h"
 #include "ui/UIGuideView.h"
 #include "ui/UILandLocked.h"
+#include "ui/UILevelUp.h"
 #include "ui/UIRoot.h"
+#include "ui/UISell.h"
 #include "ui/UIShop2.h"
 
 namespace wm {
 
 namespace {
+
 constexpr int kMaxClosesPerThink = 8;
+
+GroundItem* PlotAt(int index) {
+    const PlanMgr* plan = PlanMgr::Instance;
+    if (!plan || index < 0 || index >= int(plan->grounds.size())) return nullptr;
+    return plan->grounds[std::size_t(index)].Get();
+}
+
 }  // namespace
 
 void AutoPlayer::Update(float dt) {
@@ -27,6 +39,21 @@ void AutoPlayer::Update(float dt) {
     wait_ = kThinkPeriod;
     auto* root = UIRoot::Instance;
     if (!root || !PlanMgr::Instance || !GameData::Instance || !ProtobufMsg::Instance) return;
+    CloseScreens();
+    if (BuyLandWithoutGold()) {
+        ++moves_;
+        return;
+    }
+    const IncomeEstimate estimate = IncomeEstimate::OfGame();
+    const std::vector<Move> moves = GreedyMoves::List(estimate);
+    const std::int64_t gold = GameData::Instance->GetMoney(MoneyType::Gold);
+    const Move* best = GreedyMoves::Best(moves, gold, GreedyMoves::Income(estimate));
+    // Short of the best move's price the gold is saved for it rather than spent on a worse one.
+    if (best && best->cost <= gold && Make(*best)) ++moves_;
+}
+
+void AutoPlayer::CloseScreens() {
+    auto* root = UIRoot::Instance;
     // Whatever the game offered (login reward, offline income, a guide step) is closed first. A
     // close may open the next screen (a level-up brings its building notice), so a few closes a
     // think at most: the rest wait for the next one and the frame always ends.
@@ -39,78 +66,70 @@ void AutoPlayer::Update(float dt) {
         // A guide step is answered with its own tap, as a player would; closing it only brings it back.
         if (root->uiGuideView && screen == root->uiGuideView.Get())
             root->uiGuideView->Btn();
+        else if (root->uiLevelUp && screen == root->uiLevelUp.Get())
+            root->uiLevelUp->Close();  // the take button: the diamonds are paid
         else
             root->Close(screen);
     }
-    if (BuyLand() || Build() || Upgrade()) ++moves_;
 }
 
-bool AutoPlayer::BuyLand() {
-    auto* plan = PlanMgr::Instance;
-    auto* data = GameData::Instance;
+bool AutoPlayer::BuyLandWithoutGold() {
+    const GameData* data = GameData::Instance;
     const auto& sites = ProtobufMsg::Instance->site;
-    auto* root = UIRoot::Instance;
-    if (!root->uiLandLock || data->haveGround < 0 || data->haveGround >= sites.items_size()) return false;
+    if (data->haveGround < 0 || data->haveGround >= sites.items_size()) return false;
     const auto& site = sites.items(data->haveGround);
-    if (data->level < site.openlevel() || !data->GetMoneyEnough(std::clamp(site.coin(), 0, 2), site.number()))
+    const int coin = std::clamp(site.coin(), 0, 2);
+    if (coin == MoneyType::Gold || data->level < site.openlevel() || !data->GetMoneyEnough(coin, site.number()))
         return false;
-    for (auto& g : plan->grounds)
-        if (g && g->groundState == 1) {
-            root->uiLandLock->Init(g->groundIndex);
-            root->uiLandLock->Buy();
-            return g->groundState == 2;
-        }
+    for (auto& g : PlanMgr::Instance->grounds)
+        if (g && g->groundState == 1) return BuyLand(g->groundIndex);
     return false;
 }
 
-bool AutoPlayer::Build() {
-    auto* plan = PlanMgr::Instance;
-    auto* data = GameData::Instance;
-    const auto& houses = ProtobufMsg::Instance->house;
-    auto* root = UIRoot::Instance;
-    if (!root->uiBuild) return false;
-    GroundItem* empty = nullptr;
-    for (auto& g : plan->grounds)
-        if (g && g->groundState == 2 && g->buildingId < 0) {
-            empty = g.Get();
-            break;
-        }
-    if (!empty) return false;
-    const int newest = PlayerPrefs::GetInt("Shop_last", 0) + 1;
-    int best = -1;
-    for (int id = 0; id < houses.items_size() && id <= newest; ++id)
-        if (data->GetMoneyEnough(Gold, houses.items(id).needgold()) && plan->canBuild(id) &&
-            (best < 0 || houses.items(id).needgold() > houses.items(best).needgold()))
-            best = id;
-    if (best < 0) return false;
-    root->uiBuild->Init(empty);
-    root->uiBuild->ClickBuyBuilding(best);
-    if (!root->openList.empty()) root->Close(root->uiBuild.Get());
-    return empty->buildingId == best;
+bool AutoPlayer::Make(const Move& move) {
+    switch (move.kind) {
+        case Move::Kind::Land: return BuyLand(move.plot);
+        case Move::Kind::Build: return Build(move.plot, move.what);
+        case Move::Kind::Replace: return Replace(move.plot, move.what);
+        case Move::Kind::Upgrade: return Upgrade(move.plot, move.what);
+    }
+    return false;
 }
 
-bool AutoPlayer::Upgrade() {
-    auto* plan = PlanMgr::Instance;
-    auto* data = GameData::Instance;
+bool AutoPlayer::BuyLand(int plot) {
     auto* root = UIRoot::Instance;
-    if (!root->uiShop2) return false;
-    int bestPlot = -1, bestRow = -1;
-    std::int64_t bestPrice = 0;
-    for (auto& g : plan->grounds) {
-        if (!g || g->buildingId < 0) continue;
-        root->uiShop2->curOpenItem = g.Get();
-        for (int row = 0; row < 4; ++row) {
-            const std::int64_t price = root->uiShop2->LevelUpPrice(row);
-            if (price >= 0 && data->GetMoneyEnough(Gold, price) && (bestRow < 0 || price < bestPrice)) {
-                bestPlot = g->groundIndex;
-                bestRow = row;
-                bestPrice = price;
-            }
-        }
-    }
-    if (bestRow < 0) return false;
-    root->uiShop2->Init(bestPlot);
-    root->uiShop2->LevelUp(bestRow);
+    GroundItem* g = PlotAt(plot);
+    if (!root->uiLandLock || !g) return false;
+    root->uiLandLock->Init(plot);
+    root->uiLandLock->Buy();
+    return g->groundState == 2;
+}
+
+bool AutoPlayer::Build(int plot, int kind) {
+    auto* root = UIRoot::Instance;
+    GroundItem* g = PlotAt(plot);
+    if (!root->uiBuild || !g) return false;
+    root->uiBuild->Init(g);
+    root->uiBuild->ClickBuyBuilding(kind);
+    if (!root->openList.empty()) root->Close(root->uiBuild.Get());
+    return g->buildingId == kind;
+}
+
+bool AutoPlayer::Replace(int plot, int kind) {
+    auto* root = UIRoot::Instance;
+    GroundItem* g = PlotAt(plot);
+    if (!root->uiShop2 || !root->uiSell || !g) return false;
+    root->uiShop2->Init(plot);
+    root->uiShop2->Sell();
+    root->uiSell->Sell();
+    return g->buildingId < 0 && Build(plot, kind);
+}
+
+bool AutoPlayer::Upgrade(int plot, int row) {
+    auto* root = UIRoot::Instance;
+    if (!root->uiShop2 || !PlotAt(plot)) return false;
+    root->uiShop2->Init(plot);
+    root->uiShop2->LevelUp(row);
     root->Close(root->uiShop2.Get());
     return true;
 }

@@ -1,9 +1,13 @@
-// AutoPlayer: a simple greedy player for headless runs. Once a second it closes what is open,
-// then buys the next plot if it can, else builds the dearest affordable shop on an empty plot,
-// else pays for the cheapest affordable upgrade, through the screens a player's taps open.
+// AutoPlayer: the greedy player of headless runs. Once a second it answers what is open (a
+// level-up is taken with its button, so its diamonds are paid), buys the plot for sale when it
+// costs diamonds or smile coins it has, then makes the gold move that pays for itself soonest
+// (GreedyMoves), or saves for it when it cannot pay yet. Everything goes through the screens a
+// player's taps open, and nothing is random, so a run is the same for a seed.
 #pragma once
 
 namespace wm {
+
+struct Move;
 
 class AutoPlayer {
 public:
@@ -13,9 +17,13 @@ public:
     int moves() const { return moves_; }
 
 private:
-    bool BuyLand();
-    bool Build();
-    bool Upgrade();
+    void CloseScreens();
+    bool BuyLandWithoutGold();
+    bool Make(const Move& move);
+    bool BuyLand(int plot);
+    bool Build(int plot, int kind);
+    bool Replace(int plot, int kind);
+    bool Upgrade(int plot, int row);
 
     float wait_ = kThinkPeriod;
     int moves_ = 0;

@@ -1,13 +1,11 @@
-// Fixed-step headless loop, its greedy player and script, and its closing JSON line.
+// Fixed-step headless loop and its closing JSON line.
 #include "app/HeadlessRunner.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "app/AutoPlayer.h"
+#include "app/PlayDriver.h"
 #include "app/ProgressReport.h"
-#include "app/ScriptPlayer.h"
-#include "app/StreetReport.h"
 #include "core/StartupFailure.h"
 #include "player/GameData.h"
 #include "engine/core/Engine.h"
@@ -20,51 +18,38 @@ HeadlessResult HeadlessRunner::Run(double seconds) {
     return Run(options);
 }
 
-std::string HeadlessRunner::State() const {
-    return StreetReport::Json(double(frames_) / engine_.time.fixedRate, frames_);
-}
-
-void HeadlessRunner::Frame(bool autoplay) {
-    if (autoplay && autoPlayer_) autoPlayer_->Update(engine_.time.fixedStep());
+void HeadlessRunner::Frame(ProgressReport* report) {
     engine_.StepFixed();
     ++frames_;
-    if (report_) {
+    if (report) {
         const double seconds = double(frames_) / engine_.time.fixedRate;
         const int level = GameData::Instance ? GameData::Instance->level + 1 : 0;
-        if (report_->Due(seconds, level)) report_->Add(ProgressReport::Capture(seconds));
+        if (report->Due(seconds, level)) report->Add(ProgressReport::Capture(seconds));
     }
 }
 
 HeadlessResult HeadlessRunner::Run(const AppOptions& options) {
     const int rate = engine_.time.fixedRate;
-    AutoPlayer player;
-    autoPlayer_ = &player;
+    PlayDriver driver(engine_, options);
     ProgressReport report;
-    if (!options.reportDir.empty()) report_ = &report;
     HeadlessResult result;
-    bool quit = false;
-    if (!options.scriptPath.empty()) {
-        ScriptPlayer script(
-            engine_, [this, &options] { Frame(options.autoplay); },
-            [this] {
-                std::printf("%s\n", State().c_str());
-                std::fflush(stdout);
-            });
-        std::string error;
-        if (!script.Load(options.scriptPath, error) || !script.Play(error, quit)) {
-            result.failure = error;
-            result.exitCode = 3;
-        }
-    }
-    // Count frames, not summed floats, so 10 seconds are exactly 600 frames.
+    if (!driver.Load(result.failure)) result.exitCode = 3;
+    // Count frames, not summed floats, so 10 seconds are exactly 600 frames. The script plays to
+    // its end, then the run goes on until the seconds are up.
     const long long frames = std::llround(options.seconds * rate);
-    while (result.exitCode == 0 && !quit && frames_ < frames && !engine_.quitRequested()) Frame(options.autoplay);
+    while (result.exitCode == 0 && !engine_.quitRequested()) {
+        const PlayDriver::Next next = driver.BeforeFrame();
+        if (next == PlayDriver::Next::End || (next == PlayDriver::Next::Free && frames_ >= frames)) break;
+        Frame(options.reportDir.empty() ? nullptr : &report);
+    }
+    if (!driver.failure().empty()) {
+        result.failure = driver.failure();
+        result.exitCode = 3;
+    }
     result.frames = frames_;
     result.seconds = double(frames_) / rate;
-    result.stateJson = State();
+    result.stateJson = driver.State();
     engine_.Quit();
-    autoPlayer_ = nullptr;
-    report_ = nullptr;
     if (!options.reportDir.empty() && result.exitCode == 0) {
         std::string error;
         if (!report.Write(options.reportDir, error)) {

@@ -1,5 +1,6 @@
 // Runs the game without a window at a fixed 60 Hz step, as fast as the machine allows, optionally
-// with a greedy player (--autoplay) or a script of taps, drags and keys (--script).
+// with a greedy player (--autoplay) or a script of taps, drags and keys (--script), both played by
+// the PlayDriver the window shares.
 #pragma once
 
 #include <string>
@@ -9,6 +10,7 @@
 namespace wm {
 
 class Engine;
+class ProgressReport;
 
 struct HeadlessResult {
     double seconds = 0.0;
@@ -28,16 +30,12 @@ public:
     // The same with the options' greedy player and script; the script runs first, then the run
     // goes on until options.seconds of game time, unless the script quit.
     HeadlessResult Run(const AppOptions& options);
-    // The JSON line of the state now.
-    std::string State() const;
 
 private:
-    void Frame(bool autoplay);
+    void Frame(ProgressReport* report);
 
     Engine& engine_;
     long long frames_ = 0;
-    class AutoPlayer* autoPlayer_ = nullptr;
-    class ProgressReport* report_ = nullptr;  // --report: sampled after every frame
 };
 
 }  // namespace wm

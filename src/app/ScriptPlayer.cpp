@@ -1,14 +1,19 @@
-// ScriptPlayer: reads the script and feeds its taps, drags and keys through the engine's input.
+// ScriptPlayer: reads the script and feeds its taps, drags and keys, a frame at a time.
 #include "app/ScriptPlayer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputFeed.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
+#include "player/GameData.h"
 #include "street/GroundItem.h"
 #include "street/GuideFlow.h"
 #include "street/PlanMgr.h"
@@ -21,8 +26,37 @@ namespace {
 // Frames a tap needs: the press shows in one, the release in the next, and the screens react in
 // the one after.
 constexpr int kTapFrames = 3;
+constexpr double kLongestWait = 366.0 * 24.0 * 3600.0;  // seconds
+constexpr double kLongestDrag = 60.0;                   // seconds
+
+// The rest of the stream without its leading and trailing blanks.
+std::string Rest(std::istringstream& in) {
+    std::string rest;
+    std::getline(in, rest);
+    const auto first = rest.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    return rest.substr(first, rest.find_last_not_of(" \t\r") - first + 1);
+}
+
+bool NameMatches(const std::string& name, const std::string& pattern) {
+    if (!pattern.empty() && pattern.back() == '*')
+        return name.compare(0, pattern.size() - 1, pattern, 0, pattern.size() - 1) == 0;
+    return name == pattern;
+}
+
+// The first node down `names` from `at`; a wildcard that matches several children tries each.
+Node* FindUnder(Node& at, const std::vector<std::string>& names, std::size_t depth) {
+    if (depth == names.size()) return &at;
+    for (const auto& child : at.children())
+        if (NameMatches(child->name(), names[depth]))
+            if (Node* found = FindUnder(*child, names, depth + 1)) return found;
+    return nullptr;
+}
 
 }  // namespace
+
+ScriptPlayer::ScriptPlayer(Engine& engine, InputFeed& input, Print onState, Capture capture)
+    : engine_(engine), input_(&input), state_(std::move(onState)), capture_(std::move(capture)) {}
 
 bool ScriptPlayer::Load(const std::string& path, std::string& error) {
     std::ifstream in(path);
@@ -35,20 +69,49 @@ bool ScriptPlayer::Load(const std::string& path, std::string& error) {
     return true;
 }
 
-bool ScriptPlayer::Play(std::string& error, bool& quit) {
-    quit = false;
-    for (std::size_t i = 0; i < lines_.size() && !quit; ++i) {
+ScriptPlayer::Status ScriptPlayer::BeforeFrame() {
+    while (status_ == Status::Playing) {
+        if (Continue()) return status_;
+        if (next_ >= lines_.size()) return status_ = Status::Finished;
+        current_ = next_++;
         std::string why;
-        if (!Run(lines_[i], why, quit)) {
-            error = "line " + std::to_string(i + 1) + ": " + lines_[i] + ": " + why;
-            return false;
-        }
+        if (!Run(lines_[current_], why)) Fail(why);
     }
+    return status_;
+}
+
+bool ScriptPlayer::Continue() {
+    if (!feeds_.empty()) {
+        Feed feed = std::move(feeds_.front());
+        feeds_.pop_front();
+        feed(*input_);
+        return true;
+    }
+    if (idle_ > 0) {
+        --idle_;
+        return true;
+    }
+    if (!until_) return false;
+    if (until_()) {
+        until_ = nullptr;
+        return false;
+    }
+    if (untilLeft_-- > 0) return true;
+    Fail(untilWhat_ + " did not come in time");
+    until_ = nullptr;
     return true;
 }
 
-void ScriptPlayer::Frames(int n) {
-    for (int i = 0; i < n && !engine_.quitRequested(); ++i) step_();
+void ScriptPlayer::Fail(const std::string& why) {
+    status_ = Status::Failed;
+    error_ = "line " + std::to_string(current_ + 1) + ": " + lines_[current_] + ": " + why;
+    feeds_.clear();
+    idle_ = 0;
+}
+
+long long ScriptPlayer::Frames(double seconds) const {
+    // A wait of more than a year of frames is as good as forever and stays in range.
+    return std::llround(std::min(seconds, kLongestWait) * engine_.time.fixedRate);
 }
 
 bool ScriptPlayer::OnScreen(glm::vec2 p) const {
@@ -70,9 +133,17 @@ bool ScriptPlayer::PlotPoint(int index, glm::vec2& out) const {
     return WorldPoint(plan->grounds[index]->node()->position() + glm::vec3(0.0f, 0.3f, 0.0f), out);
 }
 
-bool ScriptPlayer::NodePoint(const std::string& path, glm::vec2& out) const {
+Node* ScriptPlayer::FindNode(const std::string& path) const {
     Scene* scene = engine_.activeScene();
-    Node* n = scene ? scene->Find(path) : nullptr;
+    if (!scene || path.empty()) return nullptr;
+    std::vector<std::string> names;
+    std::istringstream parts(path);
+    for (std::string name; std::getline(parts, name, '/');) names.push_back(name);
+    return FindUnder(scene->root(), names, 0);
+}
+
+bool ScriptPlayer::NodePoint(const std::string& path, glm::vec2& out) const {
+    Node* n = FindNode(path);
     if (!n || !n->activeInHierarchy()) return false;
     const auto corners = RectTransform::Of(n)->GetWorldCorners();
     out = glm::vec2((corners[0] + corners[2]) * 0.5f);
@@ -91,50 +162,62 @@ bool ScriptPlayer::GuidePoint(glm::vec2& out, std::string& why) const {
     return true;
 }
 
-void ScriptPlayer::Tap(glm::vec2 point) {
-    Input::Get().Tap(point);
-    Frames(kTapFrames);
-}
-
-bool ScriptPlayer::Run(const std::string& line, std::string& why, bool& quit) {
+bool ScriptPlayer::Run(const std::string& line, std::string& why) {
     std::istringstream in(line);
     std::string verb;
     if (!(in >> verb) || verb[0] == '#') return true;
-    const int rate = engine_.time.fixedRate;
-    if (verb == "wait") {
-        double seconds = -1.0;
-        if (!(in >> seconds) || seconds < 0.0) return why = "wants a number of seconds, 0 or more", false;
-        Frames(int(std::llround(seconds * rate)));
-        return true;
-    }
+    if (verb == "wait") return RunWait(in, why);
+    if (verb == "tap") return RunTap(in, why);
+    if (verb == "drag") return RunDrag(in, why);
+    if (verb == "screenshot") return RunScreenshot(in, why);
     if (verb == "state") return state_(), true;
-    if (verb == "quit") return quit = true, true;
+    if (verb == "quit") return status_ = Status::Quit, true;
     if (verb == "key") {
         std::string key;
         if (!(in >> key) || key != "back") return why = "only \"key back\" is known", false;
-        Input::Get().KeyDown(KeyCode::Escape);
-        Frames(1);
-        Input::Get().KeyUp(KeyCode::Escape);
-        Frames(kTapFrames - 1);
+        feeds_.push_back([](InputFeed& input) { input.KeyDown(KeyCode::Escape); });
+        feeds_.push_back([](InputFeed& input) { input.KeyUp(KeyCode::Escape); });
+        idle_ = kTapFrames - 2;
         return true;
     }
-    if (verb == "drag") {
-        glm::vec2 a, b;
-        double seconds = 0.0;
-        if (!(in >> a.x >> a.y >> b.x >> b.y >> seconds) || seconds < 0.0)
-            return why = "wants X1 Y1 X2 Y2 SECONDS", false;
-        const int frames = std::max(1, int(std::llround(seconds * rate)));
-        Input::Get().PointerDown(a);
-        Frames(1);
-        for (int i = 1; i <= frames; ++i) {
-            Input::Get().PointerMove(a + (b - a) * (float(i) / float(frames)));
-            Frames(1);
-        }
-        Input::Get().PointerUp(b);
-        Frames(kTapFrames - 1);
+    return why = "unknown action \"" + verb + "\"", false;
+}
+
+bool ScriptPlayer::RunWait(std::istringstream& in, std::string& why) {
+    std::string first;
+    in >> first;
+    double seconds = -1.0;
+    if (first != "node" && first != "gold") {
+        std::istringstream number(first);
+        if (!(number >> seconds) || seconds < 0.0 || !number.eof()) return why = "wants a number of seconds, 0 or more", false;
+        idle_ = Frames(seconds);
         return true;
     }
-    if (verb != "tap") return why = "unknown action \"" + verb + "\"", false;
+    // The last word is the longest wait; a node path is everything before it.
+    const std::string rest = Rest(in);
+    const auto cut = rest.find_last_of(" \t");
+    std::istringstream number(cut == std::string::npos ? std::string() : rest.substr(cut + 1));
+    if (cut == std::string::npos || !(number >> seconds) || seconds < 0.0 || !number.eof())
+        return why = "wants " + first + (first == "node" ? " PATH" : " N") + " and a number of seconds, 0 or more", false;
+    const std::string what = rest.substr(0, rest.find_last_not_of(" \t", cut) + 1);
+    if (first == "node") {
+        until_ = [this, what] {
+            glm::vec2 unused;
+            return NodePoint(what, unused);
+        };
+        untilWhat_ = "node \"" + what + "\"";
+    } else {
+        std::int64_t gold = 0;
+        std::istringstream amount(what);
+        if (!(amount >> gold) || !amount.eof()) return why = "wants gold N SECONDS", false;
+        until_ = [gold] { return GameData::Instance && GameData::Instance->GetMoney(Gold) >= gold; };
+        untilWhat_ = std::to_string(gold) + " gold";
+    }
+    untilLeft_ = Frames(seconds);
+    return true;
+}
+
+bool ScriptPlayer::RunTap(std::istringstream& in, std::string& why) {
     std::string what;
     in >> what;
     glm::vec2 point;
@@ -143,8 +226,8 @@ bool ScriptPlayer::Run(const std::string& line, std::string& why, bool& quit) {
         if (!(in >> index)) return why = "wants a plot number", false;
         if (!PlotPoint(index, point)) return why = "no plot " + std::to_string(index) + " on the screen", false;
     } else if (what == "node") {
-        std::string path;
-        if (!(in >> path)) return why = "wants a node path", false;
+        const std::string path = Rest(in);
+        if (path.empty()) return why = "wants a node path", false;
         if (!NodePoint(path, point)) return why = "no active node \"" + path + "\" on the screen", false;
     } else if (what == "world") {
         glm::vec3 world;
@@ -155,8 +238,43 @@ bool ScriptPlayer::Run(const std::string& line, std::string& why, bool& quit) {
     } else {
         return why = "tap wants plot, node, world or guide", false;
     }
-    Tap(point);
+    // Press and release go out together; the input keeps them a frame apart, as a quick click.
+    feeds_.push_back([point](InputFeed& input) {
+        input.PointerDown(point);
+        input.PointerUp(point);
+    });
+    idle_ = kTapFrames - 1;
     return true;
+}
+
+bool ScriptPlayer::RunDrag(std::istringstream& in, std::string& why) {
+    glm::vec2 a, b;
+    double seconds = 0.0;
+    if (!(in >> a.x >> a.y >> b.x >> b.y >> seconds) || seconds < 0.0) return why = "wants X1 Y1 X2 Y2 SECONDS", false;
+    // Every frame of a drag is queued at once, so its length is bounded.
+    if (seconds > kLongestDrag) return why = "a drag lasts at most " + std::to_string(int(kLongestDrag)) + " seconds", false;
+    const int frames = int(std::max(1LL, Frames(seconds)));
+    feeds_.push_back([a](InputFeed& input) { input.PointerDown(a); });
+    for (int i = 1; i <= frames; ++i) {
+        const glm::vec2 at = a + (b - a) * (float(i) / float(frames));
+        feeds_.push_back([at](InputFeed& input) { input.PointerMove(at); });
+    }
+    feeds_.push_back([b](InputFeed& input) { input.PointerUp(b); });
+    idle_ = kTapFrames - 2;
+    return true;
+}
+
+bool ScriptPlayer::RunScreenshot(std::istringstream& in, std::string& why) {
+    const std::string path = Rest(in);
+    if (path.empty()) return why = "wants a file name", false;
+    if (!capture_) {
+        Log::Info("script line {}: screenshot \"{}\" skipped: no window to take it from", current_ + 1, path);
+        return true;
+    }
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    return capture_(path, why);
 }
 
 }  // namespace wm

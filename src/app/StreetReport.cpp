@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include "audio/SoundMgr.h"
+#include "locale/LanguageMgr.h"
 #include "player/GameData.h"
 #include "street/GroundItem.h"
 #include "street/PeopleController.h"
@@ -60,6 +62,8 @@ int GuideShowing() {
 std::string StreetReport::Json(double seconds, long long frames) {
     const GameData* data = GameData::Instance;
     PlanMgr* plan = PlanMgr::Instance;
+    const LanguageMgr* lang = LanguageMgr::Instance;
+    const SoundMgr* sound = SoundMgr::Instance;
     int opened = 0, walkers = 0, buildings = 0;
     std::int64_t perSecond = 0;
     if (plan) {
@@ -71,10 +75,12 @@ std::string StreetReport::Json(double seconds, long long frames) {
     return fmt::format(
         "{{\"seconds\":{},\"frames\":{},\"gold\":{},\"smile\":{},\"diamond\":{},\"level\":{},\"exp\":{},"
         "\"plots_open\":{},\"buildings\":{},\"walkers\":{},\"served\":{},\"income_per_second\":{},"
-        "\"open_screens\":{},\"guide\":{},\"plots\":{}}}",
+        "\"open_screens\":{},\"guide\":{},\"plots\":{},\"language\":{},\"sound\":{},\"music\":{}}}",
         seconds, frames, data ? data->GetMoney(Gold) : 0, data ? data->GetMoney(Smile) : 0,
         data ? data->GetMoney(Diamond) : 0, data ? data->level + 1 : 0, data ? data->exp : 0, opened, buildings,
-        walkers, PeopleController::servedCount, perSecond, OpenScreens(), GuideShowing(), Plots(plan));
+        walkers, PeopleController::servedCount, perSecond, OpenScreens(), GuideShowing(), Plots(plan),
+        Quote(lang ? std::string(LanguageMgr::LanguageName(lang->type)) : std::string()),
+        sound ? sound->switchAudio : false, sound ? sound->switchBGM : false);
 }
 
 }  // namespace wm

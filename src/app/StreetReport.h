@@ -7,8 +7,8 @@ namespace wm {
 
 class StreetReport {
 public:
-    // {"seconds":..,"frames":..,"gold":..,...,"plots":[{"index":..,...}]}; fields of managers that
-    // are missing read as 0 or empty.
+    // {"seconds":..,"frames":..,"gold":..,...,"plots":[{"index":..,...}],"language":"en",
+    // "sound":true,"music":true}; fields of managers that are missing read as 0, false or empty.
     static std::string Json(double seconds, long long frames);
 };
 

@@ -7,11 +7,8 @@
 #include "app/AppServices.h"
 #include "app/GameLaunch.h"
 #include "app/HeadlessRunner.h"
-#include "core/StartupFailure.h"
-#include "engine/app/WindowRunner.h"
+#include "app/WindowedGame.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/store/PlayerPrefs.h"
 #include "locale/LanguageMgr.h"
 
 int main(int argc, char** argv) {
@@ -28,24 +25,11 @@ int main(int argc, char** argv) {
 
     wm::Engine engine;
     wm::AppServices services(engine, options);
-    // The first-run guide reads this key when the street starts.
-    if (options.skipTutorial) wm::PlayerPrefs::SetInt("GameGuide", 1);
     wm::LaunchGame(engine, options);
 
     if (!options.headless) {
-        if (options.clockText.empty()) {  // a window lives in real time
-            engine.clock.FollowWallClock();
-            engine.clockFollowsFrames = false;
-        }
-        wm::WindowRunSettings settings;
-        settings.screenshotPath = options.screenshotPath;
-        settings.screenshotAt = options.screenshotAt;
-        wm::WindowRunResult run = wm::WindowRunner(engine).Run(settings);
-        if (wm::StartupFailure::failed()) {
-            std::fprintf(stderr, "wendlemark: %s\n", wm::StartupFailure::line().c_str());
-            return 1;
-        }
-        if (run.exitCode != 0) std::fprintf(stderr, "wendlemark: %s\n", run.error.c_str());
+        wm::WindowedResult run = wm::WindowedGame(engine).Run(options);
+        if (run.exitCode != 0) std::fprintf(stderr, "wendlemark: %s\n", run.failure.c_str());
         return run.exitCode;
     }
 

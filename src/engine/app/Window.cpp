@@ -1,8 +1,10 @@
-// Window: SDL set-up, the GL context, and the translation of SDL events for the engine.
+// Window: SDL set-up, the GL context, the translation of SDL events for the engine, and the
+// synthetic events of scripted play.
 #include "engine/app/Window.h"
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/core/Engine.h"
@@ -108,6 +110,15 @@ void Window::HandleWindowEvent(const SDL_Event& event, Engine& engine) {
 }
 
 namespace {
+SDL_Keycode SymFor(KeyCode key) {
+    switch (key) {
+        case KeyCode::Escape: return SDLK_ESCAPE;
+        case KeyCode::Space: return SDLK_SPACE;
+        case KeyCode::Return: return SDLK_RETURN;
+        default: return SDLK_UNKNOWN;
+    }
+}
+
 bool KeyFor(SDL_Keycode sym, KeyCode& key) {
     switch (sym) {
         case SDLK_ESCAPE:
@@ -161,5 +172,57 @@ void Window::Handle(const SDL_Event& e, Engine& engine, Input& input) {
         default: break;
     }
 }
+
+glm::vec2 Window::ToWindow(glm::vec2 screen) const {
+    glm::vec2 scale = drawable_.x > 0 && drawable_.y > 0 ? glm::vec2(windowSize_) / glm::vec2(drawable_) : glm::vec2(1);
+    return {screen.x * scale.x, (float(drawable_.y) - screen.y) * scale.y};
+}
+
+// Mouse events for pointer 0, finger events for the others, as SDL reports a person's input.
+void Window::PostPointer(unsigned type, glm::vec2 screen, int pointerId) {
+    const glm::vec2 at = ToWindow(screen);
+    SDL_Event e{};
+    if (pointerId == 0) {
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.type = SDL_MOUSEMOTION;
+            e.motion.windowID = SDL_GetWindowID(window_);
+            e.motion.x = int(std::lround(at.x));
+            e.motion.y = int(std::lround(at.y));
+        } else {
+            e.button.type = type;
+            e.button.windowID = SDL_GetWindowID(window_);
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = int(std::lround(at.x));
+            e.button.y = int(std::lround(at.y));
+        }
+    } else {
+        const Uint32 finger = type == SDL_MOUSEBUTTONDOWN ? SDL_FINGERDOWN : type == SDL_MOUSEBUTTONUP ? SDL_FINGERUP : SDL_FINGERMOTION;
+        e.tfinger.type = finger;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = pointerId;
+        e.tfinger.x = windowSize_.x > 0 ? at.x / float(windowSize_.x) : 0.0f;
+        e.tfinger.y = windowSize_.y > 0 ? at.y / float(windowSize_.y) : 0.0f;
+        e.tfinger.pressure = 1.0f;
+    }
+    if (SDL_PushEvent(&e) < 0) Log::Warning("Window: a synthetic event was dropped ({})", SDL_GetError());
+}
+
+void Window::PostKey(unsigned type, KeyCode key) {
+    SDL_Event e{};
+    e.key.type = type;
+    e.key.windowID = SDL_GetWindowID(window_);
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = SymFor(key);
+    if (e.key.keysym.sym == SDLK_UNKNOWN) return;
+    if (SDL_PushEvent(&e) < 0) Log::Warning("Window: a synthetic key was dropped ({})", SDL_GetError());
+}
+
+void Window::PointerDown(glm::vec2 position, int pointerId) { PostPointer(SDL_MOUSEBUTTONDOWN, position, pointerId); }
+void Window::PointerMove(glm::vec2 position, int pointerId) { PostPointer(SDL_MOUSEMOTION, position, pointerId); }
+void Window::PointerUp(glm::vec2 position, int pointerId) { PostPointer(SDL_MOUSEBUTTONUP, position, pointerId); }
+void Window::KeyDown(KeyCode key) { PostKey(SDL_KEYDOWN, key); }
+void Window::KeyUp(KeyCode key) { PostKey(SDL_KEYUP, key); }
 
 }  // namespace wm

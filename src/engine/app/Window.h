@@ -2,6 +2,9 @@
 // engine's input (mouse as the primary pointer, touches as further pointers, Escape and the
 // phone's back key as KeyCode::Escape), pauses the engine while the window is minimised or out
 // of focus, and runs the quit handlers when the window is closed.
+//
+// As an InputFeed it posts synthetic SDL events (scripted play): they come back through the next
+// PumpEvents and the same translation as a person's clicks, touches and keys.
 #pragma once
 
 #include <memory>
@@ -9,6 +12,8 @@
 #include <unordered_map>
 
 #include <glm/glm.hpp>
+
+#include "engine/input/InputFeed.h"
 
 typedef struct SDL_Window SDL_Window;
 typedef void* SDL_GLContext;
@@ -19,7 +24,7 @@ namespace wm {
 class Engine;
 class Input;
 
-class Window {
+class Window : public InputFeed {
 public:
     struct Settings {
         // Window size in screen points; portrait like a phone.
@@ -32,7 +37,7 @@ public:
 
     // Null and one line in `error` when there is no display or no GL 3.3 core context.
     static std::unique_ptr<Window> Open(const Settings& settings, std::string& error);
-    ~Window();
+    ~Window() override;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
@@ -43,12 +48,23 @@ public:
     glm::ivec2 drawableSize() const;
     bool closed() const { return closed_; }
 
+    // Synthetic events, positions in the engine's screen pixels (bottom-left origin).
+    void PointerDown(glm::vec2 position, int pointerId = 0) override;
+    void PointerMove(glm::vec2 position, int pointerId = 0) override;
+    void PointerUp(glm::vec2 position, int pointerId = 0) override;
+    void KeyDown(KeyCode key) override;
+    void KeyUp(KeyCode key) override;
+
 private:
     Window() = default;
     void Handle(const SDL_Event& event, Engine& engine, Input& input);
     void HandleWindowEvent(const SDL_Event& event, Engine& engine);
     // SDL's top-left window points to the engine's bottom-left framebuffer pixels.
     glm::vec2 ToScreen(float x, float y) const;
+    // The reverse: engine screen pixels to SDL's top-left window points.
+    glm::vec2 ToWindow(glm::vec2 screen) const;
+    void PostPointer(unsigned type, glm::vec2 screen, int pointerId);
+    void PostKey(unsigned type, KeyCode key);
     int PointerFor(long long fingerId);
 
     SDL_Window* window_ = nullptr;

@@ -1,4 +1,4 @@
-// WindowRunner: start-up, frame pacing, pause idling and the scripted screenshot.
+// WindowRunner: start-up, frame pacing, pause idling, the player from outside and screenshots.
 #include "engine/app/WindowRunner.h"
 
 #include <chrono>
@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/PictureStudio.h"
 #include "engine/render/Renderer.h"
 
 namespace wm {
@@ -23,6 +24,7 @@ WindowRunner::WindowRunner(Engine& engine) : engine_(engine) {}
 
 WindowRunner::~WindowRunner() {
     audio_.reset();
+    pictures_.reset();
     renderer_.reset();
     window_.reset();
 }
@@ -30,6 +32,7 @@ WindowRunner::~WindowRunner() {
 WindowRunResult WindowRunner::Run(const WindowRunSettings& settings, const std::function<void(Renderer&)>& onReady) {
     auto start = Clock::now();
     WindowRunResult result;
+    pictures_.reset();
     window_ = Window::Open(settings.window, result.error);
     if (!window_) {
         result.exitCode = 1;
@@ -40,6 +43,7 @@ WindowRunResult WindowRunner::Run(const WindowRunSettings& settings, const std::
         result.exitCode = 1;
         return result;
     }
+    pictures_ = std::make_unique<PictureStudio>(engine_, *renderer_);
     // The game's sound manager plays through whatever system is current; give it a real device.
     if (!AudioSystem::Current()) {
         std::unique_ptr<AudioDevice> device = MixerAudioDevice::Open();
@@ -50,6 +54,8 @@ WindowRunResult WindowRunner::Run(const WindowRunSettings& settings, const std::
     engine_.screenWidth = size.x;
     engine_.screenHeight = size.y;
     if (onReady) onReady(*renderer_);
+    // A player from outside is asked before the first frame is ever idled.
+    lastMode_ = settings.beforeFrame ? NextFrame::Fixed : NextFrame::Paced;
     while (!engine_.quitRequested()) {
         bool more = Frame(settings, result);
         if (result.frames == 1 && result.secondsToFirstFrame == 0.0) result.secondsToFirstFrame = Since(start);
@@ -59,34 +65,61 @@ WindowRunResult WindowRunner::Run(const WindowRunSettings& settings, const std::
     return result;
 }
 
+bool WindowRunner::IdleWhilePaused() {
+    if (!engine_.paused()) return false;
+    // In the background the game does nothing; wake up now and then for the restore event.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    lastFrame_ = Clock::now();
+    return true;
+}
+
 bool WindowRunner::Frame(const WindowRunSettings& settings, WindowRunResult& result) {
     auto frameStart = Clock::now();
     window_->PumpEvents(engine_, Input::Get());
     if (window_->closed()) return false;
-    bool scripted = !settings.screenshotPath.empty();
-    if (engine_.paused() && !scripted) {
-        // In the background the game does nothing; wake up now and then for the restore event.
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        lastFrame_ = Clock::now();
-        return true;
+    const bool shooting = !settings.screenshotPath.empty();
+    if (lastMode_ == NextFrame::Paced && !shooting && IdleWhilePaused()) return true;
+    NextFrame mode = settings.beforeFrame ? settings.beforeFrame() : NextFrame::Paced;
+    if (mode == NextFrame::Stop) return false;
+    if (shooting) mode = NextFrame::Fixed;
+    lastMode_ = mode;
+    if (settings.beforeFrame) {
+        // What the player posted comes through the window's own event path, in this frame.
+        window_->PumpEvents(engine_, Input::Get());
+        if (window_->closed()) return false;
     }
-    float dt = scripted || result.frames == 0 ? engine_.time.fixedStep()
-                                              : float(std::chrono::duration<double>(frameStart - lastFrame_).count());
+    const bool fixed = mode == NextFrame::Fixed;
+    float dt = fixed || result.frames == 0 ? engine_.time.fixedStep()
+                                           : float(std::chrono::duration<double>(frameStart - lastFrame_).count());
     lastFrame_ = frameStart;
     engine_.Step(dt);
     ++result.frames;
-    if (scripted && engine_.time.time + 1e-6 >= settings.screenshotAt) {
+    if (shooting && engine_.time.time + 1e-6 >= settings.screenshotAt) {
         bool saved = renderer_->ReadFrame().SavePng(settings.screenshotPath);
         Log::Info("screenshot at {:.3f} s of game time: {}", engine_.time.time, settings.screenshotPath);
         if (!saved) result.exitCode = 1;
         return false;
     }
     window_->Swap();
-    if (settings.frameCap > 0 && !scripted) {
+    if (settings.frameCap > 0 && !fixed) {
         auto budget = std::chrono::duration<double>(1.0 / settings.frameCap);
         auto spent = Clock::now() - frameStart;
         if (spent < budget) std::this_thread::sleep_for(budget - spent);
     }
+    return true;
+}
+
+bool WindowRunner::SaveFrame(const std::string& path, std::string& error) {
+    if (!renderer_ || !window_) {
+        error = "no window to take a screenshot from";
+        return false;
+    }
+    renderer_->Render(engine_);
+    if (!renderer_->ReadFrame().SavePng(path)) {
+        error = "cannot write the screenshot \"" + path + "\"";
+        return false;
+    }
+    Log::Info("screenshot at {:.3f} s of game time: {}", engine_.time.time, path);
     return true;
 }
 

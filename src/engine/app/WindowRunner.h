@@ -5,6 +5,11 @@
 //
 // With a screenshot path it steps a fixed 1/60 s instead, so the picture at a game time is the
 // same on every machine, saves that frame as PNG and quits.
+//
+// A player from outside (a script, the greedy player) joins through beforeFrame: it is asked
+// before each frame's events are pumped, so what it posts to window() arrives in that very frame,
+// and it chooses the frame's step: a fixed 1/60 s as fast as frames draw (scripted play, the
+// same on every machine), the real frame time, or the end of the run.
 #pragma once
 
 #include <chrono>
@@ -18,7 +23,15 @@ namespace wm {
 
 class AudioSystem;
 class Engine;
+class PictureStudio;
 class Renderer;
+
+// What the player from outside wants of the coming frame.
+enum class NextFrame {
+    Fixed,  // a fixed 1/60 s step, not paced and not idling while paused
+    Paced,  // the real frame time, at most frameCap a second; idles while paused
+    Stop,   // end the run
+};
 
 struct WindowRunSettings {
     Window::Settings window;
@@ -28,6 +41,8 @@ struct WindowRunSettings {
     double screenshotAt = 0.0;
     // Frames a second at most; 0 leaves pacing to vsync alone.
     int frameCap = 60;
+    // Asked before every frame (not while idling in the background). Empty: always Paced.
+    std::function<NextFrame()> beforeFrame;
 };
 
 struct WindowRunResult {
@@ -49,15 +64,27 @@ public:
 
     // The renderer of the last Run, while this runner lives (null before or without a window).
     const Renderer* renderer() const { return renderer_.get(); }
+    // The open window during Run (null before and without one); scripted input is posted to it.
+    Window* window() const { return window_.get(); }
+    // Draws the game as it stands now and saves the picture as a PNG (scripted screenshots; the
+    // frame on screen has been swapped away). False with `error` set without a window or when the
+    // file cannot be written.
+    bool SaveFrame(const std::string& path, std::string& error);
+    // The studio that renders the pictures of models on demand, while the window is open.
+    PictureStudio* pictures() const { return pictures_.get(); }
 
 private:
     bool Frame(const WindowRunSettings& settings, WindowRunResult& result);
+    // Handles events while paused in the background; true when the frame should idle.
+    bool IdleWhilePaused();
 
     Engine& engine_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<PictureStudio> pictures_;
     std::unique_ptr<AudioSystem> audio_;
     std::chrono::steady_clock::time_point lastFrame_{};
+    NextFrame lastMode_ = NextFrame::Paced;
 };
 
 }  // namespace wm

@@ -25,12 +25,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/input/InputFeed.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 
 namespace wm {
 
-class Input : public Component, public EngineSystem {
+class Input : public Component, public EngineSystem, public InputFeed {
     WM_COMPONENT(Input)
 public:
     Input();
@@ -42,13 +43,13 @@ public:
     static Node* SystemNode(Engine& engine);
 
     // --- feeding (window, scripted play, tests); positions in screen pixels, bottom-left origin
-    void PointerDown(glm::vec2 position, int pointerId = 0);
-    void PointerMove(glm::vec2 position, int pointerId = 0);
-    void PointerUp(glm::vec2 position, int pointerId = 0);
+    void PointerDown(glm::vec2 position, int pointerId = 0) override;
+    void PointerMove(glm::vec2 position, int pointerId = 0) override;
+    void PointerUp(glm::vec2 position, int pointerId = 0) override;
     // A press and release at one point: a Down frame, then an Up frame.
     void Tap(glm::vec2 position, int pointerId = 0);
-    void KeyDown(KeyCode key);
-    void KeyUp(KeyCode key);
+    void KeyDown(KeyCode key) override;
+    void KeyUp(KeyCode key) override;
 
     // --- per-frame queries, like Unity's static Input
     static bool GetMouseButtonDown(int button);

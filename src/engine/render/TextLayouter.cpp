@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
+
 namespace wm {
 namespace {
 
@@ -86,11 +88,18 @@ void TextLayouter::ShapeItem(std::size_t begin, std::size_t end, int face, int r
     hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
     hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
     for (unsigned i = 0; i < count; ++i) {
-        if (info[i].codepoint == 0 && !IsSpace(codePoints_[info[i].cluster])) ++missing_;
+        if (info[i].codepoint == 0 && !IsSpace(codePoints_[info[i].cluster])) CountMissing(codePoints_[info[i].cluster]);
         shaped_.push_back({face, info[i].codepoint, int(info[i].cluster), float(pos[i].x_advance) / 64.0f,
                            float(pos[i].x_offset) / 64.0f, float(pos[i].y_offset) / 64.0f, run});
     }
     hb_buffer_destroy(buffer);
+}
+
+void TextLayouter::CountMissing(char32_t codePoint) {
+    ++missing_;
+    // Once per character: a label redrawn every frame must not flood the log.
+    if (reported_.insert(codePoint).second)
+        Log::Warning("text: no font has U+{:04X}; it is drawn as a box", static_cast<std::uint32_t>(codePoint));
 }
 
 void TextLayouter::ShapeParagraph(std::size_t begin, std::size_t end, int pixelSize) {

@@ -1,9 +1,11 @@
 // TextLayouter: turns a UI text into a TextLayout. Each character takes the first font of the
 // chain that has it (combining marks stay with their base), runs are shaped with HarfBuzz, lines
 // break at spaces and between Chinese, Japanese and Thai characters, then are aligned in the box.
+// A character no font has is counted in the layout and logged once per layouter, naming it.
 #pragma once
 
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/FontChain.h"
@@ -38,6 +40,7 @@ private:
     bool BreakBefore(std::size_t glyph) const;
     TextLayout Place(const TextLayoutSettings& settings, int pixelSize);
     TextLayout LayoutAt(const TextLayoutSettings& settings, int pixelSize);
+    void CountMissing(char32_t codePoint);
 
     const FontChain& fonts_;
     std::vector<TextRun> runs_;
@@ -48,6 +51,7 @@ private:
     std::vector<std::size_t> paragraphGlyphs_;  // per paragraph, its first glyph
     std::vector<Line> lines_;
     int missing_ = 0;
+    std::unordered_set<char32_t> reported_;  // missing characters already logged
 };
 
 }  // namespace wm

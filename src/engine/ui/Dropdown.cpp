@@ -83,6 +83,7 @@ void Dropdown::Show() {
     }
     Node* list = BuildList();
     if (!list) return;
+    KeepOnCanvas(*list, *root);
     OverrideSorting(*list, kListOrder);
     list_.Reset(list);
     AddBlocker(*root->node());
@@ -105,6 +106,19 @@ void Dropdown::OnCloned(const CloneMap& map) {
     map.Remap(listTemplate);
     list_.Reset();
     blocker_.Reset();
+}
+
+void Dropdown::KeepOnCanvas(Node& list, const Canvas& root) {
+    RectTransform* rt = RectTransform::Of(&list);
+    const auto box = rt->GetWorldCorners();  // bottom-left, top-left, top-right, bottom-right
+    const auto screen = RectTransform::Of(root.node())->GetWorldCorners();
+    const float bottom = box[0].y, top = box[1].y, floor = screen[0].y, ceiling = screen[1].y;
+    if (bottom >= floor - 0.5f || top <= bottom) return;
+    // Too low for the canvas: open above the dropdown instead, or as high as the canvas lets it.
+    const float above = rectTransform()->GetWorldCorners()[1].y;
+    const float lift = above + (top - bottom) <= ceiling ? above - bottom : std::min(floor - bottom, ceiling - top);
+    const float unitsPerPixel = rt->rect().height / (top - bottom);
+    rt->SetAnchoredPosition(rt->anchoredPosition() + glm::vec2(0.0f, lift * unitsPerPixel));
 }
 
 Node* Dropdown::BuildList() { return listTemplate ? BuildFromTemplate() : BuildPlainList(); }

@@ -1,5 +1,6 @@
 // Dropdown: a button showing the chosen option; tapping it opens a list of the options above
-// everything else, tapping an option chooses it, tapping elsewhere closes the list.
+// everything else, tapping an option chooses it, tapping elsewhere closes the list. The list hangs
+// below the dropdown, or above it when below it would leave the canvas.
 #pragma once
 
 #include <string>
@@ -14,6 +15,8 @@
 #include "engine/ui/UIEvent.h"
 
 namespace wm {
+
+class Canvas;
 
 class Dropdown : public Selectable, public IPointerClickHandler {
     WM_COMPONENT(Dropdown)
@@ -57,6 +60,8 @@ public:
 private:
     void Set(int value, bool notify);
     Node* BuildList();
+    // Moves an open list that would reach past the canvas's bottom edge back onto the canvas.
+    void KeepOnCanvas(Node& list, const Canvas& root);
     Node* BuildFromTemplate();
     Node* BuildPlainList();
     void AddItem(Node& parent, Node* itemTemplate, int index, float itemHeight);

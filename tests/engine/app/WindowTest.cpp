@@ -9,6 +9,7 @@
 
 #include "engine/app/DemoScene.h"
 #include "engine/app/VirtualDisplay.h"
+#include "engine/app/Window.h"
 #include "engine/app/WindowRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
@@ -301,6 +302,79 @@ TEST_F(WindowTest, EventsBecomeInputResizePauseAndQuit) {
     EXPECT_TRUE(probe->quit) << "closing the window runs the quit handlers";
     EXPECT_TRUE(engine.quitRequested());
     EXPECT_EQ(probe->frame, 9);
+}
+
+// What a player from outside posts to the window comes back as input in the very frame it was
+// posted for, at the same screen point; its frames are fixed steps; SaveFrame draws what is there.
+TEST_F(WindowTest, APlayerFromOutsidePostsThroughTheWindowAndStepsFixedFrames) {
+    Engine engine;
+    DemoScene::Build(engine);
+    WindowRunner runner(engine);
+    WindowRunSettings settings;
+    const glm::vec2 click{123.0f, 456.0f}, finger{200.0f, 300.0f};
+    const std::string shot = ShotPath("posted");
+    std::string error;
+    int asked = 0;
+    bool pressed = false, released = false, keyDown = false, keyUp = false, saved = false;
+    glm::vec2 pressedAt{0.0f}, fingerAt{0.0f};
+    int fingers = 0;
+    std::vector<float> steps;
+    settings.beforeFrame = [&] {
+        Window* window = runner.window();
+        if (asked > 0) steps.push_back(engine.time.unscaledDeltaTime);
+        // Each answer reads the frame before: what the posting before it brought.
+        switch (asked++) {
+            case 0:
+                window->PointerDown(click);
+                window->PointerUp(click);
+                break;
+            case 1:
+                pressed = Input::GetMouseButtonDown(0);
+                pressedAt = Input::mousePosition();
+                break;
+            case 2:
+                released = Input::GetMouseButtonUp(0);
+                window->PointerDown(finger, 1);
+                break;
+            case 3:
+                fingers = Input::touchCount();
+                if (fingers > 0) fingerAt = Input::GetTouch(0).position;
+                window->PointerUp(finger, 1);
+                window->KeyDown(KeyCode::Escape);
+                break;
+            case 4:
+                keyDown = Input::GetKeyDown(KeyCode::Escape);
+                window->KeyUp(KeyCode::Escape);
+                break;
+            case 5:
+                keyUp = Input::GetKeyUp(KeyCode::Escape);
+                saved = runner.SaveFrame(shot, error);
+                break;
+            default: return NextFrame::Stop;
+        }
+        return NextFrame::Fixed;
+    };
+    WindowRunResult run = runner.Run(settings);
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    EXPECT_EQ(run.frames, 6);
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(pressedAt, click) << "screen pixels to window points and back";
+    EXPECT_TRUE(released);
+    EXPECT_EQ(fingers, 1);
+    EXPECT_NEAR(fingerAt.x, finger.x, 0.01f);
+    EXPECT_NEAR(fingerAt.y, finger.y, 0.01f);
+    EXPECT_TRUE(keyDown);
+    EXPECT_TRUE(keyUp);
+    for (float step : steps) EXPECT_EQ(step, engine.time.fixedStep());
+    ASSERT_TRUE(saved) << error;
+    auto picture = Bitmap::LoadPng(shot);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(Yellow(Pixel(*picture, DemoScene::kCoinCenter))) << "the demo's coin, drawn again for the picture";
+    std::filesystem::remove(shot);
+
+    WindowRunner unopened(engine);
+    EXPECT_FALSE(unopened.SaveFrame(shot, error));
+    EXPECT_NE(error.find("no window"), std::string::npos) << error;
 }
 
 TEST_F(WindowTest, WithoutADisplayTheRunnerSaysSoInOneLine) {

@@ -14,6 +14,7 @@
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/TextLayoutCache.h"
 #include "engine/render/TextLayouter.h"
+#include "engine/store/LogCapture.h"
 
 namespace wm {
 namespace {
@@ -107,6 +108,19 @@ TEST_F(TextLayoutTest, AMissingFontIsOneLineNamingIt) {
 
 TEST_F(TextLayoutTest, CharactersNoFontHasAreCounted) {
     EXPECT_EQ(Lay("ok \xF4\x8F\xBF\xBD ok").missingGlyphs, 1);  // U+10FFFD, a private-use code point
+}
+
+TEST_F(TextLayoutTest, EachMissingCharacterIsLoggedOnceAndCountedEveryTime) {
+    test::LogCapture log;
+    TextLayouter layouter(*fonts_);
+    // U+10FFFD twice and U+10FFFC once; the second layout repeats them.
+    const char* text = "a \xF4\x8F\xBF\xBD \xF4\x8F\xBF\xBD \xF4\x8F\xBF\xBC";
+    EXPECT_EQ(layouter.Layout(text, Box(400, 100)).missingGlyphs, 3);
+    EXPECT_EQ(layouter.Layout(text, Box(200, 100)).missingGlyphs, 3);
+    EXPECT_EQ(log.Count(LogLevel::Warning, {"U+10FFFD"}), 1) << log.Dump();
+    EXPECT_EQ(log.Count(LogLevel::Warning, {"U+10FFFC"}), 1) << log.Dump();
+    EXPECT_EQ(layouter.Layout("plain text", Box(400, 100)).missingGlyphs, 0);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2) << log.Dump();
 }
 
 TEST_F(TextLayoutTest, EachCharacterTakesTheFirstFontThatHasIt) {

@@ -226,6 +226,25 @@ TEST_F(DropdownTest, ValueIsClampedToTheOptions) {
     EXPECT_FALSE(dropdown->IsExpanded()) << "a disabled dropdown stays shut";
 }
 
+TEST_F(DropdownTest, AListThatWouldLeaveTheCanvasOpensAboveTheDropdown) {
+    // 60 units from the canvas's bottom edge: three items of 60 do not fit below it.
+    Node* n = Box(root, "low", {0, -580}, {300, 60});
+    n->AddComponent<Image>();
+    auto* low = n->AddComponent<Dropdown>();
+    low->AddOptions({"one", "two", "three"});
+    Tap(Screen({0, -580}));
+    ASSERT_TRUE(low->IsExpanded());
+    for (const auto& item : low->listNode()->children()) {
+        const auto corners = RectTransform::Of(item.get())->GetWorldCorners();
+        EXPECT_GE(corners[0].y, 640.0f - 550.0f - 0.5f) << item->name() << " starts at the dropdown's top edge or above";
+        EXPECT_LE(corners[1].y, 1280.0f) << item->name();
+    }
+    // In order downwards from the top: centres at y -370, -430, -490.
+    Tap(Screen({0, -430}));
+    EXPECT_FALSE(low->IsExpanded());
+    EXPECT_EQ(low->value(), 1);
+}
+
 TEST_F(DropdownTest, ATemplateGivesTheListItsLook) {
     Node* templ = dropdown->node()->AddChild("Template");
     Place(templ, {{0, 0}, {1, 0}, {0.5f, 1}, {0, 0}, {0, 150}});

@@ -1,0 +1,168 @@
+// GreedyMoves: the moves of land, shops and upgrades, priced as the screens price them.
+#include "app/GreedyMoves.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "config/ProtobufMsg.h"
+#include "engine/store/PlayerPrefs.h"
+#include "player/GameData.h"
+#include "player/MoneyType.h"
+#include "street/GroundItem.h"
+#include "street/PlanMgr.h"
+#include "ui/UIRoot.h"
+#include "ui/UIShop2.h"
+
+namespace wm {
+
+namespace {
+
+constexpr int kUpgradeRows = 3;  // capacity, consumption, speed; row 3 is the reform
+constexpr int kReformRow = 3;
+
+struct Street {
+    std::vector<ShopPlan> shops;  // one per built plot, in plot order
+    std::vector<GroundItem*> plotOf;  // plot of each shop
+    GroundItem* empty = nullptr;  // first owned plot without a building
+    GroundItem* forSale = nullptr;
+};
+
+Street ReadStreet(const PlanMgr& plan) {
+    Street street;
+    for (const auto& ref : plan.grounds) {
+        const GroundItem* g = ref.Get();
+        if (!g) continue;
+        if (g->buildingId >= 0) {
+            street.shops.push_back({g->buildingId, g->pro0, g->pro1, g->pro2});
+            street.plotOf.push_back(ref.Get());
+        } else if (g->groundState == 2 && !street.empty) {
+            street.empty = ref.Get();
+        } else if (g->groundState == 1 && !street.forSale) {
+            street.forSale = ref.Get();
+        }
+    }
+    return street;
+}
+
+// Kinds the build screen would take now: in order of first building, and below their limit.
+std::vector<int> BuildableKinds(const PlanMgr& plan, const ProtobufMsg& t) {
+    std::vector<int> kinds;
+    const int newest = PlayerPrefs::GetInt("Shop_last", 0) + 1;
+    for (int id = 0; id < t.house.items_size() && id <= newest; ++id)
+        if (plan.canBuild(id)) kinds.push_back(id);
+    return kinds;
+}
+
+// The gold a second `shops` gain over `base` once `change` is applied to a copy.
+template <class Change>
+double Gain(const IncomeEstimate& estimate, const std::vector<ShopPlan>& shops, double base, Change change) {
+    std::vector<ShopPlan> next = shops;
+    change(next);
+    return estimate.PerSecond(next) - base;
+}
+
+int& Counter(ShopPlan& shop, int row) { return row == 0 ? shop.pro0 : row == 1 ? shop.pro1 : shop.pro2; }
+int Counter(const ShopPlan& shop, int row) { return row == 0 ? shop.pro0 : row == 1 ? shop.pro1 : shop.pro2; }
+
+// Sale value of a plot's building, as the sell screen pays it.
+std::int64_t SaleValue(const GroundItem& g, const GameData& data, const ProtobufMsg& t) {
+    std::int64_t worth = t.house.items(g.buildingId).needgold();
+    for (int s = 0; s < g.buildingLevel; ++s) worth += data.GetHouseReformGold(g.buildingId, s);
+    return worth / 2;
+}
+
+void AddUpgrades(std::vector<Move>& moves, const IncomeEstimate& estimate, const Street& street, double base,
+                 const ProtobufMsg& t, UIShop2& shop) {
+    const int limitPerReform = t.levelopen.items_size() > 0 ? t.levelopen.items(0).levellimit() : 0;
+    // The screen prices whatever plot it holds; it is handed back its own when done.
+    GroundItem* const shown = shop.curOpenItem;
+    for (std::size_t i = 0; i < street.shops.size(); ++i) {
+        GroundItem* g = street.plotOf[i];
+        shop.curOpenItem = g;
+        const int limit = limitPerReform * (g->buildingLevel + 1);
+        const std::int64_t reform = shop.LevelUpPrice(kReformRow);
+        for (int row = 0; row < kUpgradeRows; ++row) {
+            if (shop.IsMax(row)) continue;
+            const double gain =
+                Gain(estimate, street.shops, base, [&](std::vector<ShopPlan>& s) { ++Counter(s[i], row); });
+            if (gain <= 0.0) continue;
+            const std::int64_t price = shop.LevelUpPrice(row);
+            if (price >= 0)
+                moves.push_back({Move::Kind::Upgrade, g->groundIndex, row, price, gain});
+            else if (reform >= 0 && Counter(street.shops[i], row) >= limit)
+                moves.push_back({Move::Kind::Upgrade, g->groundIndex, kReformRow, reform + shop.Price(row), gain});
+        }
+    }
+    shop.curOpenItem = shown;
+}
+
+}  // namespace
+
+std::vector<Move> GreedyMoves::List(const IncomeEstimate& estimate) {
+    std::vector<Move> moves;
+    const ProtobufMsg* t = ProtobufMsg::Instance;
+    const GameData* data = GameData::Instance;
+    const PlanMgr* plan = PlanMgr::Instance;
+    UIRoot* root = UIRoot::Instance;
+    if (!t || !data || !plan || !root || !root->uiShop2) return moves;
+    const Street street = ReadStreet(*plan);
+    const double base = estimate.PerSecond(street.shops);
+    const std::vector<int> kinds = BuildableKinds(*plan, *t);
+
+    // A new shop, on the empty plot or on the plot for sale once bought.
+    const auto& sites = t->site;
+    const bool landOffered = street.forSale && data->haveGround >= 0 && data->haveGround < sites.items_size() &&
+                             sites.items(data->haveGround).coin() == MoneyType::Gold &&
+                             data->level >= sites.items(data->haveGround).openlevel();
+    for (int kind : kinds) {
+        const double gain =
+            Gain(estimate, street.shops, base, [kind](std::vector<ShopPlan>& s) { s.push_back({kind, 0, 0, 0}); });
+        if (gain <= 0.0) continue;
+        const std::int64_t price = t->house.items(kind).needgold();
+        if (street.empty) moves.push_back({Move::Kind::Build, street.empty->groundIndex, kind, price, gain});
+        if (landOffered)
+            moves.push_back({Move::Kind::Land, street.forSale->groundIndex, kind,
+                             sites.items(data->haveGround).number() + price, gain});
+    }
+
+    // A better kind in place of a standing shop: its upgrades are lost, half its worth comes back.
+    for (std::size_t i = 0; i < street.shops.size(); ++i) {
+        const GroundItem& g = *street.plotOf[i];
+        const std::int64_t back = SaleValue(g, *data, *t);
+        for (int kind : kinds) {
+            if (kind <= g.buildingId) continue;
+            const double gain =
+                Gain(estimate, street.shops, base, [&](std::vector<ShopPlan>& s) { s[i] = {kind, 0, 0, 0}; });
+            if (gain <= 0.0) continue;
+            const std::int64_t cost = std::max<std::int64_t>(t->house.items(kind).needgold() - back, 1);
+            moves.push_back({Move::Kind::Replace, g.groundIndex, kind, cost, gain});
+        }
+    }
+
+    AddUpgrades(moves, estimate, street, base, *t, *root->uiShop2);
+    return moves;
+}
+
+double GreedyMoves::Income(const IncomeEstimate& estimate) {
+    return PlanMgr::Instance ? estimate.PerSecond(ReadStreet(*PlanMgr::Instance).shops) : 0.0;
+}
+
+const Move* GreedyMoves::Best(const std::vector<Move>& moves, std::int64_t gold, double income) {
+    const Move* best = nullptr;
+    double bestScore = std::numeric_limits<double>::infinity();
+    for (const Move& m : moves) {
+        if (m.gain <= 0.0) continue;
+        const double missing = double(std::max<std::int64_t>(m.cost - gold, 0));
+        const double wait = missing <= 0.0 ? 0.0
+                            : income > 0.0  ? missing / income
+                                            : std::numeric_limits<double>::infinity();
+        const double score = wait + double(m.cost) / m.gain;
+        if (score < bestScore) {
+            bestScore = score;
+            best = &m;
+        }
+    }
+    return best;
+}
+
+}  // namespace wm

@@ -1,0 +1,169 @@
+// The greedy player on small prepared streets: it takes the move that pays back soonest rather
+// than the cheapest, saves for it, swaps a poor shop for a better kind when no plot is free,
+// takes its level-up diamonds and spends them on a plot that asks for them.
+#include <gtest/gtest.h>
+
+#include "app/AutoPlayer.h"
+#include "app/GreedyMoves.h"
+#include "app/IncomeEstimate.h"
+#include "ui/CoreLoopFixture.h"
+#include "ui/UILevelUp.h"
+
+namespace wm::test {
+namespace {
+
+struct AutoPlayerTest : CoreLoopFixture {
+    AutoPlayer player;
+
+    AutoPlayerTest() {
+        // One kind of customer with a budget no street here can use up: every earning counts.
+        for (int r = 0; r < tables.person.items_size(); ++r) tables.person.mutable_items(r)->set_weight(0);
+        tables.person.mutable_items(1)->set_weight(1);
+        tables.person.mutable_items(1)->set_consumerpower(1000000);
+        tables.person.mutable_items(1)->set_store(-1);
+        data->roles = {0, 1};
+        // Kind 0 gains a quarter a consumption step, for 50 gold. It may stand once, and selling
+        // it brings back next to nothing, so swapping it out never beats building beside it.
+        tables.house.mutable_items(0)->set_shoppower(1.25f);
+        tables.house.mutable_items(0)->set_needgold(2);
+        tables.house.mutable_items(0)->set_buildvalue("1_1");
+    }
+    void Think() { player.Update(AutoPlayer::kThinkPeriod); }
+};
+
+// Kind 1 earns 2000 a visit. Against the upgrade of kind 0 (+25 a visit for 50 gold, back in 2
+// visits), it wins only while its price pays back sooner: under 4000.
+struct PaybackCase {
+    std::int64_t kindOnePrice;
+    bool buildsKindOne;
+};
+
+struct AutoPlayerPaybackTest : AutoPlayerTest, ::testing::WithParamInterface<PaybackCase> {};
+
+TEST_P(AutoPlayerPaybackTest, TakesTheMoveThatPaysBackSoonest) {
+    const PaybackCase c = GetParam();
+    tables.house.mutable_items(1)->set_earningstart(2000);
+    tables.house.mutable_items(1)->set_needgold(c.kindOnePrice);
+    GroundItem* old = Plot(2, 0);
+    GroundItem* empty = Plot(2);
+    SetGold(c.kindOnePrice + 100);
+    Think();
+    if (c.buildsKindOne) {
+        EXPECT_EQ(empty->buildingId, 1);
+        EXPECT_EQ(old->pro1, 0) << "the cheaper upgrade waits";
+        EXPECT_EQ(Money(MoneyType::Gold), 100);
+    } else {
+        EXPECT_EQ(empty->buildingId, -1);
+        EXPECT_EQ(old->pro1, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Prices, AutoPlayerPaybackTest,
+                         ::testing::Values(PaybackCase{3000, true},      // 1.5 visits to pay back
+                                           PaybackCase{3900, true},      // 1.95
+                                           PaybackCase{4100, false},     // 2.05
+                                           PaybackCase{300000, false}));
+
+TEST_F(AutoPlayerTest, SavesForTheBestMoveInsteadOfSpendingOnAWorseOne) {
+    // Kind 1 pays back in 2.4 visits; with 100 gold to go at 25 a visit it still beats the
+    // upgrade's 8 visits.
+    tables.house.mutable_items(1)->set_earningstart(5000);
+    tables.house.mutable_items(1)->set_needgold(3000);
+    GroundItem* old = Plot(2, 0);
+    GroundItem* empty = Plot(2);
+    SetGold(2900);
+    Think();
+    EXPECT_EQ(old->pro1, 0);
+    EXPECT_EQ(empty->buildingId, -1);
+    EXPECT_EQ(Money(MoneyType::Gold), 2900);
+    SetGold(3000);
+    Think();
+    EXPECT_EQ(empty->buildingId, 1);
+    EXPECT_EQ(old->pro1, 0);
+}
+
+TEST_F(AutoPlayerTest, ReplacesAPoorShopWhenNoPlotIsFree) {
+    tables.house.mutable_items(0)->set_shoppower(1.0f);  // nothing to gain by upgrading it
+    tables.house.mutable_items(1)->set_earningstart(2000);
+    tables.house.mutable_items(1)->set_needgold(3000);
+    GroundItem* plot = Plot(2, 0);
+    SetGold(2999);  // with half of kind 0's 2 back, the swap costs 2999
+    Think();
+    EXPECT_EQ(plot->buildingId, 1);
+    EXPECT_EQ(Money(MoneyType::Gold), 0);
+}
+
+TEST_F(AutoPlayerTest, ReformsWhenTheReformGateHoldsTheNextUpgradeBack) {
+    const int limit = tables.levelopen.items(0).levellimit();
+    GroundItem* plot = Plot(2, 0);
+    plot->pro1 = limit;  // as far as reform level 0 lets consumption go
+    const std::int64_t reform = tables.house.items(0).reformgold();
+    const std::int64_t upgrade = tables.house.items(0).shoppowergold();  // flat prices in this table
+    SetGold(reform + upgrade);
+    Think();
+    EXPECT_EQ(plot->buildingLevel, 1);
+    EXPECT_EQ(plot->pro1, limit);
+    Think();
+    EXPECT_EQ(plot->pro1, limit + 1);
+    EXPECT_EQ(Money(MoneyType::Gold), 0);
+}
+
+struct DiamondCase {
+    std::int64_t diamonds;
+    bool buys;
+};
+
+struct AutoPlayerDiamondTest : AutoPlayerTest, ::testing::WithParamInterface<DiamondCase> {};
+
+TEST_P(AutoPlayerDiamondTest, BuysADiamondPlotWhenItHasTheDiamonds) {
+    const DiamondCase c = GetParam();
+    const std::int64_t price = tables.site.items(1).number();
+    ASSERT_EQ(tables.site.items(1).coin(), MoneyType::Diamond);
+    Plot(2, 0);
+    GroundItem* forSale = Plot(1);
+    GroundItem* unopened = Plot(0);
+    data->haveGround = 1;  // the next plot is SITE row 1
+    SetGold(0);
+    SetMoney(MoneyType::Diamond, c.diamonds);
+    Think();
+    if (c.buys) {
+        EXPECT_EQ(forSale->groundState, 2);
+        EXPECT_EQ(unopened->groundState, 1) << "the next plot goes on offer";
+        EXPECT_EQ(Money(MoneyType::Diamond), c.diamonds - price);
+        EXPECT_EQ(data->haveGround, 2);
+    } else {
+        EXPECT_EQ(forSale->groundState, 1);
+        EXPECT_EQ(Money(MoneyType::Diamond), c.diamonds);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Diamonds, AutoPlayerDiamondTest,
+                         ::testing::Values(DiamondCase{19, false}, DiamondCase{20, true}, DiamondCase{35, true}));
+
+TEST_F(AutoPlayerTest, TakesALevelUpWithItsButtonSoTheDiamondsArePaid) {
+    SetMoney(MoneyType::Diamond, 0);
+    root->uiLevelUp->Init(0, 2, nullptr);
+    ASSERT_TRUE(IsOpen(root->uiLevelUp.Get()));
+    const std::int64_t awards = tables.level.items(0).award() + tables.level.items(1).award();
+    Think();
+    EXPECT_FALSE(IsOpen(root->uiLevelUp.Get()));
+    EXPECT_EQ(Money(MoneyType::Diamond), awards);
+}
+
+TEST_F(AutoPlayerTest, EstimateStopsAtTheCustomersBudget) {
+    Plot(2, 0);
+    IncomeEstimate estimate = IncomeEstimate::OfGame();
+    ASSERT_EQ(estimate.customers.size(), 1u);
+    EXPECT_DOUBLE_EQ(estimate.arrivals, 1.0 / double(plan->generateIntervalMax));
+    const std::int64_t earning = tables.house.items(0).earningstart();
+    EXPECT_DOUBLE_EQ(estimate.PerSecond({{0, 0, 0, 0}, {0, 0, 0, 0}}), estimate.arrivals * 2.0 * double(earning));
+    estimate.customers[0].budget = 150.0;
+    EXPECT_DOUBLE_EQ(estimate.PerSecond({{0, 0, 0, 0}, {0, 0, 0, 0}}), estimate.arrivals * 150.0);
+    // The favourite kind pays one multiple more.
+    estimate.customers[0].budget = 1e9;
+    estimate.customers[0].favourite = 0;
+    EXPECT_DOUBLE_EQ(estimate.PerSecond({{0, 0, 0, 0}}), estimate.arrivals * 2.0 * double(earning));
+}
+
+}  // namespace
+}  // namespace wm::test
