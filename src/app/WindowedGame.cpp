@@ -5,6 +5,7 @@
 #include "core/StartupFailure.h"
 #include "engine/app/Window.h"
 #include "engine/core/Engine.h"
+#include "scene/art/IconArt.h"
 
 namespace wm {
 
@@ -32,6 +33,8 @@ WindowedResult WindowedGame::Run(const AppOptions& options) {
         }
     };
     WindowRunResult run = runner_.Run(settings, [this, &driver](Renderer&) {
+        // The UI pictures are painted only where something draws them.
+        IconArt::PaintPages();
         driver.SetInput(*runner_.window());
         driver.SetCapture([this](const std::string& path, std::string& error) { return runner_.SaveFrame(path, error); });
     });

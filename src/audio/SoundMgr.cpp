@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <string>
 
+#include "audio/SoundClips.h"
 #include "audio/SoundTemplates.h"
 #include "config/ProtobufMsg.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -22,8 +24,12 @@ void SoundMgr::OnCloned(const CloneMap& map) {
 
 void SoundMgr::Awake() {
     RegisterInstance(this);
-    // Every row's template resolves from here on, headless too.
-    if (ProtobufMsg::Instance) SoundTemplates::RegisterMissing(ProtobufMsg::Instance->sound);
+    // Every row's template resolves from here on, headless too; a device that makes sound gets
+    // the sound files, a silent one clips of the right lengths.
+    if (ProtobufMsg::Instance) {
+        AudioSystem* audio = AudioSystem::Current();
+        SoundTemplates::RegisterMissing(ProtobufMsg::Instance->sound, SoundClips::For(audio ? &audio->device() : nullptr));
+    }
     if (!soundNode) soundNode = node();
     switchAudio = PlayerPrefs::GetInt(audioKey, 1) != 0;
     switchBGM = PlayerPrefs::GetInt(bgmKey, 1) != 0;

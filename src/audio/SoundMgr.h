@@ -48,8 +48,9 @@ public:
           switchBGM(other.switchBGM) {}
     void OnCloned(const CloneMap& map) override;
 
-    // Stores Instance, registers the templates of SOUND rows that have none yet (SoundTemplates)
-    // and reads the two switches; timeLine runs only with effects on.
+    // Stores Instance, registers the templates of SOUND rows that have none yet (SoundTemplates,
+    // with the sound files when the audio device makes sound: SoundClips) and reads the two
+    // switches; timeLine runs only with effects on.
     void Awake() override;
     // Pools kStartPool.
     void Start() override;

@@ -1,4 +1,4 @@
-// SoundTemplates: the catalogue of sound templates and their registration.
+// SoundTemplates: sound templates made from the catalogue, and their registration.
 #include "audio/SoundTemplates.h"
 
 #include <string>
@@ -11,44 +11,6 @@
 #include "engine/resources/Resources.h"
 
 namespace wm {
-namespace {
-
-struct Entry {
-    std::string_view name;
-    SoundTemplates::Spec spec;
-};
-
-// Music loops under the street; the superstar's tune is a looping effect, so StopSound can fade
-// it out when the show ends. Effects played in quick runs (gold, car engines) are pooled wider.
-constexpr Entry kCatalogue[] = {
-    {"sfx_click", {0.12f, 0.9f, 1, false, false}},
-    {"bgm_street", {48.0f, 0.6f, 1, true, true}},
-    {"sfx_coin", {0.35f, 0.8f, 1, false, false}},
-    {"sfx_buy", {0.6f, 0.9f, 1, false, false}},
-    {"sfx_popup", {0.3f, 0.8f, 1, false, false}},
-    {"sfx_gift_coin", {0.5f, 0.9f, 1, false, false}},
-    {"sfx_level_up", {1.5f, 1.0f, 1, false, false}},
-    {"sfx_reward", {1.2f, 1.0f, 1, false, false}},
-    {"sfx_close", {0.2f, 0.8f, 1, false, false}},
-    {"sfx_building_level_up", {1.4f, 1.0f, 1, false, false}},
-    {"sfx_fireworks", {2.0f, 0.9f, 1, false, false}},
-    {"sfx_gold", {0.4f, 0.7f, 4, false, false}},
-    {"sfx_thief_caught", {0.8f, 1.0f, 1, false, false}},
-    {"sfx_garbage", {0.4f, 0.8f, 1, false, false}},
-    {"bgm_superstar", {20.0f, 0.8f, 1, false, true}},
-    {"sfx_car_black", {3.0f, 0.8f, 3, false, true}},
-    {"sfx_car_money", {3.0f, 0.8f, 3, false, true}},
-    {"sfx_wheel", {3.5f, 0.9f, 1, false, false}},
-    {"sfx_unlock", {1.0f, 1.0f, 1, false, false}},
-};
-
-const Entry* Find(std::string_view name) {
-    for (const Entry& e : kCatalogue)
-        if (e.name == name) return &e;
-    return nullptr;
-}
-
-}  // namespace
 
 std::unique_ptr<Node> SoundTemplates::MakeTemplate(const std::string& name, int id, const Spec& spec,
                                                    std::shared_ptr<const AudioClip> clip) {
@@ -57,6 +19,10 @@ std::unique_ptr<Node> SoundTemplates::MakeTemplate(const std::string& name, int 
     auto* source = templ->AddComponent<AudioSource>();
     source->SetClip(std::move(clip));
     source->volume = spec.volume;
+    // Only read when the sound is played on a parent, which makes it positional.
+    source->minDistance = spec.minDistance;
+    source->maxDistance = spec.maxDistance;
+    source->rolloffMode = AudioRolloffMode::Linear;
     auto* controller = templ->AddComponent<SoundController>();
     controller->id = id;
     controller->poolNum = spec.poolNum;
@@ -66,11 +32,11 @@ std::unique_ptr<Node> SoundTemplates::MakeTemplate(const std::string& name, int 
 }
 
 SoundTemplates::Spec SoundTemplates::SpecFor(std::string_view name) {
-    const Entry* e = Find(name);
+    const SoundEntry* e = SoundCatalogue::Find(name);
     return e ? e->spec : Spec{};
 }
 
-bool SoundTemplates::Known(std::string_view name) { return Find(name) != nullptr; }
+bool SoundTemplates::Known(std::string_view name) { return SoundCatalogue::Find(name) != nullptr; }
 
 int SoundTemplates::Register(const tessaline::SOUND_ARRAY& table, const ClipFactory& makeClip) {
     return RegisterRows(table, makeClip, false);

@@ -1,7 +1,8 @@
 // SoundTemplates: registers the sound template of every SOUND row with Resources, under
 // "Sound/<Path>": a node with an AudioSource holding the clip and a SoundController set up for it.
-// SoundMgr's creation step fills in, with RegisterMissing, every template no asset provider has
-// registered before it; a provider with real sound registers its own first (or later, replacing).
+// SoundMgr's creation step fills in, with RegisterMissing, every template nothing has registered
+// before it, its clips read from the sound files when the device makes sound (SoundClips). The
+// settings of each sound come from SoundCatalogue.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "audio/SoundCatalogue.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Node.h"
 #include "proto/sound.pb.h"
@@ -18,13 +20,7 @@ namespace wm {
 class SoundTemplates {
 public:
     // How a template is set up; the catalogue gives one per sound name.
-    struct Spec {
-        float seconds = 0.5f;  // clip length
-        float volume = 1.0f;   // 0..1, becomes the controller's maxVolum
-        int poolNum = 1;
-        bool isBGM = false;
-        bool isLoop = false;
-    };
+    using Spec = SoundSpec;
     // Makes the clip of a sound. The default gives a clip known only by its length, which is all
     // the null device needs; a synthesizer can hand in real samples instead.
     using ClipFactory = std::function<std::shared_ptr<const AudioClip>(std::string_view name, const Spec& spec)>;
@@ -34,7 +30,8 @@ public:
     static Spec SpecFor(std::string_view name);
     static bool Known(std::string_view name);
 
-    // One template: a node named `name` with an AudioSource playing `clip` at spec.volume and a
+    // One template: a node named `name` with an AudioSource playing `clip` at spec.volume (and,
+    // when played positionally, fading linearly from spec.minDistance to spec.maxDistance) and a
     // SoundController for sound `id`. A null clip is a length-only clip of spec.seconds.
     static std::unique_ptr<Node> MakeTemplate(const std::string& name, int id, const Spec& spec,
                                               std::shared_ptr<const AudioClip> clip = {});

@@ -76,7 +76,7 @@ template <class T> T* Screen(UIRoot& root, const std::string& name) {
     Node* n = Child(root.node(), name);
     RectTransform::Of(n)->SetLayout(glm::vec2(0.0f), glm::vec2(1.0f), glm::vec2(0.0f), glm::vec2(0.0f));
     // A shown screen's back covers the street so taps do not fall through.
-    n->AddComponent<Image>("UI/Common/panel")->color = glm::vec4(0.0f, 0.0f, 0.0f, 0.5f);
+    n->AddComponent<Image>()->color = glm::vec4(0.0f, 0.0f, 0.0f, 0.5f);
     n->SetActive(false);
     return n->AddComponent<T>();
 }

@@ -12,6 +12,7 @@
 #include "player/GameData.h"
 #include "scene/MainScreens.h"
 #include "scene/StreetScene.h"
+#include "scene/art/IconArt.h"
 #include "street/EffectMgr.h"
 #include "street/FPS.h"
 #include "street/IncomeMgr.h"
@@ -42,6 +43,8 @@ void MainScene::AddManagers(Scene& scene) {
 }
 
 bool MainScene::Build(Scene& scene) {
+    // The screens name their pictures as they are built; the sprites are there in every run.
+    IconArt::RegisterSprites();
     AddManagers(scene);
     MainScreens::Build(scene);
     StreetScene::Build(scene);

@@ -13,6 +13,7 @@
 #include "scene/StreetScenery.h"
 #include "scene/StreetTemplates.h"
 #include "scene/art/StreetArt.h"
+#include "scene/VehicleRig.h"
 #include "street/CameraController.h"
 #include "street/GameMgr.h"
 #include "street/PlanMgr.h"
@@ -95,6 +96,7 @@ void StreetScene::Build(Scene& scene) {
     // The bus drives toward -z (its tweens move it there), so it is turned about.
     plan->carPeople->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
     plan->carPeople->AddComponent<MeshRenderer>(StreetArt::kPeopleBus);
+    VehicleRig::AddWheels(plan->carPeople.Get(), 2);  // the bus
     plan->carPeople->SetActive(false);
     plan->earth = planNode->AddChild("earth");
 

@@ -18,7 +18,10 @@
 #include "engine/world/BoxCollider.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/ParticleEmitter.h"
+#include "scene/PictureCatalog.h"
 #include "scene/StreetLayout.h"
+#include "scene/VehicleRig.h"
+#include "scene/WalkerRig.h"
 #include "scene/art/StreetArt.h"
 #include "street/AnimatorAction.h"
 #include "street/BuildingUIController.h"
@@ -32,6 +35,7 @@
 #include "street/HPController.h"
 #include "street/PeopleController.h"
 #include "street/PlanMgr.h"
+#include "street/WalkerPose.h"
 #include "ui/UIBuildingLock.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"
@@ -54,8 +58,9 @@ Node* UIRect(Node* parent, const std::string& name, glm::vec2 position, glm::vec
 }
 
 // A picture that taps pass through: only buttons catch the pointer over the street.
-Image* Picture(Node* parent, const std::string& name, glm::vec2 position, glm::vec2 size, bool hit = false) {
-    Image* image = UIRect(parent, name, position, size)->AddComponent<Image>();
+Image* Picture(Node* parent, const std::string& name, glm::vec2 position, glm::vec2 size, const std::string& sprite,
+               bool hit = false) {
+    Image* image = UIRect(parent, name, position, size)->AddComponent<Image>(sprite);
     image->raycastTarget = hit;
     return image;
 }
@@ -134,21 +139,21 @@ Node* StreetTemplates::BuildPlot(Node* parent) {
 Node* StreetTemplates::BuildOverlay(Node* parent) {
     Node* n = UIRect(parent, "levelItem", {0, 0}, {120, 80});
     auto* ui = n->AddComponent<BuildingUIController>();
-    ui->levelUp = Picture(n, "levelUp", {0, 30}, {40, 40});
-    ui->backLevel = Picture(n, "backLevel", {-40, 0}, {36, 36});
+    ui->levelUp = Picture(n, "levelUp", {0, 30}, {40, 40}, "UI/Street/levelUp");
+    ui->backLevel = Picture(n, "backLevel", {-40, 0}, {36, 36}, "UI/Street/levelBack");
     ui->level = UIRect(ui->backLevel->node(), "level", {0, 0}, {36, 36})->AddComponent<Text>("1");
     ui->level->raycastTarget = false;
-    Image* badge = Picture(n, "click", {40, 0}, {48, 48}, true);
+    Image* badge = Picture(n, "click", {40, 0}, {48, 48}, "UI/Street/offer", true);
     ui->click = badge->node()->AddComponent<Button>();
-    ui->saleObj = Picture(badge->node(), "saleObj", {0, 0}, {48, 48})->node();
-    ui->sale = Picture(n, "sale", {0, -30}, {90, 12});
+    ui->saleObj = Picture(badge->node(), "saleObj", {0, 0}, {48, 48}, "UI/Icon/sale")->node();
+    ui->sale = Picture(n, "sale", {0, -30}, {90, 12}, "UI/Shop/bar");
     ui->sale->type = Image::Type::Filled;
     ui->sale->fillMethod = Image::FillMethod::Horizontal;
-    ui->lockIma = Picture(n, "lockIma", {0, 0}, {40, 40});
+    ui->lockIma = Picture(n, "lockIma", {0, 0}, {40, 40}, "UI/Build/lock");
     ui->lockIma->node()->SetActive(false);
     ui->peoplesGrid = UIRect(n, "peoplesGrid", {0, -14}, {110, 16});
     for (int i = 0; i < 3; ++i) {
-        Node* marker = Picture(n, "canLevelUp" + std::to_string(i), {-20.0f + 20.0f * float(i), 44}, {16, 16})->node();
+        Node* marker = Picture(n, "canLevelUp" + std::to_string(i), {-20.0f + 20.0f * float(i), 44}, {16, 16}, "UI/Street/canLevelUp")->node();
         marker->SetActive(false);
         ui->canLevelUp.emplace_back(marker);
     }
@@ -156,13 +161,13 @@ Node* StreetTemplates::BuildOverlay(Node* parent) {
 }
 
 Node* StreetTemplates::BuildPeopleCount(Node* parent) {
-    Image* slot = Picture(parent, "uiPeopleCount", {0, 0}, {12, 12});
-    Picture(slot->node(), "occupied", {0, 0}, {12, 12})->node()->SetActive(false);
+    Image* slot = Picture(parent, "uiPeopleCount", {0, 0}, {12, 12}, "UI/Street/seat");
+    Picture(slot->node(), "occupied", {0, 0}, {12, 12}, "UI/Street/seatTaken")->node()->SetActive(false);
     return slot->node();
 }
 
 Node* StreetTemplates::BuildLockOverlay(Node* parent) {
-    Node* n = Picture(parent, "uiBuildingLock", {0, 0}, {64, 64})->node();
+    Node* n = Picture(parent, "uiBuildingLock", {0, 0}, {64, 64}, "UI/Build/lock")->node();
     n->AddComponent<UIBuildingLock>();
     return n;
 }
@@ -170,14 +175,15 @@ Node* StreetTemplates::BuildLockOverlay(Node* parent) {
 Node* StreetTemplates::BuildHealthBar(Node* parent) {
     Node* n = UIRect(parent, "hpItem", {0, 0}, {60, 10});
     auto* hp = n->AddComponent<HPController>();
-    Image* back = Picture(n, "background", {0, 0}, {60, 10});
-    hp->hp = Picture(back->node(), "hp", {0, 0}, {58, 8});
+    Image* back = Picture(n, "background", {0, 0}, {60, 10}, "UI/Street/hpBack");
+    hp->hp = Picture(back->node(), "hp", {0, 0}, {58, 8}, "UI/Street/hp");
     hp->hp->type = Image::Type::Filled;
     hp->hp->fillMethod = Image::FillMethod::Horizontal;
     const char* icons[] = {"spent", "robbed", "catch"};
+    const char* sprites[] = {"UI/Street/spent", "UI/Street/robbed", "UI/Street/catch"};
     for (int i = 0; i < 3; ++i) {
         // The catch button over a robbing thief is the one icon that takes taps.
-        Image* icon = Picture(n, icons[i], {0, 20}, {32, 32}, i == 2);
+        Image* icon = Picture(n, icons[i], {0, 20}, {32, 32}, sprites[i], i == 2);
         if (i == 2) icon->node()->AddComponent<Button>();
         icon->node()->SetActive(false);
         hp->icons.emplace_back(icon);
@@ -195,8 +201,16 @@ Node* StreetTemplates::BuildIncomeLabel(Node* parent) {
 }
 
 Node* StreetTemplates::BuildWalker(Node* parent, int role) {
-    Node* n = Mesh(parent, "people" + std::to_string(role), StreetArt::WalkerMesh(role));
+    const WalkerRig rig = WalkerRig::Build(parent, "people" + std::to_string(role), role);
+    Node* n = rig.root;
     n->AddComponent<PeopleController>();
+    auto* pose = n->AddComponent<WalkerPose>();
+    pose->body = rig.body;
+    pose->legL = rig.legL;
+    pose->legR = rig.legR;
+    pose->armL = rig.armL;
+    pose->armR = rig.armR;
+    if (role > 0) pose->idleTexture = StreetArt::WalkerTexture(role, "idle");
     auto* agent = n->AddComponent<NavMeshAgent>();
     agent->SetRadius(0.2f);
     agent->SetAcceleration(8.0f);
@@ -205,8 +219,7 @@ Node* StreetTemplates::BuildWalker(Node* parent, int role) {
     agent->SetObstacleAvoidance(NavMeshAgent::ObstacleAvoidance::None);
     if (role == 0) {
         // Only the thief takes taps; customers must not block each other's sideways shop search.
-        Node* body = Mesh(n, "body", StreetArt::kThiefBody);
-        body->AddComponent<Animator>(ParameterController("player"));
+        rig.body->AddComponent<Animator>(ParameterController("player"));
         n->AddComponent<BoxCollider>(glm::vec3(0.0f, 0.5f, 0.0f), glm::vec3(0.6f, 1.0f, 0.6f));
     }
     return n;
@@ -214,6 +227,7 @@ Node* StreetTemplates::BuildWalker(Node* parent, int role) {
 
 Node* StreetTemplates::BuildCar(Node* parent, int kind) {
     Node* n = Mesh(parent, kind == 0 ? "moneyCar" : "blackCar", kind == 0 ? StreetArt::kMoneyCar : StreetArt::kBlackCar);
+    VehicleRig::AddWheels(n, kind);
     n->AddComponent<PeopleController>()->isCar = true;
     n->AddComponent<NavMeshAgent>()->SetRadius(0.5f);
     return n;
@@ -267,6 +281,7 @@ void StreetTemplates::Wire(PlanMgr& plan) {
     const int buildings = tables ? tables->house.items_size() : 0;
     StreetArt::RegisterMeshes(buildings, roles);
     RegisterBuildingModels(buildings);
+    if (tables) PictureCatalog::Register(*tables);
 
     plan.groundItem = BuildPlot(n);
     plan.levelItem = BuildOverlay(n);
@@ -291,8 +306,8 @@ void StreetTemplates::Wire(PlanMgr& plan) {
     plan.walkTex.clear();
     plan.idleTex.clear();
     for (int r = 1; r < roles; ++r) {
-        plan.walkTex.push_back("Walker/" + std::to_string(r) + "/walk");
-        plan.idleTex.push_back("Walker/" + std::to_string(r) + "/idle");
+        plan.walkTex.push_back(StreetArt::WalkerTexture(r, "walk"));
+        plan.idleTex.push_back(StreetArt::WalkerTexture(r, "idle"));
     }
     if (auto* root = UIRoot::Instance; root && root->uiMain && !root->uiMain->uiPeopleCount)
         root->uiMain->uiPeopleCount = BuildPeopleCount(n);

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/world/Camera.h"
+#include "engine/world/Ray.h"
 #include "street/GameMgr.h"
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
@@ -105,8 +106,13 @@ void CameraController::LateUpdate(float dt) {
 void CameraController::PlaceListener() {
     Camera* main = Camera::main();
     if (!audioListener || !audioListener3D || !main) return;
-    const glm::vec3 p = main->ScreenToWorldPoint(audioListener->position());
-    audioListener3D->SetPosition((glm::vec3(p.x, 0.1f, p.z) + glm::vec3(-10.0f, 0.0f, 12.0f)) * 3.0f);
+    // The ears hover over the street where the screen point looks, turned as the camera is: a car
+    // on the left of the screen is heard on the left, and one driving off the screen fades out.
+    const Ray ray = main->ScreenPointToRay(audioListener->position());
+    glm::vec3 ground = ray.origin;
+    if (ray.direction.y < -1e-4f) ground = ray.GetPoint(-ray.origin.y / ray.direction.y);
+    audioListener3D->SetPosition({ground.x, kListenerHeight, ground.z});
+    audioListener3D->SetRotation(main->node()->rotation());
 }
 
 void CameraController::UpdateLitmit() {

@@ -19,10 +19,13 @@ public:
     static constexpr float kStepPerIndex = 8.0f;  // units along the street per MoveToIndex step
     static constexpr float kLimitPerThree = 2.8f; // lower limit drop per three plots beyond six
     static constexpr float kLowestLimit = -21.0f;
+    // Units above the street the 3D listener hovers at: high enough that a car passing under the
+    // screen's centre pans softly across rather than jumping from side to side.
+    static constexpr float kListenerHeight = 6.0f;
 
     Ref<Camera> playerCamera;      // the camera whose local position moves
     Ref<Node> audioListener;       // screen point that places the 3D listener
-    Ref<Node> audioListener3D;     // the 3D listener
+    Ref<Node> audioListener3D;     // the 3D listener, moved over the street point under it
 
     CameraController() = default;
     CameraController(const CameraController&) = default;

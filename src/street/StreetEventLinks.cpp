@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "audio/SoundController.h"
 #include "audio/SoundMgr.h"
 #include "platform/HostCall.h"
 #include "player/FeatureLock.h"
@@ -15,8 +16,16 @@ namespace wm {
 
 namespace {
 // Feature lock 0 opens sale offers.
-// The superstar music.
+// The superstar music, and the street's, which steps back to this share of its volume while the
+// show plays: the two tunes differ in key and tempo and would clash at full volume.
 constexpr int kSuperSound = 14;
+constexpr int kStreetMusic = 1;
+constexpr float kStreetMusicDuringShow = 0.25f;
+
+SoundController* StreetMusic(SoundMgr& sound) {
+    auto it = sound.bgmList.find(kStreetMusic);
+    return it != sound.bgmList.end() ? it->second.Get() : nullptr;
+}
 // The sale tutorial: its step, and where its pointer sits above the shop (UI units).
 constexpr int kSaleGuideStep = 8;
 constexpr glm::vec2 kSaleGuideOffset{0.0f, 100.0f};
@@ -62,10 +71,16 @@ void StreetEventLinks::MoneyEffect() {
 }
 
 void StreetEventLinks::PlaySuperMusic(Node* source) {
-    if (SoundMgr* sound = SoundMgr::Instance) sound->PlaySound(kSuperSound, {}, true, source, true);
+    SoundMgr* sound = SoundMgr::Instance;
+    if (!sound) return;
+    sound->PlaySound(kSuperSound, {}, true, source, true);
+    if (SoundController* street = StreetMusic(*sound)) street->FadeMin(street->maxVolum * kStreetMusicDuringShow);
 }
 void StreetEventLinks::StopSuperMusic() {
-    if (SoundMgr* sound = SoundMgr::Instance) sound->StopSound(kSuperSound, true);
+    SoundMgr* sound = SoundMgr::Instance;
+    if (!sound) return;
+    sound->StopSound(kSuperSound, true);
+    if (SoundController* street = StreetMusic(*sound)) street->FadeMax();
 }
 void StreetEventLinks::SendEvent(std::string_view action, std::string_view label) {
     if (HostCall::Instance) HostCall::Instance->TrelkSendEvent(std::string(action), std::string(label));

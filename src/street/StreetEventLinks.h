@@ -37,7 +37,8 @@ public:
     static void MoneyEffect();
 
     // --- sound and analytics
-    // The superstar music (sound 14), faded in on `source`, or faded out.
+    // The superstar music (sound 14), faded in on `source`, or faded out; the street's music
+    // (sound 1) fades to a quarter while it plays and back after.
     static void PlaySuperMusic(Node* source);
     static void StopSuperMusic();
     static void SendEvent(std::string_view action, std::string_view label);

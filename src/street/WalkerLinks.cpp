@@ -30,6 +30,9 @@ void WalkerLinks::ReleaseAttachedSound(SoundController* player) {
     if (!player || !sound) return;
     Node* home = sound->soundNode ? sound->soundNode.Get() : sound->node();
     player->node()->SetParent(home, true);
+    // The engine goes with its car: left looping where the car left, it would idle there for the
+    // rest of the run, and hold a pooled player the next car could have used.
+    player->Stop();
 }
 
 bool WalkerLinks::AnyScreenOpen() { return UIRoot::Instance && !UIRoot::Instance->openList.empty(); }

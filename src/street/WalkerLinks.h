@@ -24,7 +24,8 @@ struct WalkerLinks {
     static void PlaySound(int id);
     // A sound that plays on `owner` and moves with it; null without a sound manager.
     static SoundController* PlayAttachedSound(int id, Node* owner);
-    // Hands a player attached to a walker over to the sound manager, so it outlives the walker.
+    // Hands a player attached to a walker over to the sound manager, so it outlives the walker,
+    // and stops it: a car's engine ends when the car leaves the street.
     static void ReleaseAttachedSound(SoundController* player);
     static bool AnyScreenOpen();
     // Tutorial step `guideIndex` pointing at a street object, offset in canvas units; `endAction`

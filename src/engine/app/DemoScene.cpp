@@ -7,6 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/VectorPainter.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Canvas.h"
@@ -22,16 +23,10 @@ namespace wm {
 namespace {
 
 std::shared_ptr<Bitmap> CoinPicture() {
-    const int size = 64;
-    auto coin = std::make_shared<Bitmap>(size, size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            float d = glm::length(glm::vec2(float(x) + 0.5f, float(y) + 0.5f) - glm::vec2(32.0f));
-            float edge = glm::clamp(30.0f - d, 0.0f, 1.0f);  // one pixel of anti-aliasing
-            bool rim = d > 24.0f;
-            glm::vec3 c = rim ? glm::vec3(0.85f, 0.55f, 0.05f) : glm::vec3(1.0f, 0.80f, 0.15f);
-            coin->Set(x, y, glm::u8vec4(glm::vec4(c, edge) * 255.0f));
-        }
+    auto coin = std::make_shared<Bitmap>(64, 64);
+    VectorPainter painter(*coin);
+    painter.Circle({32, 32}, 30, glm::vec4(0.85f, 0.55f, 0.05f, 1.0f));
+    painter.Circle({32, 32}, 24, glm::vec4(1.0f, 0.80f, 0.15f, 1.0f));
     return coin;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/PictureStudio.h"
 #include "engine/render/Renderer.h"
 
 namespace wm {
@@ -23,6 +24,7 @@ WindowRunner::WindowRunner(Engine& engine) : engine_(engine) {}
 
 WindowRunner::~WindowRunner() {
     audio_.reset();
+    pictures_.reset();
     renderer_.reset();
     window_.reset();
 }
@@ -30,6 +32,7 @@ WindowRunner::~WindowRunner() {
 WindowRunResult WindowRunner::Run(const WindowRunSettings& settings, const std::function<void(Renderer&)>& onReady) {
     auto start = Clock::now();
     WindowRunResult result;
+    pictures_.reset();
     window_ = Window::Open(settings.window, result.error);
     if (!window_) {
         result.exitCode = 1;
@@ -40,6 +43,7 @@ WindowRunResult WindowRunner::Run(const WindowRunSettings& settings, const std::
         result.exitCode = 1;
         return result;
     }
+    pictures_ = std::make_unique<PictureStudio>(engine_, *renderer_);
     // The game's sound manager plays through whatever system is current; give it a real device.
     if (!AudioSystem::Current()) {
         std::unique_ptr<AudioDevice> device = MixerAudioDevice::Open();

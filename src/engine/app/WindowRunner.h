@@ -23,6 +23,7 @@ namespace wm {
 
 class AudioSystem;
 class Engine;
+class PictureStudio;
 class Renderer;
 
 // What the player from outside wants of the coming frame.
@@ -69,6 +70,8 @@ public:
     // frame on screen has been swapped away). False with `error` set without a window or when the
     // file cannot be written.
     bool SaveFrame(const std::string& path, std::string& error);
+    // The studio that renders the pictures of models on demand, while the window is open.
+    PictureStudio* pictures() const { return pictures_.get(); }
 
 private:
     bool Frame(const WindowRunSettings& settings, WindowRunResult& result);
@@ -78,6 +81,7 @@ private:
     Engine& engine_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<PictureStudio> pictures_;
     std::unique_ptr<AudioSystem> audio_;
     std::chrono::steady_clock::time_point lastFrame_{};
     NextFrame lastMode_ = NextFrame::Paced;

@@ -27,6 +27,12 @@ class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
     virtual std::string_view name() const = 0;
+    // Whether anything is heard: false for the null device, which only keeps time, so callers
+    // need not load samples for it.
+    virtual bool audible() const = 0;
+    // Converts a clip to the device's own format ahead of its first play, so that first play
+    // costs a frame nothing; start-up work. Nothing to do by default.
+    virtual void Prepare(const std::shared_ptr<const AudioClip>& clip) { (void)clip; }
 
     // Starts `clip` at `startSeconds` on a new voice; 0 when every voice is busy.
     virtual VoiceId Start(std::shared_ptr<const AudioClip> clip, double startSeconds,

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -16,6 +17,17 @@
 namespace wm {
 namespace {
 constexpr float kPitchStep = 0.05f;
+constexpr int kNormalPitchStep = 20;  // pitch 1 in steps of kPitchStep
+
+// Interleaved stereo from mono or stereo samples at the same rate.
+void CopyStereo(std::span<const std::int16_t> from, int channels, std::vector<std::int16_t>& to) {
+    if (channels == 2) {
+        to.assign(from.begin(), from.end());
+        return;
+    }
+    to.resize(from.size() * 2);
+    for (std::size_t i = 0; i < from.size(); ++i) to[2 * i] = to[2 * i + 1] = from[i];
+}
 
 // The sound libraries below SDL print their own complaints when there is no sound card; the
 // device says it in one line of ours instead.
@@ -83,6 +95,11 @@ const MixerAudioDevice::Sound* MixerAudioDevice::SoundFor(const std::shared_ptr<
     if (auto it = sounds_.find(key); it != sounds_.end()) return &it->second;
     keepAlive_.push_back(clip);  // the cache is keyed by the clip's address
     Sound& sound = sounds_[key];
+    if (step == kNormalPitchStep && clip->frequency() == frequency_ && clip->format() == AudioSampleFormat::Int16) {
+        // Already at the device's rate: only mono needs spreading to both sides.
+        CopyStereo(clip->pcm16(), clip->channels(), sound.pcm);
+        return &sound;
+    }
     double rate = double(clip->frequency()) * double(step) * double(kPitchStep) / double(frequency_);
     auto frames = std::size_t(double(clip->samples()) / rate);
     sound.pcm.resize(frames * 2);
@@ -101,6 +118,10 @@ const MixerAudioDevice::Sound* MixerAudioDevice::SoundFor(const std::shared_ptr<
         }
     }
     return &sound;
+}
+
+void MixerAudioDevice::Prepare(const std::shared_ptr<const AudioClip>& clip) {
+    if (clip) SoundFor(clip, 1.0f);
 }
 
 void MixerAudioDevice::StopChannel(Voice& voice) {

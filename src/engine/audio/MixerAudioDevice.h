@@ -25,6 +25,9 @@ public:
     ~MixerAudioDevice() override;
 
     std::string_view name() const override { return "SDL2_mixer"; }
+    bool audible() const override { return true; }
+    // Resamples the clip to the device's rate and stereo at normal pitch, as its first play would.
+    void Prepare(const std::shared_ptr<const AudioClip>& clip) override;
     VoiceId Start(std::shared_ptr<const AudioClip> clip, double startSeconds, const VoiceSettings& settings) override;
     void Release(VoiceId voice) override;
     void SetPaused(VoiceId voice, bool paused) override;

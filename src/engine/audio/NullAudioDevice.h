@@ -13,6 +13,7 @@ public:
     explicit NullAudioDevice(int maxVoices = 64);
 
     std::string_view name() const override { return "null"; }
+    bool audible() const override { return false; }
     VoiceId Start(std::shared_ptr<const AudioClip> clip, double startSeconds, const VoiceSettings& settings) override;
     void Release(VoiceId voice) override;
     void SetPaused(VoiceId voice, bool paused) override;

@@ -21,7 +21,7 @@ float SoundSynth::NextNoise() {
     return float(double(r >> 11) / double(1ULL << 53)) * 2.0f - 1.0f;
 }
 
-float SoundSynth::Level(const Envelope& e, float t, float length) const {
+float SoundSynth::Level(const Envelope& e, float t, float length) {
     float level = e.sustain;
     if (t < e.attack)
         level = t / e.attack;
@@ -54,6 +54,49 @@ std::vector<float> SoundSynth::Tone(Wave wave, float frequency, float seconds, c
         float f = slideTo > 0.0f ? frequency + (slideTo - frequency) * (t / seconds) : frequency;
         out[i] = Oscillator(wave, phase) * Level(envelope, t, seconds) * volume;
         phase += double(f) / double(sampleRate_);
+    }
+    return out;
+}
+
+std::vector<float> SoundSynth::Strike(float frequency, float seconds, std::span<const Partial> partials, float volume) {
+    auto count = std::size_t(std::max(0.0f, seconds) * float(sampleRate_));
+    std::vector<float> out(count);
+    for (const Partial& p : partials) {
+        const double step = double(frequency) * double(p.ratio) / double(sampleRate_);
+        // Above the Nyquist frequency a partial would fold back as a wrong, low pitch.
+        if (step >= 0.5 || p.decay <= 0.0f) continue;
+        const double fall = std::exp(-1.0 / (double(p.decay) * double(sampleRate_)));
+        double level = double(p.amplitude) * double(volume), phase = 0.0;
+        for (std::size_t i = 0; i < count; ++i) {
+            out[i] += float(std::sin(kTwoPi * phase) * level);
+            phase += step;
+            phase -= std::floor(phase);
+            level *= fall;
+        }
+    }
+    // Edges counted in samples, so the first and the last sample are exactly silent.
+    const double rise = std::max(1.0, double(kStrikeAttack) * sampleRate_);
+    const double close = std::max(1.0, double(kStrikeRelease) * sampleRate_);
+    for (std::size_t i = 0; i < count; ++i)
+        out[i] *= float(std::min(1.0, double(i) / rise) * std::min(1.0, double(count - 1 - i) / close));
+    return out;
+}
+
+std::vector<float> SoundSynth::FmTone(float frequency, float seconds, const Fm& fm, const Envelope& envelope,
+                                      float volume, float slideTo) {
+    auto count = std::size_t(std::max(0.0f, seconds) * float(sampleRate_));
+    std::vector<float> out(count);
+    double carrier = 0.0, modulator = 0.0;
+    for (std::size_t i = 0; i < count; ++i) {
+        float t = float(i) / float(sampleRate_), along = seconds > 0.0f ? t / seconds : 0.0f;
+        float f = slideTo > 0.0f ? frequency + (slideTo - frequency) * along : frequency;
+        float index = fm.index + (fm.indexEnd - fm.index) * along;
+        double phase = carrier + double(index) * std::sin(kTwoPi * modulator) / kTwoPi;
+        out[i] = float(std::sin(kTwoPi * phase)) * Level(envelope, t, seconds) * volume;
+        carrier += double(f) / double(sampleRate_);
+        modulator += double(f) * double(fm.ratio) / double(sampleRate_);
+        carrier -= std::floor(carrier);
+        modulator -= std::floor(modulator);
     }
     return out;
 }

@@ -1,5 +1,6 @@
 // SoundSynth: makes the game's sound clips from code: tones with an envelope and an optional
-// pitch slide, noise bursts, simple melodies, mixed and sequenced into mono float clips.
+// pitch slide, struck additive tones, FM tones, noise bursts, simple melodies, mixed and
+// sequenced into mono float clips.
 //
 //   SoundSynth synth;
 //   auto coin = synth.Tone(SoundSynth::Wave::Square, 988, 0.08f, {}, 0.4f);
@@ -30,6 +31,20 @@ public:
         float sustain = 0.7f;
         float release = 0.05f;
     };
+    // One partial of a struck tone: a multiple of the base frequency, its loudness, and the
+    // seconds it takes to fade to 1/e (a third) of that.
+    struct Partial {
+        float ratio = 1.0f;
+        float amplitude = 1.0f;
+        float decay = 0.3f;
+    };
+    // Two-operator FM: a sine modulator at frequency x ratio moves the carrier's phase by an index
+    // (depth in radians) that glides from `index` to `indexEnd` over the tone: bright to mellow.
+    struct Fm {
+        float ratio = 1.0f;
+        float index = 1.0f;
+        float indexEnd = 1.0f;
+    };
     // A frequency of 0 is a rest.
     struct Note {
         float frequency = 440.0f;
@@ -42,6 +57,12 @@ public:
     // `seconds` long, release included. slideTo > 0 glides the pitch there over the tone.
     std::vector<float> Tone(Wave wave, float frequency, float seconds, const Envelope& envelope, float volume,
                             float slideTo = 0.0f);
+    // A bell, chime, marimba or pluck: partials ringing down at their own pace. It rises over
+    // kStrikeAttack and closes to silence over the last kStrikeRelease seconds, so it ends at 0.
+    std::vector<float> Strike(float frequency, float seconds, std::span<const Partial> partials, float volume);
+    // An FM tone under an envelope; slideTo > 0 glides the pitch there as Tone does.
+    std::vector<float> FmTone(float frequency, float seconds, const Fm& fm, const Envelope& envelope, float volume,
+                              float slideTo = 0.0f);
     // White noise softened by a one-pole low-pass: brightness 1 is raw hiss, 0.05 a dull thud.
     std::vector<float> NoiseBurst(float seconds, const Envelope& envelope, float volume, float brightness = 1.0f);
     // Notes one after another, each with the envelope.
@@ -55,9 +76,13 @@ public:
 
     std::shared_ptr<AudioClip> Clip(std::string name, std::vector<float> samples) const;
     int sampleRate() const { return sampleRate_; }
+    // The envelope's level 0..1 at `t` seconds into a sound `length` seconds long.
+    static float Level(const Envelope& e, float t, float length);
+
+    static constexpr float kStrikeAttack = 0.002f;
+    static constexpr float kStrikeRelease = 0.005f;
 
 private:
-    float Level(const Envelope& e, float t, float length) const;
     float Oscillator(Wave wave, double phase);
     float NextNoise();
 

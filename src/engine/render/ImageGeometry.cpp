@@ -28,6 +28,39 @@ void ImageGeometry::Rectangle(const Quad& q, glm::vec2 lo, glm::vec2 hi, std::ve
     Emit(q, lo, hi, {hi.x, lo.y}, out);
 }
 
+SliceBorder SliceBorder::Of(glm::vec4 border, glm::vec2 texels, glm::vec2 nativeSize, float screenPerUnit) {
+    SliceBorder slices;
+    if (texels.x <= 0.0f || texels.y <= 0.0f) return slices;
+    slices.uv = border / glm::vec4(texels, texels);
+    glm::vec2 units = nativeSize.x > 0.0f && nativeSize.y > 0.0f ? nativeSize / texels : glm::vec2(1.0f);
+    slices.pixels = border * glm::vec4(units, units) * screenPerUnit;
+    return slices;
+}
+
+void ImageGeometry::Sliced(const Quad& q, SliceBorder border, std::vector<UiVertex>& out) {
+    const float size[2] = {glm::length(q.corners[3] - q.corners[0]), glm::length(q.corners[1] - q.corners[0])};
+    float pos[2][4], tex[2][4];
+    for (int axis = 0; axis < 2; ++axis) {
+        float lo = border.pixels[axis], hi = border.pixels[axis + 2];
+        if (float both = lo + hi; both > size[axis]) {
+            float f = both > 0.0f ? size[axis] / both : 0.0f;
+            lo *= f, hi *= f;
+        }
+        float extent = std::max(size[axis], 1e-6f);
+        pos[axis][0] = 0.0f, pos[axis][1] = lo / extent, pos[axis][2] = 1.0f - hi / extent, pos[axis][3] = 1.0f;
+        tex[axis][0] = 0.0f, tex[axis][1] = border.uv[axis], tex[axis][2] = 1.0f - border.uv[axis + 2], tex[axis][3] = 1.0f;
+    }
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            glm::vec2 lo(pos[0][i], pos[1][j]), hi(pos[0][i + 1], pos[1][j + 1]);
+            if (hi.x <= lo.x || hi.y <= lo.y) continue;
+            glm::vec2 uvLo(tex[0][i], tex[1][j]), uvHi(tex[0][i + 1], tex[1][j + 1]);
+            const glm::vec2 cell[6][2] = {{lo, uvLo}, {{lo.x, hi.y}, {uvLo.x, uvHi.y}}, {hi, uvHi},
+                                          {lo, uvLo}, {hi, uvHi}, {{hi.x, lo.y}, {uvHi.x, uvLo.y}}};
+            for (const auto& v : cell) out.push_back({q.At(v[0]), q.UvAt(v[1])});
+        }
+}
+
 void ImageGeometry::Radial(const Quad& q, float amount, int origin, bool clockwise, std::vector<UiVertex>& out) {
     if (amount <= 0.0f) return;
     if (amount >= 1.0f) {
@@ -59,8 +92,12 @@ void ImageGeometry::Radial(const Quad& q, float amount, int origin, bool clockwi
 }
 
 void ImageGeometry::Build(const Image& image, const std::array<glm::vec2, 4>& corners, const glm::vec4& uvRect,
-                          float spriteAspect, std::vector<UiVertex>& out) {
+                          float spriteAspect, std::vector<UiVertex>& out, const SliceBorder& border) {
     Quad q{corners, uvRect};
+    if (image.type == Image::Type::Sliced && (glm::any(glm::greaterThan(border.pixels, glm::vec4(0.0f))))) {
+        Sliced(q, border, out);
+        return;
+    }
     glm::vec2 lo(0.0f), hi(1.0f);
     if (image.preserveAspect && spriteAspect > 0.0f) {
         float w = glm::length(corners[3] - corners[0]), h = glm::length(corners[1] - corners[0]);

@@ -123,6 +123,10 @@ Bitmap Renderer::ReadFrame() const {
 }
 
 Bitmap Renderer::RenderPicture(const Camera& camera, int width, int height) {
+    return RenderPicture(camera, width, height, SceneLighting::From(Light::main()));
+}
+
+Bitmap Renderer::RenderPicture(const Camera& camera, int width, int height, const SceneLighting& lighting) {
     RenderTarget target;
     if (!target.Create(width, height)) {
         Log::Error("Renderer: no {}x{} offscreen framebuffer for a picture", width, height);
@@ -134,7 +138,7 @@ Bitmap Renderer::RenderPicture(const Camera& camera, int width, int height) {
     // The picture fills its target whatever the camera's screen rect; its aspect is the caller's.
     glClear(GL_DEPTH_BUFFER_BIT);
     glm::mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
-    meshes_->Draw(camera, viewProjection, SceneLighting::From(Light::main()));
+    meshes_->Draw(camera, viewProjection, lighting);
     particles_->Draw(camera, viewProjection);
     Bitmap picture = RenderTarget::ReadPixels(width, height);
     RenderTarget::BindScreen();

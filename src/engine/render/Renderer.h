@@ -24,6 +24,7 @@ class ParticleBatch;
 class TextLayoutCache;
 class TextureCache;
 class UIBatch;
+struct SceneLighting;
 
 struct RenderStats {
     int drawCalls = 0;      // every GL draw call of the frame
@@ -52,6 +53,8 @@ public:
     // Draws one camera's world (no UI) into a fresh width x height picture with a transparent
     // background where nothing is drawn. Set the camera's aspect to width / height first.
     Bitmap RenderPicture(const Camera& camera, int width, int height);
+    // The same under the given lighting instead of the main light's.
+    Bitmap RenderPicture(const Camera& camera, int width, int height, const SceneLighting& lighting);
     // The same picture registered in Resources: a Bitmap under "RenderTexture/" + spritePath and
     // a Sprite at spritePath whose native size is the picture's. Replaces an earlier one.
     bool RenderToSprite(const Camera& camera, int width, int height, const std::string& spritePath);
@@ -59,6 +62,7 @@ public:
     const RenderStats& stats() const { return stats_; }
     const FontChain& fonts() const { return *fonts_; }
     TextLayoutCache& layouts() { return *layouts_; }
+    TextureCache& textures() { return *textures_; }
 
 private:
     explicit Renderer(Engine& engine);

@@ -21,6 +21,7 @@ const Texture& TextureCache::Get(std::string_view key) {
             texture->Upload(*bitmap);
         }
         it = textures_.emplace(std::string(key), std::move(texture)).first;
+        if (listener_) listener_(key);
     }
     return it->second ? *it->second : *white_;
 }

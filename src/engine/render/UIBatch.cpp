@@ -77,6 +77,13 @@ const Sprite* UIBatch::SpriteFor(const std::string& path) {
     return it->second.get();
 }
 
+SliceBorder UIBatch::SlicesOf(const Sprite& sprite, const UIDrawItem& item, const Image& image) {
+    if (image.type != Image::Type::Sliced) return {};
+    float rectWidth = image.rectTransform()->rect().width;
+    float scale = rectWidth > 0.0f ? glm::length(item.corners[3] - item.corners[0]) / rectWidth : 1.0f;
+    return SliceBorder::Of(sprite.border, {sprite.rect.z, sprite.rect.w}, sprite.nativeSize, scale);
+}
+
 void UIBatch::AddImage(const UIDrawItem& item, const Image& image) {
     const Sprite* sprite = image.sprite.empty() ? nullptr : SpriteFor(image.sprite);
     const Texture& texture = sprite ? textures_.Get(sprite->texture) : textures_.white();
@@ -90,7 +97,7 @@ void UIBatch::AddImage(const UIDrawItem& item, const Image& image) {
         aspect = sprite->rect.w > 0.0f ? sprite->rect.z / sprite->rect.w : 0.0f;
     }
     shape_.clear();
-    ImageGeometry::Build(image, item.corners, uv, aspect, shape_);
+    ImageGeometry::Build(image, item.corners, uv, aspect, shape_, sprite ? SlicesOf(*sprite, item, image) : SliceBorder{});
     for (const UiVertex& v : shape_) Push(texture.id(), v, item.color, image.grey ? kGrey : kImage);
 }
 

@@ -55,6 +55,7 @@ private:
         int first, count;
     };
     void AddImage(const UIDrawItem& item, const Image& image);
+    static SliceBorder SlicesOf(const Sprite& sprite, const UIDrawItem& item, const Image& image);
     void AddText(const UIDrawItem& item, const Text& text);
     void Push(unsigned texture, const UiVertex& v, const glm::vec4& color, float mode);
     const Sprite* SpriteFor(const std::string& path);

@@ -1,5 +1,5 @@
 // Sprite: a picture the UI draws: the texture it lives in, its rectangle there, its native size
-// and pivot. The renderer turns the texture key into a GL texture; the UI model only reads this.
+// pivot and the border a sliced image keeps. The renderer turns the texture key into a GL texture; the UI model only reads this.
 #pragma once
 
 #include <string>
@@ -19,6 +19,9 @@ struct Sprite {
     glm::vec2 nativeSize{0.0f};
     // 0..1 across the rectangle; the centre by default.
     glm::vec2 pivot{0.5f};
+    // Left, bottom, right, top in texture pixels: the part a Sliced image keeps at its native
+    // size (one texture pixel per canvas unit, or nativeSize / rect size when that differs).
+    glm::vec4 border{0.0f};
 };
 
 }  // namespace wm

@@ -69,7 +69,14 @@ void Wheel(MeshBuilder& b, const glm::vec3& center, float radius, float width) {
                                glm::radians(-90.0f), glm::vec3(0, 0, 1)));
     b.SetColor(Rgb(0x2b2b30)).Cylinder({0, 0, 0}, radius, width, 10);
     b.SetColor(Rgb(0xd0d4da)).Cylinder({0, -0.005f, 0}, radius * 0.45f, width + 0.01f, 8);
+    b.SetColor(Rgb(0x8d99ae)).Box({0, width / 2, 0}, {radius * 1.5f, width + 0.03f, radius * 0.22f});
     b.ResetTransform();
+}
+
+void Footprint(Mesh& mesh, float halfX, float halfZ) {
+    const auto base = std::uint32_t(mesh.vertices.size());
+    for (float t : {-1.0f, 0.0f, 1.0f}) mesh.vertices.push_back({{t * halfX, 0.0f, t * halfZ}, {0, 1, 0}, {0, 0, 0, 1}});
+    for (std::uint32_t i = 0; i < 3; ++i) mesh.indices.push_back(base + i);
 }
 
 }  // namespace wm::art

@@ -27,7 +27,12 @@ void Door(MeshBuilder& b, float frontX, float z, float width, float height, cons
 void Tree(MeshBuilder& b, const glm::vec3& at, float scale, const glm::vec4& leaves);
 // A pot of flowers, `bloom` its flower colour.
 void FlowerPot(MeshBuilder& b, const glm::vec3& at, const glm::vec4& bloom);
-// A wheel turning about an axle along x (vehicles drive toward +z).
+// A wheel turning about an axle along x (vehicles drive toward +z); a bar across the hub shows
+// it turning.
 void Wheel(MeshBuilder& b, const glm::vec3& center, float radius, float width);
+// A line of no area on the ground from (-halfX, 0, -halfZ) to (halfX, 0, halfZ): it draws nothing,
+// but a model standing on parts of its own (legs, wheels) then reaches the ground and spans its
+// footprint, which is what its contact shadow is sized from.
+void Footprint(Mesh& mesh, float halfX, float halfZ);
 
 }  // namespace wm::art

@@ -40,10 +40,10 @@ std::vector<Entry> Entries(int buildingKinds, int roles) {
         {"Street/Plot/balloon", PlotArt::Balloon},
         {"Street/Plot/wood", PlotArt::Wood},
         {"Street/Plot/moveHandle", PlotArt::MoveHandle},
-        {StreetArt::kThiefBody, WalkerArt::ThiefBody},
         {StreetArt::kMoneyCar, VehicleArt::MoneyCar},
         {StreetArt::kBlackCar, VehicleArt::BlackCar},
         {StreetArt::kPeopleBus, VehicleArt::PeopleBus},
+        {StreetArt::kWheel, VehicleArt::Wheel},
         {StreetArt::kLamp, SceneryArt::Lamp},
         {StreetArt::kRoad, [] { return SceneryArt::Road(StreetLayout::WalkLine(), StreetLayout::kWalkHalfWidth); }},
         {StreetArt::kGround, [] { return SceneryArt::Ground({-80.0f, -30.0f}, {40.0f, 35.0f}); }},
@@ -53,7 +53,12 @@ std::vector<Entry> Entries(int buildingKinds, int roles) {
     for (int k = 0; k < SceneryArt::kTreeKinds; ++k) e.push_back({StreetArt::TreeMesh(k), [k] { return SceneryArt::Tree(k); }});
     for (int k = 0; k < SceneryArt::kGarbageKinds; ++k)
         e.push_back({"Garbage/" + std::to_string(k), [k] { return SceneryArt::Garbage(k); }});
-    for (int r = 0; r < roles; ++r) e.push_back({StreetArt::WalkerMesh(r), [r] { return WalkerArt::Build(r); }});
+    for (int r = 0; r < roles; ++r) {
+        e.push_back({StreetArt::WalkerMesh(r), [r] { return WalkerArt::Build(r); }});
+        e.push_back({StreetArt::WalkerPart(r, "body"), [r] { return WalkerArt::Body(r); }});
+        e.push_back({StreetArt::WalkerPart(r, "leg"), [r] { return WalkerArt::Leg(r); }});
+        e.push_back({StreetArt::WalkerPart(r, "arm"), [r] { return WalkerArt::Arm(r); }});
+    }
     for (int id = 0; id < buildingKinds; ++id)
         for (int m = 0; m < StreetArt::kModels; ++m)
             e.push_back({StreetArt::BuildingMesh(id, m), [id, m] { return BuildingArt::Build(id, m); }});
@@ -62,19 +67,23 @@ std::vector<Entry> Entries(int buildingKinds, int roles) {
 
 }  // namespace
 
-const char* const StreetArt::kThiefBody = "Walker/0/body";
 const char* const StreetArt::kGround = "Street/Ground";
 const char* const StreetArt::kRoad = "Street/Road";
 const char* const StreetArt::kLamp = "Street/Lamp";
 const char* const StreetArt::kMoneyCar = "Car/money";
 const char* const StreetArt::kBlackCar = "Car/black";
 const char* const StreetArt::kPeopleBus = "Car/people";
+const char* const StreetArt::kWheel = "Car/wheel";
 
 std::string StreetArt::BuildingMesh(int id, int model) {
     return "Building/" + std::to_string(id) + "/" + std::to_string(model) + "/mesh";
 }
 
 std::string StreetArt::WalkerMesh(int role) { return "Walker/" + std::to_string(role); }
+
+std::string StreetArt::WalkerPart(int role, const char* part) { return WalkerMesh(role) + "/" + part; }
+
+std::string StreetArt::WalkerTexture(int role, const char* clip) { return WalkerMesh(role) + "/" + clip; }
 
 std::string StreetArt::TreeMesh(int kind) { return "Street/Tree/" + std::to_string(kind); }
 

@@ -13,10 +13,17 @@ struct Body {
     glm::vec4 paint, cabin;
 };
 
+constexpr float kWheelWidth = 0.1f;
+const Body kMoneyVanBody{1.5f, 0.7f, 0.4f, 0.9f, 0.32f, -0.1f, Rgb(0x2d6a4f), Rgb(0x40916c)};
+const Body kBlackCarBody{1.4f, 0.68f, 0.3f, 0.7f, 0.26f, -0.05f, Rgb(0x1f1f24), Rgb(0x2b2b33)};
+const Body kBusBody{2.2f, 0.8f, 0.5f, 2.1f, 0.42f, 0.0f, Rgb(0xffb703), Rgb(0xffc94d)};
+
+const Body& BodyOf(VehicleArt::Kind kind) {
+    return kind == VehicleArt::kMoney ? kMoneyVanBody : kind == VehicleArt::kBlack ? kBlackCarBody : kBusBody;
+}
+
 void Vehicle(MeshBuilder& b, const Body& v) {
-    const float wheel = 0.16f, base = wheel * 0.9f;
-    for (float z : {-v.length * 0.32f, v.length * 0.32f})
-        for (float x : {-v.width / 2 + 0.04f, v.width / 2 - 0.04f}) Wheel(b, {x, wheel, z}, wheel, 0.1f);
+    const float base = VehicleArt::kWheelRadius * 0.9f;
     b.SetColor(v.paint).Box({0, base + v.height / 2, 0}, {v.width, v.height, v.length});
     const float cy = base + v.height + v.cabinHeight / 2;
     b.SetColor(v.cabin).Box({0, cy, v.cabinShift}, {v.width * 0.9f, v.cabinHeight, v.cabinLength});
@@ -30,32 +37,52 @@ void Vehicle(MeshBuilder& b, const Body& v) {
     b.SetColor(Shade(v.paint, -0.5f)).Box({0, base + 0.03f, 0}, {v.width + 0.02f, 0.06f, v.length + 0.04f});
 }
 
+Mesh Finish(MeshBuilder& b, const Body& v) {
+    Mesh mesh = b.Take();
+    Footprint(mesh, v.width / 2, v.length / 2);
+    return mesh;
+}
+
 }  // namespace
+
+std::vector<glm::vec3> VehicleArt::WheelCentres(Kind kind) {
+    const Body& v = BodyOf(kind);
+    std::vector<glm::vec3> centres;
+    for (float z : {-v.length * 0.32f, v.length * 0.32f})
+        for (float x : {-v.width / 2 + 0.04f, v.width / 2 - 0.04f}) centres.push_back({x, kWheelRadius, z});
+    return centres;
+}
+
+Mesh VehicleArt::Wheel() {
+    MeshBuilder b;
+    art::Wheel(b, {0.0f, 0.0f, 0.0f}, kWheelRadius, kWheelWidth);
+    return b.Take();
+}
 
 Mesh VehicleArt::MoneyCar() {
     MeshBuilder b;
-    Vehicle(b, {1.5f, 0.7f, 0.4f, 0.9f, 0.32f, -0.1f, Rgb(0x2d6a4f), Rgb(0x40916c)});
+    Vehicle(b, kMoneyVanBody);
     // A gold coin on each flank: this van brings the takings.
     for (float x : {-0.36f, 0.36f}) {
         b.SetColor(Rgb(0xffc933)).Box({x, 0.55f, -0.1f}, {0.02f, 0.26f, 0.26f});
         b.SetColor(Rgb(0xe09f1f)).Box({x * 1.03f, 0.55f, -0.1f}, {0.02f, 0.14f, 0.06f});
     }
-    return b.Take();
+    return Finish(b, kMoneyVanBody);
 }
 
 Mesh VehicleArt::BlackCar() {
     MeshBuilder b;
-    Vehicle(b, {1.4f, 0.68f, 0.3f, 0.7f, 0.26f, -0.05f, Rgb(0x1f1f24), Rgb(0x2b2b33)});
+    Vehicle(b, kBlackCarBody);
     b.SetColor(Rgb(0xc9a227)).Box({0, 0.48f, 0.7f}, {0.5f, 0.04f, 0.02f});
-    return b.Take();
+    return Finish(b, kBlackCarBody);
 }
 
 Mesh VehicleArt::PeopleBus() {
     MeshBuilder b;
-    Vehicle(b, {2.2f, 0.8f, 0.5f, 2.1f, 0.42f, 0.0f, Rgb(0xffb703), Rgb(0xffc94d)});
+    Vehicle(b, kBusBody);
     b.SetColor(Rgb(0xfb8500)).Box({0, 0.5f, 0}, {0.82f, 0.08f, 2.22f});
     b.SetColor(Rgb(0xffffff)).Box({0, 1.11f, 0}, {0.6f, 0.05f, 1.8f});
-    return b.Take();
+    return Finish(b, kBusBody);
 }
 
 }  // namespace wm::art

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/render/MeshBuilder.h"
 #include "scene/art/ArtShapes.h"
 
@@ -15,6 +17,11 @@ struct Outfit {
     float height;   // 1 is an adult
     float girth;    // 1 is average
     int hat;        // 0 none, 1 cap, 2 pointed, 3 bun, 4 skirt
+
+    float legH() const { return 0.38f * height; }
+    float bodyH() const { return 0.36f * height; }
+    float head() const { return 0.22f * height; }
+    float armH() const { return bodyH() * 0.85f; }
 };
 
 const std::array<glm::vec4, 4> kSkins = {Rgb(0xf5cba7), Rgb(0xe0ac69), Rgb(0xc68642), Rgb(0x8d5524)};
@@ -24,6 +31,7 @@ const std::array<glm::vec4, 5> kLegs = {Rgb(0x264653), Rgb(0x3a86ff), Rgb(0x6c58
 const std::array<glm::vec4, 4> kHair = {Rgb(0x3b2a20), Rgb(0xe9c46a), Rgb(0x8c4a2f), Rgb(0x222222)};
 
 Outfit OutfitFor(int role) {
+    if (role == 0) return {Rgb(0x22222b), Rgb(0x15151a), Rgb(0xe0ac69), Rgb(0x111111), 1.0f, 1.05f, 1};
     const std::size_t r = std::size_t(role);
     static constexpr float kHeights[] = {1.0f, 0.92f, 1.08f, 0.72f, 1.0f};
     static constexpr float kGirths[] = {1.0f, 1.25f, 0.9f, 0.9f, 1.1f};
@@ -32,21 +40,12 @@ Outfit OutfitFor(int role) {
             kHair[(r * 5) % kHair.size()], kHeights[body], kGirths[body], int((r + r / 5) % 5)};
 }
 
-void Figure(MeshBuilder& b, const Outfit& o) {
-    const float h = o.height, g = o.girth;
-    const float legH = 0.38f * h, bodyH = 0.36f * h, head = 0.22f * h;
-    if (o.hat == 4) {
-        b.SetColor(o.top).Cone({0, legH * 0.35f, 0}, 0.2f * g, legH * 1.1f, 8);
-    }
-    for (float x : {-0.07f * g, 0.07f * g}) b.SetColor(o.legs).Box({x, legH / 2, 0}, {0.1f * g, legH, 0.12f});
-    b.SetColor(Shade(o.legs, -0.4f)).Box({0, 0.025f, 0.03f}, {0.26f * g, 0.05f, 0.18f});
-    b.SetColor(o.top).Box({0, legH + bodyH / 2, 0}, {0.3f * g, bodyH, 0.2f * g});
-    for (float x : {-0.19f * g, 0.19f * g}) b.SetColor(o.top).Box({x, legH + bodyH * 0.55f, 0}, {0.08f, bodyH * 0.85f, 0.1f});
-    b.SetColor(o.skin).Box({0, legH + bodyH + head / 2, 0}, {head, head, head});
+void Head(MeshBuilder& b, const Outfit& o, float top) {
+    const float h = o.height, head = o.head();
+    b.SetColor(o.skin).Box({0, top - head / 2, 0}, {head, head, head});
     // Eyes on the face, so a walker shows which way it goes.
     for (float x : {-0.045f, 0.045f})
-        b.SetColor(Rgb(0x1b1b1b)).Box({x * h, legH + bodyH + head * 0.55f, head / 2 + 0.005f}, {0.03f, 0.03f, 0.01f});
-    const float top = legH + bodyH + head;
+        b.SetColor(Rgb(0x1b1b1b)).Box({x * h, top - head * 0.45f, head / 2 + 0.005f}, {0.03f, 0.03f, 0.01f});
     switch (o.hat) {
     case 1:
         b.SetColor(o.legs).Box({0, top + 0.03f, 0}, {head + 0.04f, 0.06f, head + 0.04f});
@@ -60,27 +59,55 @@ void Figure(MeshBuilder& b, const Outfit& o) {
 
 }  // namespace
 
+WalkerJoints WalkerArt::Joints(int role) {
+    const Outfit o = OutfitFor(role);
+    return {{0.07f * o.girth, o.legH(), 0.0f}, {0.19f * o.girth, o.bodyH() * 0.95f, 0.0f}};
+}
+
 Mesh WalkerArt::Build(int role) {
+    const Outfit o = OutfitFor(role);
+    const float g = o.girth;
     MeshBuilder b;
+    b.SetColor(o.legs).Box({0, o.legH() - 0.03f, 0}, {0.26f * g, 0.08f, 0.13f});
+    if (o.hat == 4) b.SetColor(o.top).Cone({0, o.legH() * 0.45f, 0}, 0.2f * g, o.legH() * 0.95f, 8);
+    Mesh mesh = b.Take();
+    Footprint(mesh, 0.2f * g, 0.0f);
+    return mesh;
+}
+
+Mesh WalkerArt::Body(int role) {
+    const Outfit o = OutfitFor(role);
+    const float g = o.girth, bodyH = o.bodyH();
+    MeshBuilder b;
+    b.SetColor(o.top).Box({0, bodyH / 2, 0}, {0.3f * g, bodyH, 0.2f * g});
+    Head(b, o, bodyH + o.head());
     if (role == 0) {
-        // The thief's sack rides on its back.
-        b.SetColor(Rgb(0x8d6e4c)).Cylinder({0, 0.42f, -0.2f}, 0.13f, 0.28f, 7);
-        b.SetColor(Rgb(0x5c4033)).Cone({0, 0.7f, -0.2f}, 0.08f, 0.1f, 7);
-        b.SetColor(Rgb(0xffd700)).Box({0, 0.52f, -0.33f}, {0.08f, 0.08f, 0.02f});
-        return b.Take();
+        // Stripes on the jumper, the mask band across the eyes and the sack of loot on the back.
+        b.SetColor(Rgb(0x5a5a66)).Box({0, 0.12f, 0.105f}, {0.3f, 0.04f, 0.01f});
+        b.SetColor(Rgb(0x5a5a66)).Box({0, 0.24f, 0.105f}, {0.3f, 0.04f, 0.01f});
+        b.SetColor(Rgb(0x0a0a0a)).Box({0, bodyH + o.head() * 0.55f, 0.0f}, {0.24f, 0.06f, 0.235f});
+        b.SetColor(Rgb(0x8d6e4c)).Cylinder({0, 0.04f, -0.2f}, 0.13f, 0.28f, 7);
+        b.SetColor(Rgb(0x5c4033)).Cone({0, 0.32f, -0.2f}, 0.08f, 0.1f, 7);
+        b.SetColor(Rgb(0xffd700)).Box({0, 0.14f, -0.33f}, {0.08f, 0.08f, 0.02f});
     }
-    Figure(b, OutfitFor(role));
     return b.Take();
 }
 
-Mesh WalkerArt::ThiefBody() {
+Mesh WalkerArt::Leg(int role) {
+    const Outfit o = OutfitFor(role);
+    const float g = o.girth, legH = o.legH();
     MeshBuilder b;
-    const Outfit thief{Rgb(0x22222b), Rgb(0x15151a), Rgb(0xe0ac69), Rgb(0x111111), 1.0f, 1.05f, 1};
-    Figure(b, thief);
-    // Stripes on the jumper and the mask band across the eyes.
-    b.SetColor(Rgb(0x5a5a66)).Box({0, 0.5f, 0.105f}, {0.3f, 0.04f, 0.01f});
-    b.SetColor(Rgb(0x5a5a66)).Box({0, 0.62f, 0.105f}, {0.3f, 0.04f, 0.01f});
-    b.SetColor(Rgb(0x0a0a0a)).Box({0, 0.86f, 0.0f}, {0.24f, 0.06f, 0.235f});
+    b.SetColor(o.legs).Box({0, -legH / 2, 0}, {0.1f * g, legH, 0.12f});
+    b.SetColor(Shade(o.legs, -0.4f)).Box({0, -legH + 0.025f, 0.03f}, {0.12f * g, 0.05f, 0.18f});
+    return b.Take();
+}
+
+Mesh WalkerArt::Arm(int role) {
+    const Outfit o = OutfitFor(role);
+    const float armH = o.armH();
+    MeshBuilder b;
+    b.SetColor(o.top).Box({0, -armH / 2 + 0.02f, 0}, {0.08f, armH, 0.1f});
+    b.SetColor(o.skin).Box({0, -armH - 0.01f, 0}, {0.07f, 0.07f, 0.07f});
     return b.Take();
 }
 

@@ -21,6 +21,7 @@ TEST(MixerAudioDeviceTest, VoicesPlayToTheirEndLoopAndPause) {
     auto device = MixerAudioDevice::Open();
     ASSERT_NE(device, nullptr);
     EXPECT_EQ(device->name(), "SDL2_mixer");
+    EXPECT_TRUE(device->audible());
     VoiceSettings once;
     VoiceId a = device->Start(Beep(0.5f), 0.0, once);
     ASSERT_NE(a, 0u);

@@ -92,5 +92,41 @@ TEST(SoundSynthTest, MixingAddsAtAnOffsetAndClipsAndMakesAClip) {
     EXPECT_EQ(clip->format(), AudioSampleFormat::Float32);
 }
 
+TEST(SoundSynthTest, StruckTonesRingDownAndEndInSilence) {
+    SoundSynth synth(48000);
+    const SoundSynth::Partial partials[] = {{1.0f, 1.0f, 0.1f}, {3.0f, 0.5f, 0.05f}, {40.0f, 1.0f, 0.1f}};
+    auto bell = synth.Strike(1000.0f, 0.5f, partials, 0.5f);
+    ASSERT_EQ(bell.size(), 24000u);
+    EXPECT_EQ(bell.front(), 0.0f);
+    EXPECT_EQ(bell.back(), 0.0f);  // closed exactly, so the sound never clicks at its end
+    EXPECT_LE(Peak(bell), 0.75f);  // the 40 kHz partial is past Nyquist and left out
+    // It rings down: each tenth of a second quieter than the last.
+    float last = 2.0f;
+    for (std::size_t from = 0; from + 4800 <= bell.size(); from += 4800) {
+        float p = Peak({bell.begin() + long(from), bell.begin() + long(from + 4800)});
+        EXPECT_LT(p, last) << from;
+        last = p;
+    }
+    // 1 kHz fundamental: the crossings are those of the partial that lasts.
+    EXPECT_NEAR(RisingCrossings(bell, 12000, 16800), 100, 3);
+}
+
+TEST(SoundSynthTest, FmWithoutDepthIsASineAndDepthBrightensIt) {
+    SoundSynth synth(48000);
+    const SoundSynth::Envelope flat{0.01f, 0.0f, 1.0f, 0.01f};
+    auto pure = synth.FmTone(440.0f, 0.5f, {2.0f, 0.0f, 0.0f}, flat, 0.5f);
+    auto sine = synth.Tone(SoundSynth::Wave::Sine, 440.0f, 0.5f, flat, 0.5f);
+    ASSERT_EQ(pure.size(), sine.size());
+    for (std::size_t i = 0; i < pure.size(); i += 101) EXPECT_NEAR(pure[i], sine[i], 1e-4f) << i;
+    auto roughness = [](const std::vector<float>& s) {
+        double sum = 0;
+        for (std::size_t i = 2; i < s.size(); ++i) sum += std::abs(s[i] - 2 * s[i - 1] + s[i - 2]);
+        return sum;
+    };
+    auto bright = synth.FmTone(440.0f, 0.5f, {2.0f, 3.0f, 3.0f}, flat, 0.5f);
+    EXPECT_GT(roughness(bright), 3.0 * roughness(pure));
+    EXPECT_LE(Peak(bright), 0.5f + 1e-5f);  // depth moves the phase, never the level
+}
+
 }  // namespace
 }  // namespace wm
