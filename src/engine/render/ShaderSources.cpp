@@ -3,6 +3,9 @@
 
 namespace wm::shaders {
 
+// Every face of our meshes is flat (one normal for all its corners), so the light is the same at
+// each corner and is worked out per vertex: the software rasteriser pays per pixel, and a pixel
+// then only darkens the foot of walls.
 const std::string_view kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -13,38 +16,38 @@ layout(location = 5) in vec4 iModel2;
 layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec4 vColor;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uSky;
+uniform vec3 uGround;
+out vec4 vLit;
+out float vWalls;
 out float vHeight;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
-    vNormal = mat3(model) * aNormal;
-    vColor = aColor * iColor;
+    vec3 n = normalize(mat3(model) * aNormal);
+    vec4 color = aColor * iColor;
+    // Half-Lambert keeps faces turned from the sun readable instead of black.
+    float sun = max(dot(n, uToLight), 0.0);
+    float soft = 0.15 + 0.85 * sun;
+    vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
+    vLit = vec4(color.rgb * (ambient + uLightColor * soft), color.a);
+    vWalls = (1.0 - abs(n.y)) * 0.35;
     vHeight = world.y;
     gl_Position = uViewProjection * world;
 }
 )";
 
 const std::string_view kMeshFragment = R"(
-in vec3 vNormal;
-in vec4 vColor;
+in vec4 vLit;
+in float vWalls;
 in float vHeight;
-uniform vec3 uToLight;
-uniform vec3 uLightColor;
-uniform vec3 uSky;
-uniform vec3 uGround;
 layout(location = 0) out vec4 fragColor;
 void main() {
-    vec3 n = normalize(vNormal);
-    // Half-Lambert keeps faces turned from the sun readable instead of black.
-    float sun = max(dot(n, uToLight), 0.0);
-    float soft = 0.15 + 0.85 * sun;
-    vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-    float walls = 1.0 - abs(n.y);
-    float occlusion = 1.0 - walls * 0.35 * (1.0 - clamp(vHeight * 2.5, 0.0, 1.0));
-    vec3 lit = vColor.rgb * (ambient + uLightColor * soft) * occlusion;
-    fragColor = vec4(lit, vColor.a);
+    // Walls darken towards the ground they stand on.
+    float occlusion = 1.0 - vWalls * (1.0 - clamp(vHeight * 2.5, 0.0, 1.0));
+    fragColor = vec4(vLit.rgb * occlusion, vLit.a);
 }
 )";
 
