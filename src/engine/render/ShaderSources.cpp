@@ -107,40 +107,40 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aClip;
-layout(location = 4) in float aMode;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vClip;
-out float vMode;
 void main() {
     vUv = aUv;
     vColor = aColor;
     vClip = aClip;
-    vMode = aMode;
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
+// One program per UI_SHADE (the renderer defines it): every pixel of a run shades alike, so the
+// software rasteriser runs only the sampling that the run needs, and none for plain colour.
 const std::string_view kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vClip;
-in float vMode;
 uniform sampler2D uTexture;
 layout(location = 0) out vec4 fragColor;
 void main() {
     vec2 p = gl_FragCoord.xy;
     if (p.x < vClip.x || p.y < vClip.y || p.x > vClip.z || p.y > vClip.w) discard;
+#if UI_SHADE == 0
+    fragColor = texture(uTexture, vUv) * vColor;
+#elif UI_SHADE == 1
     vec4 t = texture(uTexture, vUv);
-    if (vMode < 0.5) {
-        fragColor = t * vColor;
-    } else if (vMode < 1.5) {
-        float grey = dot(t.rgb, vec3(0.299, 0.587, 0.114));
-        fragColor = vec4(vec3(grey), t.a) * vColor;
-    } else {
-        fragColor = vec4(vColor.rgb, vColor.a * t.r);
-    }
+    float grey = dot(t.rgb, vec3(0.299, 0.587, 0.114));
+    fragColor = vec4(vec3(grey), t.a) * vColor;
+#elif UI_SHADE == 2
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+#else
+    fragColor = vColor;
+#endif
 }
 )";
 
