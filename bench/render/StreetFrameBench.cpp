@@ -159,6 +159,7 @@ void BM_GrownStreetFrame(benchmark::State& state) {
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["ui_calls"] = stats.uiDrawCalls;
     state.counters["instances"] = stats.meshInstances;
+    state.counters["triangles"] = stats.meshTriangles;
     state.counters["peak_rss_mb"] = PeakRssMb();
     if (const char* shot = std::getenv("WM_BENCH_SHOT")) {
         renderer->Render(engine);

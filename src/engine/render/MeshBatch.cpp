@@ -3,6 +3,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Node.h"
@@ -19,6 +20,10 @@ namespace wm {
 namespace {
 // Things whose bottom is higher than this (roofs, signs, lamps' heads) cast no blob of their own.
 constexpr float kStandsOnGround = 0.35f;
+// Meshes no taller than this (ground patches, the road, plots) lie on the ground.
+constexpr float kLiesFlat = 0.1f;
+
+bool LiesFlat(const GpuMesh& mesh) { return mesh.boundsMax().y - mesh.boundsMin().y <= kLiesFlat; }
 }  // namespace
 
 MeshBatch::~MeshBatch() {
@@ -177,7 +182,7 @@ void MeshBatch::DrawBlobs(const glm::mat4& viewProjection, const SceneLighting& 
 }
 
 void MeshBatch::Draw(const Camera& camera, const glm::mat4& viewProjection, const SceneLighting& lighting) {
-    drawCalls_ = instances_ = 0;
+    drawCalls_ = instances_ = triangles_ = 0;
     // Merged meshes of destroyed combiners go now and then, not every frame.
     if (++draws_ % 600 == 0) std::erase_if(combined_, [](const auto& e) { return !e.second.combiner; });
     Collect(camera, viewProjection, lighting);
@@ -192,10 +197,14 @@ void MeshBatch::Draw(const Camera& camera, const glm::mat4& viewProjection, cons
     // The world is left-handed (x right, y up, z forward) and the view flips z for GL: faces
     // wound counter-clockwise by the right-hand rule arrive clockwise on screen.
     glFrontFace(GL_CW);
+    // What stands on the ground goes first and fills the depth buffer, so the large flat meshes
+    // under it are not shaded where they are hidden: the rasteriser tests depth before shading.
+    std::stable_partition(order_.begin(), order_.end(), [](const Group* g) { return !LiesFlat(*g->mesh); });
     for (Group* group : order_) {
         group->mesh->Draw(group->instances);
         ++drawCalls_;
         instances_ += int(group->instances.size());
+        triangles_ += int(group->instances.size()) * group->mesh->triangles();
     }
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);

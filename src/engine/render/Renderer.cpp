@@ -88,6 +88,7 @@ void Renderer::DrawCamera(const Camera& camera, int width, int height, bool clea
         meshes_->Draw(camera, viewProjection, lighting);
         stats_.drawCalls += meshes_->drawCalls();
         stats_.meshInstances += meshes_->instancesDrawn();
+        stats_.meshTriangles += meshes_->trianglesDrawn();
     }
     if (passes_.particles) {
         particles_->Draw(camera, viewProjection);

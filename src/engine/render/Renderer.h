@@ -38,6 +38,7 @@ struct RenderPasses {
 struct RenderStats {
     int drawCalls = 0;      // every GL draw call of the frame
     int meshInstances = 0;  // mesh instances drawn
+    int meshTriangles = 0;  // their triangles
     int particles = 0;
     int uiDrawCalls = 0;
     int missingGlyphs = 0;  // characters no font has, drawn this frame
