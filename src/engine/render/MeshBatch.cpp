@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/constants.hpp>
+
 #include "engine/core/Node.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Mesh.h"
@@ -24,12 +26,25 @@ constexpr float kStandsOnGround = 0.35f;
 constexpr float kLiesFlat = 0.1f;
 
 bool LiesFlat(const GpuMesh& mesh) { return mesh.boundsMax().y - mesh.boundsMin().y <= kLiesFlat; }
+
+// A blob fades out at radius 1: an octagon just around that circle, as a triangle fan, draws the
+// same pixels as a square with a sixth less blending.
+constexpr int kBlobCorners = 8;
+constexpr int kBlobVertices = (kBlobCorners - 2) * 3;
+std::vector<glm::vec2> BlobOutline() {
+    const float step = 2.0f * glm::pi<float>() / float(kBlobCorners);
+    const float reach = 1.0f / std::cos(step / 2.0f);
+    auto corner = [&](int i) { return glm::vec2(std::cos(step * float(i)), std::sin(step * float(i))) * reach; };
+    std::vector<glm::vec2> fan;
+    for (int i = 1; i + 1 < kBlobCorners; ++i) fan.insert(fan.end(), {corner(0), corner(i), corner(i + 1)});
+    return fan;
+}
 }  // namespace
 
 MeshBatch::~MeshBatch() {
     if (blobVao_) {
         glDeleteBuffers(1, &blobInstances_);
-        glDeleteBuffers(1, &blobQuad_);
+        glDeleteBuffers(1, &blobOutline_);
         glDeleteVertexArrays(1, &blobVao_);
     }
 }
@@ -45,12 +60,12 @@ bool MeshBatch::Init(std::string& error) {
     uBlobViewProjection_ = blobShader_.Uniform("uViewProjection");
     uBlobStrength_ = blobShader_.Uniform("uStrength");
 
-    const float quad[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
+    const std::vector<glm::vec2> outline = BlobOutline();
     glGenVertexArrays(1, &blobVao_);
     glBindVertexArray(blobVao_);
-    glGenBuffers(1, &blobQuad_);
-    glBindBuffer(GL_ARRAY_BUFFER, blobQuad_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
+    glGenBuffers(1, &blobOutline_);
+    glBindBuffer(GL_ARRAY_BUFFER, blobOutline_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(outline.size() * sizeof(glm::vec2)), outline.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glGenBuffers(1, &blobInstances_);
@@ -173,7 +188,7 @@ void MeshBatch::DrawBlobs(const glm::mat4& viewProjection, const SceneLighting& 
     glDepthMask(GL_FALSE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -1.0f);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, GLsizei(blobs_.size()));
+    glDrawArraysInstanced(GL_TRIANGLES, 0, kBlobVertices, GLsizei(blobs_.size()));
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -69,7 +69,7 @@ private:
     std::vector<Group*> order_;
     std::string key_;
     std::vector<glm::vec4> blobs_;  // x, height, radius, z
-    unsigned blobVao_ = 0, blobQuad_ = 0, blobInstances_ = 0;
+    unsigned blobVao_ = 0, blobOutline_ = 0, blobInstances_ = 0;
     std::size_t blobCapacity_ = 0;
     int drawCalls_ = 0, instances_ = 0, triangles_ = 0;
     std::uint64_t draws_ = 0;
