@@ -53,14 +53,16 @@ bool UIBatch::Init(std::string& error) {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, clip)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, grey)));
     glBindVertexArray(0);
     return true;
 }
 
-void UIBatch::Push(unsigned texture, Shade shade, bool blend, const UiVertex& v, const glm::vec4& color) {
+void UIBatch::Push(unsigned texture, Shade shade, bool blend, const UiVertex& v, const glm::vec4& color, float grey) {
     if (runs_.empty() || runs_.back().texture != texture || runs_.back().shade != shade || runs_.back().blend != blend)
         runs_.push_back({texture, shade, blend, int(vertices_.size()), 0});
-    vertices_.push_back({v.position, v.uv, color, clip_});
+    vertices_.push_back({v.position, v.uv, color, clip_, grey});
     ++runs_.back().count;
 }
 
@@ -102,9 +104,10 @@ void UIBatch::AddImage(const UIDrawItem& item, const Image& image) {
     shape_.clear();
     ImageGeometry::Build(image, item.corners, uv, aspect, shape_, sprite ? SlicesOf(*sprite, item, image) : SliceBorder{});
     // Without a picture the quad is its colour alone (grey of white is white).
-    const Shade shade = !sprite ? Shade::Plain : image.grey ? Shade::Grey : Shade::Image;
+    const Shade shade = sprite ? Shade::Image : Shade::Plain;
     const bool blend = shade != Shade::Plain || item.color.a < 1.0f;
-    for (const UiVertex& v : shape_) Push(texture.id(), shade, blend, v, item.color);
+    const float grey = image.grey ? 1.0f : 0.0f;
+    for (const UiVertex& v : shape_) Push(texture.id(), shade, blend, v, item.color, grey);
 }
 
 TextLayoutSettings UIBatch::SettingsFor(const Text& text, const UIDrawItem& item) {
