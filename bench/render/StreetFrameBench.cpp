@@ -26,6 +26,7 @@
 #include "engine/app/VirtualDisplay.h"
 #include "engine/app/Window.h"
 #include "engine/input/Input.h"
+#include "engine/render/PictureStudio.h"
 #include "engine/render/Renderer.h"
 #include "scene/art/IconArt.h"
 #include "street/PlanMgr.h"
@@ -100,8 +101,10 @@ void BM_GrownStreetFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    // The UI pictures, painted as the game paints them once its renderer is up.
+    // The UI pictures, painted as the game paints them once its renderer is up, and the model
+    // pictures, rendered when first shown, as in the game's window.
     IconArt::PaintPages();
+    PictureStudio pictures(street.engine, *renderer);
     // Every kind of shop, at a middle reform level.
     if (!street.Start({.kinds = 12, .reformLevel = 5})) {
         state.SkipWithError("the main scene did not start");
