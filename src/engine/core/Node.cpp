@@ -192,6 +192,7 @@ void Node::MarkDirty() {
     if (worldDirty_ && rotationDirty_) return;  // a dirty node's subtree is already dirty
     worldDirty_ = true;
     rotationDirty_ = true;
+    inverseDirty_ = true;
     ++version_;
     for (auto& c : children_) c->MarkDirty();
 }
@@ -209,6 +210,19 @@ const glm::mat4& Node::localToWorld() const {
         worldDirty_ = false;
     }
     return world_;
+}
+
+const glm::mat4& Node::worldToLocal() const {
+    if (inverseDirty_) {
+        // The world matrix is affine (translations, rotations and scales all the way up): its
+        // inverse is the 3x3 part's inverse and the translation taken back through it.
+        const glm::mat4& world = localToWorld();
+        const glm::mat3 inverse = glm::inverse(glm::mat3(world));
+        worldInverse_ = glm::mat4(inverse);
+        worldInverse_[3] = glm::vec4(-(inverse * glm::vec3(world[3])), 1.0f);
+        inverseDirty_ = false;
+    }
+    return worldInverse_;
 }
 
 glm::quat Node::rotation() const {
@@ -233,7 +247,7 @@ glm::vec3 Node::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
 }
 glm::vec3 Node::InverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
+    return glm::vec3(worldToLocal() * glm::vec4(world, 1.0f));
 }
 
 void Node::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {

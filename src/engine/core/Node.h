@@ -102,7 +102,8 @@ public:
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
     const glm::mat4& localToWorld() const;
-    glm::mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
+    // Kept with the world matrix: walkers placed in world space ask their parent for it every frame.
+    const glm::mat4& worldToLocal() const;
     glm::vec3 position() const { return glm::vec3(localToWorld()[3]); }
     glm::quat rotation() const;
     glm::vec3 lossyScale() const;
@@ -142,6 +143,8 @@ private:
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 world_{1.0f};
     mutable bool worldDirty_ = true;
+    mutable glm::mat4 worldInverse_{1.0f};
+    mutable bool inverseDirty_ = true;
     // World rotation, cached apart from the matrix: walkers turn every frame and ask for it often.
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool rotationDirty_ = true;

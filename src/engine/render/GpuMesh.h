@@ -26,6 +26,7 @@ public:
     // Streams the instances and draws them all in one call, with the bound program.
     void Draw(const std::vector<MeshInstance>& instances);
 
+    int triangles() const { return indexCount_ / 3; }
     glm::vec3 boundsMin() const { return boundsMin_; }
     glm::vec3 boundsMax() const { return boundsMax_; }
 

@@ -3,7 +3,10 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
+
+#include <glm/gtc/constants.hpp>
 
 #include "engine/core/Node.h"
 #include "engine/render/Frustum.h"
@@ -19,12 +22,29 @@ namespace wm {
 namespace {
 // Things whose bottom is higher than this (roofs, signs, lamps' heads) cast no blob of their own.
 constexpr float kStandsOnGround = 0.35f;
+// Meshes no taller than this (ground patches, the road, plots) lie on the ground.
+constexpr float kLiesFlat = 0.1f;
+
+bool LiesFlat(const GpuMesh& mesh) { return mesh.boundsMax().y - mesh.boundsMin().y <= kLiesFlat; }
+
+// A blob fades out at radius 1: an octagon just around that circle, as a triangle fan, draws the
+// same pixels as a square with a sixth less blending.
+constexpr int kBlobCorners = 8;
+constexpr int kBlobVertices = (kBlobCorners - 2) * 3;
+std::vector<glm::vec2> BlobOutline() {
+    const float step = 2.0f * glm::pi<float>() / float(kBlobCorners);
+    const float reach = 1.0f / std::cos(step / 2.0f);
+    auto corner = [&](int i) { return glm::vec2(std::cos(step * float(i)), std::sin(step * float(i))) * reach; };
+    std::vector<glm::vec2> fan;
+    for (int i = 1; i + 1 < kBlobCorners; ++i) fan.insert(fan.end(), {corner(0), corner(i), corner(i + 1)});
+    return fan;
+}
 }  // namespace
 
 MeshBatch::~MeshBatch() {
     if (blobVao_) {
         glDeleteBuffers(1, &blobInstances_);
-        glDeleteBuffers(1, &blobQuad_);
+        glDeleteBuffers(1, &blobOutline_);
         glDeleteVertexArrays(1, &blobVao_);
     }
 }
@@ -40,12 +60,12 @@ bool MeshBatch::Init(std::string& error) {
     uBlobViewProjection_ = blobShader_.Uniform("uViewProjection");
     uBlobStrength_ = blobShader_.Uniform("uStrength");
 
-    const float quad[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
+    const std::vector<glm::vec2> outline = BlobOutline();
     glGenVertexArrays(1, &blobVao_);
     glBindVertexArray(blobVao_);
-    glGenBuffers(1, &blobQuad_);
-    glBindBuffer(GL_ARRAY_BUFFER, blobQuad_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
+    glGenBuffers(1, &blobOutline_);
+    glBindBuffer(GL_ARRAY_BUFFER, blobOutline_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(outline.size() * sizeof(glm::vec2)), outline.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glGenBuffers(1, &blobInstances_);
@@ -168,7 +188,7 @@ void MeshBatch::DrawBlobs(const glm::mat4& viewProjection, const SceneLighting& 
     glDepthMask(GL_FALSE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -1.0f);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, GLsizei(blobs_.size()));
+    glDrawArraysInstanced(GL_TRIANGLES, 0, kBlobVertices, GLsizei(blobs_.size()));
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -177,7 +197,7 @@ void MeshBatch::DrawBlobs(const glm::mat4& viewProjection, const SceneLighting& 
 }
 
 void MeshBatch::Draw(const Camera& camera, const glm::mat4& viewProjection, const SceneLighting& lighting) {
-    drawCalls_ = instances_ = 0;
+    drawCalls_ = instances_ = triangles_ = 0;
     // Merged meshes of destroyed combiners go now and then, not every frame.
     if (++draws_ % 600 == 0) std::erase_if(combined_, [](const auto& e) { return !e.second.combiner; });
     Collect(camera, viewProjection, lighting);
@@ -192,10 +212,14 @@ void MeshBatch::Draw(const Camera& camera, const glm::mat4& viewProjection, cons
     // The world is left-handed (x right, y up, z forward) and the view flips z for GL: faces
     // wound counter-clockwise by the right-hand rule arrive clockwise on screen.
     glFrontFace(GL_CW);
+    // What stands on the ground goes first and fills the depth buffer, so the large flat meshes
+    // under it are not shaded where they are hidden: the rasteriser tests depth before shading.
+    std::stable_partition(order_.begin(), order_.end(), [](const Group* g) { return !LiesFlat(*g->mesh); });
     for (Group* group : order_) {
         group->mesh->Draw(group->instances);
         ++drawCalls_;
         instances_ += int(group->instances.size());
+        triangles_ += int(group->instances.size()) * group->mesh->triangles();
     }
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);

@@ -36,9 +36,10 @@ public:
     // Draws what the camera's culling mask lets through, into the bound framebuffer.
     void Draw(const Camera& camera, const glm::mat4& viewProjection, const SceneLighting& lighting);
 
-    // Of the last Draw: instanced calls for meshes, and instances drawn.
+    // Of the last Draw: instanced calls for meshes, instances and their triangles drawn.
     int drawCalls() const { return drawCalls_; }
     int instancesDrawn() const { return instances_; }
+    int trianglesDrawn() const { return triangles_; }
 
 private:
     struct Group {
@@ -68,9 +69,9 @@ private:
     std::vector<Group*> order_;
     std::string key_;
     std::vector<glm::vec4> blobs_;  // x, height, radius, z
-    unsigned blobVao_ = 0, blobQuad_ = 0, blobInstances_ = 0;
+    unsigned blobVao_ = 0, blobOutline_ = 0, blobInstances_ = 0;
     std::size_t blobCapacity_ = 0;
-    int drawCalls_ = 0, instances_ = 0;
+    int drawCalls_ = 0, instances_ = 0, triangles_ = 0;
     std::uint64_t draws_ = 0;
 };
 

@@ -83,11 +83,18 @@ void Renderer::DrawCamera(const Camera& camera, int width, int height, bool clea
     glClear(GL_DEPTH_BUFFER_BIT | (clearColor ? GL_COLOR_BUFFER_BIT : 0u));
     glm::mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
     SceneLighting lighting = SceneLighting::From(Light::main());
-    meshes_->Draw(camera, viewProjection, lighting);
-    particles_->Draw(camera, viewProjection);
-    stats_.drawCalls += meshes_->drawCalls() + (particles_->particlesDrawn() > 0 ? 1 : 0);
-    stats_.meshInstances += meshes_->instancesDrawn();
-    stats_.particles += particles_->particlesDrawn();
+    if (!passes_.shadows) lighting.shadowStrength = 0.0f;
+    if (passes_.world) {
+        meshes_->Draw(camera, viewProjection, lighting);
+        stats_.drawCalls += meshes_->drawCalls();
+        stats_.meshInstances += meshes_->instancesDrawn();
+        stats_.meshTriangles += meshes_->trianglesDrawn();
+    }
+    if (passes_.particles) {
+        particles_->Draw(camera, viewProjection);
+        stats_.drawCalls += particles_->particlesDrawn() > 0 ? 1 : 0;
+        stats_.particles += particles_->particlesDrawn();
+    }
 }
 
 void Renderer::DrawFrame(int width, int height) {
@@ -108,6 +115,7 @@ void Renderer::DrawFrame(int width, int height) {
         first = false;
     }
     glViewport(0, 0, width, height);
+    if (!passes_.ui) return;
     drawList_.Build();
     ui_->Draw(drawList_, {width, height});
     stats_.uiDrawCalls = ui_->drawCalls();

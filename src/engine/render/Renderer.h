@@ -26,9 +26,19 @@ class TextureCache;
 class UIBatch;
 struct SceneLighting;
 
+// Which passes a frame draws; all by default. Benchmarks switch them off one at a time to see
+// what each costs.
+struct RenderPasses {
+    bool world = true;      // lit meshes, with their shadow blobs
+    bool shadows = true;    // blobs under meshes (also off while the light casts none)
+    bool particles = true;
+    bool ui = true;
+};
+
 struct RenderStats {
     int drawCalls = 0;      // every GL draw call of the frame
     int meshInstances = 0;  // mesh instances drawn
+    int meshTriangles = 0;  // their triangles
     int particles = 0;
     int uiDrawCalls = 0;
     int missingGlyphs = 0;  // characters no font has, drawn this frame
@@ -60,6 +70,7 @@ public:
     bool RenderToSprite(const Camera& camera, int width, int height, const std::string& spritePath);
 
     const RenderStats& stats() const { return stats_; }
+    RenderPasses& passes() { return passes_; }
     const FontChain& fonts() const { return *fonts_; }
     TextLayoutCache& layouts() { return *layouts_; }
     TextureCache& textures() { return *textures_; }
@@ -79,6 +90,7 @@ private:
     std::unique_ptr<UIBatch> ui_;
     UIDrawList drawList_;
     RenderStats stats_;
+    RenderPasses passes_;
     int width_ = 0, height_ = 0;
 };
 

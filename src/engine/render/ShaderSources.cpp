@@ -3,6 +3,9 @@
 
 namespace wm::shaders {
 
+// Every face of our meshes is flat (one normal for all its corners), so the light is the same at
+// each corner and is worked out per vertex: the software rasteriser pays per pixel, and a pixel
+// then only darkens the foot of walls.
 const std::string_view kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -13,38 +16,38 @@ layout(location = 5) in vec4 iModel2;
 layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec4 vColor;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uSky;
+uniform vec3 uGround;
+out vec4 vLit;
+out float vWalls;
 out float vHeight;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
-    vNormal = mat3(model) * aNormal;
-    vColor = aColor * iColor;
+    vec3 n = normalize(mat3(model) * aNormal);
+    vec4 color = aColor * iColor;
+    // Half-Lambert keeps faces turned from the sun readable instead of black.
+    float sun = max(dot(n, uToLight), 0.0);
+    float soft = 0.15 + 0.85 * sun;
+    vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
+    vLit = vec4(color.rgb * (ambient + uLightColor * soft), color.a);
+    vWalls = (1.0 - abs(n.y)) * 0.35;
     vHeight = world.y;
     gl_Position = uViewProjection * world;
 }
 )";
 
 const std::string_view kMeshFragment = R"(
-in vec3 vNormal;
-in vec4 vColor;
+in vec4 vLit;
+in float vWalls;
 in float vHeight;
-uniform vec3 uToLight;
-uniform vec3 uLightColor;
-uniform vec3 uSky;
-uniform vec3 uGround;
 layout(location = 0) out vec4 fragColor;
 void main() {
-    vec3 n = normalize(vNormal);
-    // Half-Lambert keeps faces turned from the sun readable instead of black.
-    float sun = max(dot(n, uToLight), 0.0);
-    float soft = 0.15 + 0.85 * sun;
-    vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-    float walls = 1.0 - abs(n.y);
-    float occlusion = 1.0 - walls * 0.35 * (1.0 - clamp(vHeight * 2.5, 0.0, 1.0));
-    vec3 lit = vColor.rgb * (ambient + uLightColor * soft) * occlusion;
-    fragColor = vec4(lit, vColor.a);
+    // Walls darken towards the ground they stand on.
+    float occlusion = 1.0 - vWalls * (1.0 - clamp(vHeight * 2.5, 0.0, 1.0));
+    fragColor = vec4(vLit.rgb * occlusion, vLit.a);
 }
 )";
 
@@ -104,40 +107,43 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aClip;
-layout(location = 4) in float aMode;
+layout(location = 4) in float aGrey;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vClip;
-out float vMode;
+out float vGrey;
 void main() {
     vUv = aUv;
     vColor = aColor;
     vClip = aClip;
-    vMode = aMode;
+    vGrey = aGrey;
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
+// One program per UI_SHADE (the renderer defines it): the software rasteriser runs only the
+// sampling a run needs, and none for plain colour. Grey and coloured images of one texture
+// still share a run.
 const std::string_view kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vClip;
-in float vMode;
+in float vGrey;
 uniform sampler2D uTexture;
 layout(location = 0) out vec4 fragColor;
 void main() {
     vec2 p = gl_FragCoord.xy;
     if (p.x < vClip.x || p.y < vClip.y || p.x > vClip.z || p.y > vClip.w) discard;
+#if UI_SHADE == 0
     vec4 t = texture(uTexture, vUv);
-    if (vMode < 0.5) {
-        fragColor = t * vColor;
-    } else if (vMode < 1.5) {
-        float grey = dot(t.rgb, vec3(0.299, 0.587, 0.114));
-        fragColor = vec4(vec3(grey), t.a) * vColor;
-    } else {
-        fragColor = vec4(vColor.rgb, vColor.a * t.r);
-    }
+    float grey = dot(t.rgb, vec3(0.299, 0.587, 0.114));
+    fragColor = vec4(mix(t.rgb, vec3(grey), vGrey), t.a) * vColor;
+#elif UI_SHADE == 1
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+#else
+    fragColor = vColor;
+#endif
 }
 )";
 

@@ -16,7 +16,8 @@ extern const std::string_view kBlobFragment;
 // Camera-facing particle discs.
 extern const std::string_view kParticleVertex;
 extern const std::string_view kParticleFragment;
-// UI quads: images, grey images and glyphs from a single-channel page, clipped to a rect.
+// UI quads clipped to a rect; the fragment body is built with UI_SHADE defined as 0 (images, each
+// vertex saying whether grey), 1 (glyphs from a single-channel page) or 2 (plain colour).
 extern const std::string_view kUiVertex;
 extern const std::string_view kUiFragment;
 

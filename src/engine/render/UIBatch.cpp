@@ -17,7 +17,6 @@
 
 namespace wm {
 namespace {
-constexpr float kImage = 0.0f, kGrey = 1.0f, kGlyph = 2.0f;
 constexpr float kNoClip = 1e9f;
 // Glyph runs name their atlas page until drawing, so a page is uploaded once a frame at most.
 constexpr unsigned kPageFlag = 0x80000000u;
@@ -33,9 +32,14 @@ UIBatch::~UIBatch() {
 }
 
 bool UIBatch::Init(std::string& error) {
-    if (!shader_.Build("ui", shaders::kUiVertex, shaders::kUiFragment, error)) return false;
-    uScreen_ = shader_.Uniform("uScreen");
-    uTexture_ = shader_.Uniform("uTexture");
+    for (std::size_t shade = 0; shade < programs_.size(); ++shade) {
+        Program& p = programs_[shade];
+        std::string fragment = "#define UI_SHADE " + std::to_string(shade) + "\n";
+        fragment += shaders::kUiFragment;
+        if (!p.shader.Build("ui", shaders::kUiVertex, fragment, error)) return false;
+        p.uScreen = p.shader.Uniform("uScreen");
+        p.uTexture = p.shader.Uniform("uTexture");
+    }
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &buffer_);
@@ -50,14 +54,15 @@ bool UIBatch::Init(std::string& error) {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, clip)));
     glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, mode)));
+    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, grey)));
     glBindVertexArray(0);
     return true;
 }
 
-void UIBatch::Push(unsigned texture, const UiVertex& v, const glm::vec4& color, float mode) {
-    if (runs_.empty() || runs_.back().texture != texture) runs_.push_back({texture, int(vertices_.size()), 0});
-    vertices_.push_back({v.position, v.uv, color, clip_, mode});
+void UIBatch::Push(unsigned texture, Shade shade, bool blend, const UiVertex& v, const glm::vec4& color, float grey) {
+    if (runs_.empty() || runs_.back().texture != texture || runs_.back().shade != shade || runs_.back().blend != blend)
+        runs_.push_back({texture, shade, blend, int(vertices_.size()), 0});
+    vertices_.push_back({v.position, v.uv, color, clip_, grey});
     ++runs_.back().count;
 }
 
@@ -98,7 +103,11 @@ void UIBatch::AddImage(const UIDrawItem& item, const Image& image) {
     }
     shape_.clear();
     ImageGeometry::Build(image, item.corners, uv, aspect, shape_, sprite ? SlicesOf(*sprite, item, image) : SliceBorder{});
-    for (const UiVertex& v : shape_) Push(texture.id(), v, item.color, image.grey ? kGrey : kImage);
+    // Without a picture the quad is its colour alone (grey of white is white).
+    const Shade shade = sprite ? Shade::Image : Shade::Plain;
+    const bool blend = shade != Shade::Plain || item.color.a < 1.0f;
+    const float grey = image.grey ? 1.0f : 0.0f;
+    for (const UiVertex& v : shape_) Push(texture.id(), shade, blend, v, item.color, grey);
 }
 
 TextLayoutSettings UIBatch::SettingsFor(const Text& text, const UIDrawItem& item) {
@@ -152,7 +161,7 @@ void UIBatch::AddText(const UIDrawItem& item, const Text& text) {
         glm::vec4 color = g.tagged ? glm::vec4(glm::vec3(g.color), g.color.a * item.color.a) : item.color;
         const UiVertex quad[6] = {{at(x0, y1), {u0, v1}}, {at(x0, y0), {u0, v0}}, {at(x1, y0), {u1, v0}},
                                   {at(x0, y1), {u0, v1}}, {at(x1, y0), {u1, v0}}, {at(x1, y1), {u1, v1}}};
-        for (const UiVertex& v : quad) Push(texture, v, color, kGlyph);
+        for (const UiVertex& v : quad) Push(texture, Shade::Glyph, true, v, color);
     }
 }
 
@@ -170,9 +179,11 @@ void UIBatch::Draw(const UIDrawList& list, glm::ivec2 screen) {
     }
     layouts_.Trim();
     if (vertices_.empty()) return;
-    shader_.Use();
-    shader_.Set(uScreen_, glm::vec2(screen));
-    shader_.Set(uTexture_, 0);
+    for (Program& p : programs_) {
+        p.shader.Use();
+        p.shader.Set(p.uScreen, glm::vec2(screen));
+        p.shader.Set(p.uTexture, 0);
+    }
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     if (vertices_.size() > capacity_) {
@@ -181,13 +192,16 @@ void UIBatch::Draw(const UIDrawList& list, glm::ivec2 screen) {
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data());
     glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
+    const Run* last = nullptr;
     for (const Run& run : runs_) {
+        if (!last || last->shade != run.shade) programs_[std::size_t(run.shade)].shader.Use();
+        if (!last || last->blend != run.blend) (run.blend ? glEnable : glDisable)(GL_BLEND);
         unsigned texture = run.texture & kPageFlag ? Page(int(run.texture & ~kPageFlag)).id() : run.texture;
         glBindTexture(GL_TEXTURE_2D, texture);
         glDrawArrays(GL_TRIANGLES, run.first, run.count);
+        last = &run;
     }
     glDisable(GL_BLEND);
     glBindVertexArray(0);

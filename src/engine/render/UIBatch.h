@@ -3,6 +3,7 @@
 // as texture changes allow. Clipping (scroll views) is per vertex, so it never splits a batch.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -48,16 +49,24 @@ private:
     struct Vertex {
         glm::vec2 position, uv;
         glm::vec4 color, clip;
-        float mode;
+        float grey;  // 1 for the grey material, else 0
     };
+    // How a run's pixels are shaded: the UI_SHADE of its program.
+    enum class Shade { Image, Glyph, Plain, Count };
     struct Run {
         unsigned texture;
+        Shade shade;
+        bool blend;  // off for opaque plain colour, which then need not read the frame
         int first, count;
+    };
+    struct Program {
+        ShaderProgram shader;
+        int uScreen = -1, uTexture = -1;
     };
     void AddImage(const UIDrawItem& item, const Image& image);
     static SliceBorder SlicesOf(const Sprite& sprite, const UIDrawItem& item, const Image& image);
     void AddText(const UIDrawItem& item, const Text& text);
-    void Push(unsigned texture, const UiVertex& v, const glm::vec4& color, float mode);
+    void Push(unsigned texture, Shade shade, bool blend, const UiVertex& v, const glm::vec4& color, float grey = 0.0f);
     const Sprite* SpriteFor(const std::string& path);
     const Texture& Page(int page);
     glm::vec4 ClipOf(const UIDrawItem& item) const;
@@ -65,8 +74,7 @@ private:
     TextureCache& textures_;
     GlyphAtlas& atlas_;
     TextLayoutCache& layouts_;
-    ShaderProgram shader_;
-    int uScreen_ = -1, uTexture_ = -1;
+    std::array<Program, std::size_t(Shade::Count)> programs_;
     unsigned vao_ = 0, buffer_ = 0;
     std::size_t capacity_ = 0;
     std::vector<Vertex> vertices_;

@@ -34,6 +34,36 @@ TEST_F(NodeTest, WorldTransformComposesParentTranslationRotationScale) {
     ExpectNear(p->InverseTransformPoint(p->TransformPoint({1, 2, 3})), {1, 2, 3});
 }
 
+TEST_F(NodeTest, InverseTransformMatchesTheFullInverseAndFollowsEveryMove) {
+    struct Pose {
+        glm::vec3 position, degrees, scale;
+    };
+    // A plain parent, a turned and unevenly scaled one, and a mirrored one, each under a turned root.
+    const Pose poses[] = {{{3, 0, -2}, {0, 0, 0}, {1, 1, 1}},
+                          {{-4, 1, 7}, {20, 135, -10}, {2, 0.5f, 3}},
+                          {{0.5f, -2, 1}, {0, -90, 45}, {-1, 2, 1}}};
+    const glm::vec3 points[] = {{0, 0, 0}, {1, 2, 3}, {-7.5f, 0.25f, 12}};
+    Node* root = scene.CreateNode("root");
+    root->SetLocalEulerAngles({0, 30, 0});
+    root->SetLocalPosition({1, 0, 1});
+    for (const Pose& pose : poses) {
+        Node* n = root->AddChild("n");
+        n->SetLocalPosition(pose.position);
+        n->SetLocalEulerAngles(pose.degrees);
+        n->SetLocalScale(pose.scale);
+        for (int move = 0; move < 3; ++move) {
+            // Asked once before each move, so a kept inverse that missed the move would show.
+            const glm::mat4 full = glm::inverse(n->localToWorld());
+            for (const glm::vec3& p : points) {
+                ExpectNear(n->InverseTransformPoint(p), glm::vec3(full * glm::vec4(p, 1.0f)));
+                ExpectNear(n->InverseTransformPoint(n->TransformPoint(p)), p);
+            }
+            if (move == 0) n->SetLocalPosition(pose.position + glm::vec3(2, -1, 0.5f));
+            if (move == 1) root->SetLocalEulerAngles({0, -60, 10});
+        }
+    }
+}
+
 TEST_F(NodeTest, MovingAParentMovesItsChildrenAndBumpsTheirVersion) {
     Node* p = scene.CreateNode("p");
     Node* c = p->AddChild("c");

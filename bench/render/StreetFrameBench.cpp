@@ -1,0 +1,235 @@
+// The frame of the grown street as a player sees it: the main scene on the compiled tables with
+// 30 built shops, 300 customers and the HUD, in a 720 x 1280 window on Mesa's software GL under a
+// private Xvfb. Each frame is split into its update (game logic), draw (GL calls the renderer
+// makes), finish (waiting for the rasteriser; only in the diagnostic runs that ask for it) and
+// swap; the whole frame's median, 99th percentile and maximum are the figures that count.
+// Also: start to the first frame on screen, and the peak resident memory of the process.
+//
+// Run under `taskset -c A,B` with LP_NUM_THREADS=2 for the two-core figure (Xvfb inherits it).
+// WM_BENCH_SHOT=FILE saves the last frame of each run as a PNG.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "BuiltStreet.h"
+#include "app/AppServices.h"
+#include "app/GameLaunch.h"
+#include "app/WindowedGame.h"
+#include "engine/app/VirtualDisplay.h"
+#include "engine/app/Window.h"
+#include "engine/input/Input.h"
+#include "engine/render/PictureStudio.h"
+#include "engine/render/Renderer.h"
+#include "scene/art/IconArt.h"
+#include "street/PlanMgr.h"
+
+namespace wm {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+// What a run draws and times (its argument): every pass but the named one, or all of them.
+constexpr int kAll = 0, kNoWorld = 1, kNoShadows = 2, kNoParticles = 4, kNoUi = 8;
+// Waits for the rasteriser before the swap, to tell its time from the swap's.
+constexpr int kFinish = 16;
+constexpr int kWalkers = 300;
+constexpr int kFrames = 600;
+
+VirtualDisplay& Display() {
+    static VirtualDisplay display;
+    return display;
+}
+
+double Ms(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// CPU time of every thread of this process (the game's and the rasteriser's), in ms: on a loaded
+// machine it moves far less than wall time, so it tells which change saved work.
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double PeakRssMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+struct Series {
+    std::vector<double> ms;
+    double At(double p) {
+        if (ms.empty()) return 0.0;
+        std::sort(ms.begin(), ms.end());
+        return ms[std::min(ms.size() - 1, std::size_t(p * double(ms.size())))];
+    }
+};
+
+void Report(benchmark::State& state, const char* name, Series& s, bool tail) {
+    state.counters[std::string(name) + "_med"] = s.At(0.5);
+    if (!tail) return;
+    state.counters[std::string(name) + "_p99"] = s.At(0.99);
+    state.counters[std::string(name) + "_max"] = s.ms.empty() ? 0.0 : s.ms.back();
+}
+
+void BM_GrownStreetFrame(benchmark::State& state) {
+    if (!Display().ok()) {
+        state.SkipWithError(Display().error().c_str());
+        return;
+    }
+    const int mode = int(state.range(0));
+    std::string error;
+    Window::Settings settings;
+    settings.vsync = false;  // the frame's own cost; pacing is the runner's business
+    auto window = Window::Open(settings, error);
+    if (!window) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    BuiltStreet street("wm-street-frame-bench");
+    auto renderer = Renderer::Create(street.engine, error);
+    if (!renderer) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    // The UI pictures, painted as the game paints them once its renderer is up, and the model
+    // pictures, rendered when first shown, as in the game's window.
+    IconArt::PaintPages();
+    PictureStudio pictures(street.engine, *renderer);
+    // Every kind of shop, at a middle reform level.
+    if (!street.Start({.kinds = 12, .reformLevel = 5})) {
+        state.SkipWithError("the main scene did not start");
+        return;
+    }
+    RenderPasses& passes = renderer->passes();
+    passes.world = !(mode & kNoWorld);
+    passes.shadows = !(mode & kNoShadows);
+    passes.particles = !(mode & kNoParticles);
+    passes.ui = !(mode & kNoUi);
+    // The renderer is driven by hand so that its part of the frame can be timed on its own.
+    Engine& engine = street.engine;
+    engine.RemoveSystem(renderer.get());
+    auto frame = [&](Series* update, Series* draw, Series* finish, Series* swap, Series* total) {
+        auto t0 = Clock::now();
+        window->PumpEvents(engine, Input::Get());
+        engine.StepFixed();
+        auto t1 = Clock::now();
+        renderer->Render(engine);
+        auto t2 = Clock::now();
+        if (mode & kFinish) renderer->Finish();
+        auto t3 = Clock::now();
+        window->Swap();
+        auto t4 = Clock::now();
+        if (!total) return;
+        update->ms.push_back(Ms(t0, t1));
+        draw->ms.push_back(Ms(t1, t2));
+        finish->ms.push_back(Ms(t2, t3));
+        swap->ms.push_back(Ms(t3, t4));
+        total->ms.push_back(Ms(t0, t4));
+    };
+    street.Fill(kWalkers);
+    for (int i = 0; i < 120; ++i) frame(nullptr, nullptr, nullptr, nullptr, nullptr);  // settle into shopping
+    Series update, draw, finish, swap, total;
+    long long frames = 0;
+    const double cpuStart = ProcessCpuMs();
+    for (auto _ : state) {
+        frame(&update, &draw, &finish, &swap, &total);
+        // Customers that left at the end are replaced, so the crowd keeps its size.
+        if (++frames % 30 == 0) {
+            state.PauseTiming();
+            street.Fill(kWalkers);
+            state.ResumeTiming();
+        }
+    }
+    // Filling the crowd is a small share of it.
+    state.counters["cpu_per_frame"] = (ProcessCpuMs() - cpuStart) / double(frames);
+    Report(state, "frame", total, true);
+    Report(state, "update", update, true);
+    Report(state, "draw", draw, true);
+    if (mode & kFinish) Report(state, "finish", finish, true);
+    Report(state, "swap", swap, true);
+    const RenderStats& stats = renderer->stats();
+    state.counters["walkers"] = double(PlanMgr::Instance->peoplesController.size());
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["ui_calls"] = stats.uiDrawCalls;
+    state.counters["instances"] = stats.meshInstances;
+    state.counters["triangles"] = stats.meshTriangles;
+    state.counters["peak_rss_mb"] = PeakRssMb();
+    if (const char* shot = std::getenv("WM_BENCH_SHOT")) {
+        renderer->Render(engine);
+        renderer->ReadFrame().SavePng(shot);
+    }
+    engine.AddSystem(renderer.get());
+}
+// The whole frame, the same with the rasteriser's share split off, then without each pass.
+BENCHMARK(BM_GrownStreetFrame)
+    ->ArgName("mode")
+    ->Arg(kAll)
+    ->Arg(kAll | kFinish)
+    ->Arg(kNoWorld | kFinish)
+    ->Arg(kNoShadows | kFinish)
+    ->Arg(kNoParticles | kFinish)
+    ->Arg(kNoUi | kFinish)
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Notes when the first frame is on screen (as the second frame begins) and ends the game there.
+class FirstFrameProbe : public EngineSystem {
+public:
+    explicit FirstFrameProbe(Engine& engine) : engine_(engine) { engine.AddSystem(this); }
+    ~FirstFrameProbe() override { engine_.RemoveSystem(this); }
+    void BeforeUpdate(Engine& engine) override {
+        if (++frames_ < 2) return;
+        shown = Clock::now();
+        engine.Quit();
+    }
+    Clock::time_point shown{};
+
+private:
+    Engine& engine_;
+    int frames_ = 0;
+};
+
+// The game as it starts, through the same steps as the binary: services, launch, the window
+// with its renderer, fonts and painted pictures, the launch scene's first frame.
+void BM_GameStartToFirstFrame(benchmark::State& state) {
+    if (!Display().ok()) {
+        state.SkipWithError(Display().error().c_str());
+        return;
+    }
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "wm-first-frame-bench";
+    Series first;
+    for (auto _ : state) {
+        std::filesystem::remove_all(folder);
+        auto start = Clock::now();
+        Engine engine;
+        AppOptions options;
+        options.assetsDir = WM_ASSETS_DIR;
+        options.savePath = (folder / "save.db").string();
+        options.clockText = "2026-01-01 09:00:00";
+        AppServices services(engine, options);
+        LaunchGame(engine, options);
+        FirstFrameProbe probe(engine);
+        WindowedGame(engine).Run(options);
+        first.ms.push_back(Ms(start, probe.shown));
+    }
+    std::filesystem::remove_all(folder);
+    Report(state, "first_frame", first, false);
+    state.counters["first_frame_max"] = first.At(1.0);
+}
+BENCHMARK(BM_GameStartToFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace wm
+
+BENCHMARK_MAIN();
