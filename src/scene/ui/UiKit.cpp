@@ -158,11 +158,15 @@ Text* UiKit::AddTitle(Panel& panel, int textId, const std::string& text) {
 }
 
 Button* UiKit::AddClose(Panel& panel, std::function<void()> action) {
-    KitButton b = MakeIconButton(panel.node, "btnClose", UiTheme::kClose, {-22.0f, -22.0f}, UiTheme::kCloseSize,
-                                 UiTheme::kTopRight, std::move(action));
+    panel.close = MakeClose(panel.node, {-22.0f, -22.0f}, UiTheme::kTopRight, std::move(action));
+    return panel.close;
+}
+
+Button* UiKit::MakeClose(Node* parent, glm::vec2 position, glm::vec2 anchor, std::function<void()> action) {
+    KitButton b = MakeIconButton(parent, "btnClose", UiTheme::kClose, position, UiTheme::kCloseSize, anchor,
+                                 std::move(action));
     b.face->color = Color(ButtonStyle::Danger);
     RectTransform::Of(b.icon->node())->SetLayout(UiTheme::kCentre, UiTheme::kCentre, {0.0f, 2.0f}, {44.0f, 44.0f});
-    panel.close = b.button;
     return b.button;
 }
 

@@ -86,6 +86,9 @@ public:
     static Text* AddTitle(Panel& panel, int textId, const std::string& text = {});
     // The round close button in the panel's top-right corner, named "btnClose", running `action`.
     static Button* AddClose(Panel& panel, std::function<void()> action);
+    // The same round close button anywhere: centred at `position` from `anchor` in `parent`, for
+    // screens whose controls sit beside their card rather than inside it.
+    static Button* MakeClose(Node* parent, glm::vec2 position, glm::vec2 anchor, std::function<void()> action);
     // A full-screen screen node, inactive until the screen manager opens it; with `dim` its own
     // image darkens the street behind it and swallows taps.
     static Node* MakeScreen(Node* parent, const std::string& name, bool dim = true);

@@ -64,6 +64,19 @@ TEST_F(UiKitTest, ARoundButtonHasItsIconOnADiscAndTheSameShape) {
     EXPECT_NE(b.button->node()->GetComponent<PressFeedback>(), nullptr);
 }
 
+TEST_F(UiKitTest, ACloseButtonBesideACardSitsWhereAskedAndIsRedRoundAndTouchSized) {
+    int closes = 0;
+    wm::Button* close = UiKit::MakeClose(root, {-60.0f, -60.0f}, UiTheme::kTopRight, [&closes] { ++closes; });
+    Node* n = close->node();
+    EXPECT_EQ(n->name(), "btnClose");
+    EXPECT_EQ(n->GetComponent<Image>()->color, UiKit::Color(ButtonStyle::Danger));
+    EXPECT_EQ(RectTransform::Of(n)->rect().size(), glm::vec2(UiTheme::kCloseSize));
+    Tap(Screen({300.0f, 580.0f}));
+    EXPECT_EQ(closes, 1) << "a tap on its centre, 60 in from the top-right corner";
+    Tap(Screen({300.0f, 420.0f}));
+    EXPECT_EQ(closes, 1) << "a tap below it misses";
+}
+
 TEST_F(UiKitTest, HoldingAButtonShrinksAndDarkensItAndReleaseSpringsBackAndClicks) {
     int clicks = 0;
     UiKit::KitButton b = Button({260, 96}, &clicks);
