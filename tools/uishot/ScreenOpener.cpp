@@ -1,0 +1,52 @@
+// ScreenOpener: the screens' entries, with a sample amount for the pop-ups that show one.
+#include "ScreenOpener.h"
+
+#include "activities/UILoading.h"
+#include "activities/UIMoney.h"
+#include "activities/UIMoney2.h"
+#include "activities/UIMoney3.h"
+#include "activities/UINotEnough.h"
+#include "activities/UITip.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Dropdown.h"
+#include "locale/LanguageMgr.h"
+#include "ui/UIBase.h"
+#include "ui/UIRoot.h"
+
+namespace wm {
+
+void ScreenOpener::Update(float) {
+    if (done_ || Engine::Get().time.time < at || !UIRoot::Instance) return;
+    done_ = true;
+    if (!Open()) Log::Error("uishot: no screen '{}' under UIRoot", screen);
+}
+
+bool ScreenOpener::Open() {
+    UIRoot& root = *UIRoot::Instance;
+    const std::size_t plus = screen.find('+');
+    const std::string name = screen.substr(0, plus);
+    const std::string tip = LanguageMgr::Instance ? LanguageMgr::Instance->GetById(249) : std::string("Tip");
+    if (name == "uiTip" && root.uiTip) root.uiTip->Tip(tip);
+    else if (name == "uiMoney" && root.uiMoney) root.uiMoney->Tip("12.5K", true, {});
+    else if (name == "uiMoney2" && root.uiMoney2) root.uiMoney2->Tip("50", {});
+    else if (name == "uiMoney3" && root.uiMoney3) root.uiMoney3->Tip("1.2K");
+    else if (name == "uiLoading" && root.uiLoading) root.uiLoading->OpenLoading();
+    else if (name == "uiNotEnough" && root.uiNotEnough) {
+        root.uiNotEnough->Tip(0);
+        root.Open(root.uiNotEnough);
+    } else {
+        Node* n = root.node()->FindChild(name);
+        UIBase* s = n ? n->GetComponent<UIBase>() : nullptr;
+        if (!s) return false;
+        root.Open(s);
+    }
+    if (plus != std::string::npos)
+        if (Node* n = root.node()->FindChild(name))
+            if (auto* list = n->GetComponentInChildren<Dropdown>()) list->Show();
+    return true;
+}
+
+}  // namespace wm
