@@ -191,6 +191,23 @@ Image* UiKit::DimBack(Node* screen) {
     return dim;
 }
 
+void UiKit::AddSpotlight(Node* highlight, float hole, glm::vec4 color) {
+    // Longer than any screen is wide or tall in canvas units, whatever the window's shape.
+    constexpr float kReach = 4000.0f;
+    const float h = hole * 0.5f, r = kReach * 0.5f;
+    struct Strip {
+        const char* name;
+        glm::vec2 at, size;
+    };
+    const Strip strips[] = {
+        {"dimTop", {0.0f, h + r}, {kReach, kReach}},
+        {"dimBottom", {0.0f, -h - r}, {kReach, kReach}},
+        {"dimLeft", {-h - r, 0.0f}, {kReach, hole}},
+        {"dimRight", {h + r, 0.0f}, {kReach, hole}},
+    };
+    for (const Strip& s : strips) Picture(highlight, s.name, "", s.at, s.size, color);
+}
+
 void UiKit::PopOnOpen(Node* screen, Node* panel) {
     auto* pop = screen->AddComponent<PanelPop>();
     pop->panel = panel;
