@@ -56,6 +56,7 @@ constexpr int kTextLevelUp = 95;
 constexpr int kTextEarnings = 243;
 constexpr int kTextFree = 248;
 constexpr int kTextNewShop = 265;
+constexpr int kTextLandForSale = 267;
 constexpr int kTextUnlockLand = 268;
 
 // A screen of the manager: its dimmed node under the root, the screen component and its card.
@@ -91,8 +92,7 @@ Text* FieldTitle(Node* screen, UiKit::Panel& card, const std::string& name) {
 }
 
 // A currency icon and an amount side by side, centred at `at` in `holder` (a button's price row,
-// a chip's content). The amount is left-aligned right of the icon so short and long figures
-// start at the same place.
+// a chip's content): the icon at the row's left end, the amount centred in the rest.
 struct PriceRow {
     Image* icon = nullptr;
     Text* amount = nullptr;
@@ -108,7 +108,6 @@ PriceRow AddPriceRow(Node* holder, const std::string& iconName, const std::strin
     const float textLeft = left + iconSize + 6.0f, right = at.x + width * 0.5f;
     row.amount = UiKit::Label(holder, amountName, style, {(textLeft + right) * 0.5f, at.y}, {right - textLeft, height});
     row.amount->fontSize = UiTheme::kAmountSize;
-    row.amount->alignment = TextAnchor::MiddleLeft;
     return row;
 }
 
@@ -140,11 +139,10 @@ Node* LockBadge(Node* parent, const std::string& name, glm::vec2 at, float diame
 }
 
 // A kit button showing only a short sign ("<", ">"); its face is what the screen greys.
-Image* ArrowButton(Node* parent, const std::string& name, const char* sign, glm::vec2 at, ButtonStyle style,
+Image* ArrowButton(Node* parent, const std::string& name, const char* sign, glm::vec2 at, float width, ButtonStyle style,
                    std::function<void()> action) {
-    return UiKit::MakeButton(parent, name, UiKit::ButtonSpec().Style(style).At(at).Size({88.0f, 96.0f}).Label(sign),
-                             std::move(action))
-        .face;
+    const auto spec = UiKit::ButtonSpec().Style(style).At(at).Size({width, UiTheme::kButtonHeight}).Label(sign);
+    return UiKit::MakeButton(parent, name, spec, std::move(action)).face;
 }
 
 template <class T> std::function<void()> Call(T* screen, void (T::*op)()) {
@@ -170,9 +168,9 @@ void AddPreview(UIShop2* s, Node* n) {
     s->grayIcon->preserveAspect = true;
     Image* question = UiKit::Picture(n, "question", "UI/Icon/question", {0.0f, kShopPreviewY + 10.0f}, {80.0f, 80.0f});
     s->question = question->node();
-    s->seeLeft = ArrowButton(n, "seeLeft", "<", {-170.0f, kShopPreviewY + 10.0f}, ButtonStyle::Muted,
+    s->seeLeft = ArrowButton(n, "seeLeft", "<", {-170.0f, kShopPreviewY + 10.0f}, 88.0f, ButtonStyle::Muted,
                              Call(s, &UIShop2::SeeModelLeft));
-    s->seeRight = ArrowButton(n, "seeRight", ">", {170.0f, kShopPreviewY + 10.0f}, ButtonStyle::Muted,
+    s->seeRight = ArrowButton(n, "seeRight", ">", {170.0f, kShopPreviewY + 10.0f}, 88.0f, ButtonStyle::Muted,
                               Call(s, &UIShop2::SeeModelRight));
     // One dot per reform level the preview can show, under the picture.
     Node* dots = UiKit::Rect(n, "yellows", {0.0f, kShopPreviewY - 115.0f}, {400.0f, 30.0f});
@@ -182,11 +180,6 @@ void AddPreview(UIShop2* s, Node* n) {
     for (int i = 0; i <= PlanMgr::buildingMax; ++i)
         s->yellows.emplace_back(UiKit::Picture(dots, "yellow" + std::to_string(i), s->yellowGray,
                                                {first + step * float(i), 0.0f}, {22.0f, 22.0f}));
-    // Stepping to the other buildings: big arrows beside the preview.
-    s->leftObj = ArrowButton(n, "leftObj", "<", {-296.0f, kShopPreviewY + 10.0f}, ButtonStyle::Secondary,
-                             Call(s, &UIShop2::BtnLeft));
-    s->rightObj = ArrowButton(n, "rightObj", ">", {296.0f, kShopPreviewY + 10.0f}, ButtonStyle::Secondary,
-                              Call(s, &UIShop2::BtnRight));
 }
 
 // One property row: level pill and value on top, the bar with its percentage, the next step's
@@ -244,8 +237,13 @@ void BuildShop2(UIRoot& root) {
     const float changeY = kShopRowTop - kShopRowStep * float(UIShop2::kRows - 1);
     s->guide0 = UiKit::Rect(n, "guide0", kLevelUpAt + glm::vec2(0.0f, changeY), kLevelUpSize);
     CloseOnCard(n, card, Call<UIBase>(s, &UIBase::Close));
-    UiKit::MakeButton(n, "btnSell", UiKit::ButtonSpec().Style(ButtonStyle::Danger).At({-170.0f, -540.0f})
-                                        .Size({260.0f, UiTheme::kButtonHeight}).Label(kTextSell),
+    // The foot: the previous and the next building either side of the sale.
+    s->leftObj = ArrowButton(n, "leftObj", "<", {-220.0f, -530.0f}, 150.0f, ButtonStyle::Secondary,
+                             Call(s, &UIShop2::BtnLeft));
+    s->rightObj = ArrowButton(n, "rightObj", ">", {220.0f, -530.0f}, 150.0f, ButtonStyle::Secondary,
+                              Call(s, &UIShop2::BtnRight));
+    UiKit::MakeButton(n, "btnSell", UiKit::ButtonSpec().Style(ButtonStyle::Danger).At({0.0f, -530.0f})
+                                        .Size({240.0f, UiTheme::kButtonHeight}).Label(kTextSell),
                       Call(s, &UIShop2::Sell));
     root.uiShop2 = s;
 }
@@ -368,13 +366,13 @@ void BuildUnlock(UIRoot& root) {
     UiKit::Panel card;
     auto* s = Screen<UIUnlock>(root, "uiUnlock", {0.0f, 0.0f}, {560.0f, 620.0f}, card);
     Node* n = s->node();
-    UiKit::AddTitle(card, kTextUnlockLand);
+    UiKit::AddTitle(card, kTextLandForSale);
     LockBadge(n, "lockPicture", {0.0f, 90.0f}, 170.0f);
     s->gold = "UI/Icon/gold";
     s->smile = "UI/Icon/smile";
     s->diamond = "UI/Icon/diamond";
     const glm::vec2 size{380.0f, 150.0f};
-    UiKit::KitButton b = PriceButton(n, "btnUnlock", UiKit::ButtonSpec().At({0.0f, -160.0f}).Size(size).Label(kTextOk),
+    UiKit::KitButton b = PriceButton(n, "btnUnlock", UiKit::ButtonSpec().At({0.0f, -160.0f}).Size(size).Label(kTextUnlockLand),
                                      Call(s, &UIUnlock::BtnUnlock));
     // The price turns white or red with what the player has: a dark chip keeps both readable.
     Image* chip = UiKit::Sliced(b.button->node(), "priceChip", UiTheme::kPill, {0.0f, -24.0f}, {280.0f, 58.0f},
@@ -437,19 +435,19 @@ void BuildLevelUp(UIRoot& root) {
     s->textLevel2 = LevelDisc(n, "textLevel2", {160.0f, 290.0f}, 160.0f, UiTheme::kPrimary);
 
     // What the new level brings: the role, or a question mark and the next role's power.
-    UiKit::Sliced(n, "roleWell", UiTheme::kPanel, {0.0f, 40.0f}, {500.0f, 290.0f}, UiTheme::kPanelInset);
-    s->nextPeople = UiKit::Picture(n, "nextPeople", "", {0.0f, 60.0f}, {160.0f, 200.0f});
+    UiKit::Sliced(n, "roleWell", UiTheme::kPanel, {0.0f, 30.0f}, {500.0f, 330.0f}, UiTheme::kPanelInset);
+    s->nextPeople = UiKit::Picture(n, "nextPeople", "", {0.0f, 45.0f}, {160.0f, 200.0f});
     s->newObj = WordBadge(n, "newObj", kTextNew, {150.0f, 160.0f}, {96.0f, 40.0f}, UiTheme::kDanger);
-    s->nextText = UiKit::Localized(n, "nextText", kTextLocked, TextStyle::Caption, {0.0f, 160.0f}, {300.0f, 34.0f})->node();
-    Image* power = UiKit::Sliced(n, "power", UiTheme::kPill, {0.0f, -75.0f}, {420.0f, 48.0f}, UiTheme::kWhite);
+    s->nextText = UiKit::Localized(n, "nextText", kTextLocked, TextStyle::Caption, {0.0f, 168.0f}, {300.0f, 32.0f})->node();
+    Image* power = UiKit::Sliced(n, "power", UiTheme::kPill, {0.0f, -97.0f}, {420.0f, 48.0f}, UiTheme::kWhite);
     s->textPower = UiKit::Label(power->node(), "textPower", TextStyle::Amount, {0.0f, 0.0f}, {390.0f, 40.0f});
     s->textPower->fontSize = UiTheme::kCaptionSize + 2;
 
     // The award: a diamond chip.
-    Image* award = UiKit::Sliced(n, "awardChip", UiTheme::kPill, {0.0f, -170.0f}, {420.0f, 64.0f}, UiTheme::kWhite);
+    Image* award = UiKit::Sliced(n, "awardChip", UiTheme::kPill, {0.0f, -190.0f}, {420.0f, 64.0f}, UiTheme::kWhite);
     UiKit::Picture(award->node(), "icon", UiKit::CurrencyIcon(Diamond), {-210.0f + 34.0f, 0.0f}, {60.0f, 60.0f})
         ->preserveAspect = true;
-    s->getDiamond = UiKit::Label(n, "getDiamond", TextStyle::Amount, {24.0f, -170.0f}, {320.0f, 52.0f});
+    s->getDiamond = UiKit::Label(n, "getDiamond", TextStyle::Amount, {24.0f, -190.0f}, {320.0f, 52.0f});
 
     const glm::vec2 size{250.0f, 140.0f};
     UiKit::KitButton twice = PriceButton(n, "btnDouble", UiKit::ButtonSpec().Style(ButtonStyle::Video)
