@@ -478,11 +478,13 @@ Node* AddScrollList(Node* n, glm::vec2 at, glm::vec2 size, glm::vec2 cellSize, g
     Node* view = well->node();
     view->AddComponent<RectMask2D>();
     const float width = cellSize.x * float(columns) + spacing.x * float(columns - 1);
-    Node* grid = UiKit::Rect(view, "grid", {0.0f, -10.0f}, {width, contentHeight}, UiTheme::kTop);
+    Node* grid = UiKit::Rect(view, "grid", glm::vec2(0.0f), {width, contentHeight}, UiTheme::kTop);
     RectTransform::Of(grid)->SetPivot({0.5f, 1.0f});
     auto* layout = grid->AddComponent<GridLayoutGroup>();
     layout->cellSize = cellSize;
     layout->spacing = spacing;
+    // A gap over the first row as wide as those between rows, so n rows fill n row pitches.
+    layout->padding.top = spacing.y;
     layout->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     layout->constraintCount = columns;
     layout->childAlignment = TextAnchor::UpperCenter;
