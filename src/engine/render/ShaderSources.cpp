@@ -133,8 +133,10 @@ void main() {
     if (vMode < 0.5) {
         fragColor = t * vColor;
     } else if (vMode < 1.5) {
-        float grey = dot(t.rgb, vec3(0.299, 0.587, 0.114));
-        fragColor = vec4(vec3(grey), t.a) * vColor;
+        // Grey the tinted colour, not the texture alone: a white sprite takes all its colour
+        // from the tint.
+        vec4 c = t * vColor;
+        fragColor = vec4(vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114))), c.a);
     } else {
         fragColor = vec4(vColor.rgb, vColor.a * t.r);
     }
