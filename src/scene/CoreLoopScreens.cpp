@@ -168,9 +168,9 @@ void AddPreview(UIShop2* s, Node* n) {
     s->grayIcon->preserveAspect = true;
     Image* question = UiKit::Picture(n, "question", "UI/Icon/question", {0.0f, kShopPreviewY + 10.0f}, {80.0f, 80.0f});
     s->question = question->node();
-    s->seeLeft = ArrowButton(n, "seeLeft", "<", {-170.0f, kShopPreviewY + 10.0f}, 88.0f, ButtonStyle::Muted,
+    s->seeLeft = ArrowButton(n, "seeLeft", "<", {-170.0f, kShopPreviewY + 10.0f}, 88.0f, ButtonStyle::Secondary,
                              Call(s, &UIShop2::SeeModelLeft));
-    s->seeRight = ArrowButton(n, "seeRight", ">", {170.0f, kShopPreviewY + 10.0f}, 88.0f, ButtonStyle::Muted,
+    s->seeRight = ArrowButton(n, "seeRight", ">", {170.0f, kShopPreviewY + 10.0f}, 88.0f, ButtonStyle::Secondary,
                               Call(s, &UIShop2::SeeModelRight));
     // One dot per reform level the preview can show, under the picture.
     Node* dots = UiKit::Rect(n, "yellows", {0.0f, kShopPreviewY - 115.0f}, {400.0f, 30.0f});
