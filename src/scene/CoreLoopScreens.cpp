@@ -218,9 +218,10 @@ void AddPropertyRow(UIShop2* s, Node* n, int i) {
     Node* button = b.button->node();
     UiKit::Localized(button, "label", kTextUpgrade, TextStyle::Button, {0.0f, 28.0f}, {kLevelUpSize.x - 30.0f, 36.0f})
         ->fontSize = UiTheme::kCaptionSize;
-    item->need = AddPriceRow(button, "needIcon", "need", Gold, {0.0f, -14.0f}, kLevelUpSize.x - 40.0f, 44.0f,
-                             TextStyle::Button)
-                     .amount;
+    PriceRow price = AddPriceRow(button, "needIcon", "need", Gold, {0.0f, -14.0f}, kLevelUpSize.x - 40.0f, 44.0f,
+                                 TextStyle::Button);
+    item->need = price.amount;
+    item->needIcon = price.icon->node();
     item->change = LockBadge(r, "change", kLevelUpAt + glm::vec2(-kLevelUpSize.x * 0.5f, kLevelUpSize.y * 0.5f), 48.0f);
     s->items.emplace_back(item);
 }

@@ -81,12 +81,17 @@ TEST_F(UpgradeScreenTest, ARowAtLevelTenShowsMaxAndCannotBePressed) {
     EXPECT_EQ(RowText(0, "progressText"), "100%");
     EXPECT_FLOAT_EQ(Bar(0), 1.0f);
     EXPECT_EQ(RowText(0, "levelUp/need"), "Max");
+    EXPECT_FALSE(Find(std::string(kRow[0]) + "/levelUp/needIcon")->activeSelf()) << "no coin beside Max";
+    EXPECT_TRUE(Find(std::string(kRow[1]) + "/levelUp/needIcon")->activeSelf());
     EXPECT_EQ(RowText(0, "capcityNext"), "+---/---");
     EXPECT_FALSE(RowButton(0)->interactable());
     EXPECT_TRUE(Get<Image>(std::string(kRow[0]) + "/levelUp")->grey);
     EXPECT_FALSE(Marker(0));
     Tap(std::string(kRow[0]) + "/levelUp");
     EXPECT_EQ(Money(MoneyType::Gold), 100000) << "a grey button takes no tap";
+    plot->pro0 = 9;
+    shop()->UpdateColor();
+    EXPECT_TRUE(Find(std::string(kRow[0]) + "/levelUp/needIcon")->activeSelf()) << "a price again, with its coin";
 }
 
 TEST_F(UpgradeScreenTest, TheLastReformLevelIsTheChangeRowsMaximum) {
