@@ -18,7 +18,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Material.h"
-#include "locale/LabelLocal.h"
 #include "player/MoneyType.h"
 #include "scene/ui/UiKit.h"
 #include "street/PlanMgr.h"
