@@ -197,6 +197,7 @@ void UIShop2::UpdateRow(int index) {
         if (row->change) row->change->SetActive(false);
         ScreenText::SetGrey(button, gray, true);
         if (row->need) row->need->SetText("Max");
+        if (row->needIcon) row->needIcon->SetActive(false);
         if (row->capcityNext) row->capcityNext->SetText(ScreenText::Replace(216, "---/---"));
         return;
     }
@@ -207,6 +208,7 @@ void UIShop2::UpdateRow(int index) {
     if (button) button->node()->SetActive(true);
     const std::int64_t price = Price(index);
     if (row->need) row->need->SetText(ScreenText::Short(price));
+    if (row->needIcon) row->needIcon->SetActive(true);
     const bool affordable = data->GetMoney(MoneyType::Gold) >= price;
     if (index < 3) {
         const int limit = LevelLimit() * (g.buildingLevel + 1);

@@ -5,6 +5,7 @@
 
 #include "CoreLoopFixture.h"
 #include "engine/core/LocalClock.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "ui/LoginItem.h"
 #include "ui/UIIncome.h"
 
@@ -50,10 +51,13 @@ TEST_F(IncomeScreenTest, EachEarningBuildingGetsARowAndTheLevelFactorScalesTheTo
     EXPECT_EQ(rows[0]->income->text(), "1.0K");
     EXPECT_EQ(rows[0]->buildingLevel->text(), "1");
     EXPECT_EQ(rows[0]->buildingName->text(), "#5");
-    EXPECT_FLOAT_EQ(RectTransform::Of(income()->grid.Get())->sizeDelta().y, 80.0f) << "one cell tall";
+    const auto* layout = income()->grid->GetComponent<GridLayoutGroup>();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_FLOAT_EQ(RectTransform::Of(income()->grid.Get())->sizeDelta().y, layout->cellSize.y + layout->spacing.y)
+        << "one cell tall";
     EXPECT_EQ(income()->income, 1500);
-    EXPECT_EQ(TextOf("uiIncome/incomeAll"), "1.5K");
-    EXPECT_EQ(TextOf("uiIncome/incomeDouble"), "3.0K");
+    EXPECT_EQ(TextOf("uiIncome/btnGet/incomeAll"), "1.5K");
+    EXPECT_EQ(TextOf("uiIncome/adBtn/incomeDouble"), "3.0K");
     EXPECT_EQ(TextOf("uiIncome/offlineTime"), "0d3h58m");
     EXPECT_EQ(income()->smile, 21) << "1429 x 1 customer x 0.015";
     Tap("uiIncome/btnGet");

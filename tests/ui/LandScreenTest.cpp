@@ -33,9 +33,9 @@ TEST_P(LandCurrencyTest, TheOfferIsPaidInItsCurrencyAndOpensTheNextPlot) {
     SetMoney(c.coin, c.price - 1);
     land()->Init(onOffer->groundIndex);
     EXPECT_EQ(TextOf("uiLandLock/textDescript"), c.descript);
-    EXPECT_EQ(Get<Image>("uiLandLock/icon")->sprite, c.icon);
+    EXPECT_EQ(Get<Image>("uiLandLock/btnBuy/priceChip/icon")->sprite, c.icon);
     const std::string shortPrice = std::to_string(c.price);
-    EXPECT_EQ(TextOf("uiLandLock/textBuy"), "<color=#FF4357>" + shortPrice + "</color>");
+    EXPECT_EQ(TextOf("uiLandLock/btnBuy/priceChip/textBuy"), "<color=#FF4357>" + shortPrice + "</color>");
     Tap("uiLandLock/btnBuy");
     EXPECT_TRUE(IsOpen(land())) << "unaffordable land is refused silently";
     EXPECT_EQ(onOffer->groundState, 1);
@@ -43,7 +43,7 @@ TEST_P(LandCurrencyTest, TheOfferIsPaidInItsCurrencyAndOpensTheNextPlot) {
     SetMoney(c.coin, c.price);
     // Diamond changes redraw the offer; the buy itself checks the money in any currency.
     if (c.coin == MoneyType::Diamond) {
-        EXPECT_EQ(TextOf("uiLandLock/textBuy"), shortPrice);
+        EXPECT_EQ(TextOf("uiLandLock/btnBuy/priceChip/textBuy"), shortPrice);
     }
     Tap("uiLandLock/btnBuy");
     EXPECT_FALSE(IsOpen(land()));
@@ -66,9 +66,9 @@ TEST_F(LandScreenTest, TheSecondDialogSendsAShortPlayerToTheStore) {
     SetMoney(MoneyType::Diamond, 5);
     UIUnlock* unlock = root->uiUnlock.Get();
     unlock->Init(1);
-    EXPECT_EQ(TextOf("uiUnlock/need"), "20");
-    EXPECT_EQ(Get<Image>("uiUnlock/coinType")->sprite, "UI/Icon/diamond");
-    EXPECT_EQ(Get<wm::Text>("uiUnlock/need")->color, glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(TextOf("uiUnlock/btnUnlock/priceChip/need"), "20");
+    EXPECT_EQ(Get<Image>("uiUnlock/btnUnlock/priceChip/coinType")->sprite, "UI/Icon/diamond");
+    EXPECT_EQ(Get<wm::Text>("uiUnlock/btnUnlock/priceChip/need")->color, glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
     Tap("uiUnlock/btnUnlock");
     EXPECT_FALSE(IsOpen(unlock));
     EXPECT_TRUE(IsOpen(root->uiNotEnough.Get()));
@@ -81,7 +81,7 @@ TEST_F(LandScreenTest, TheSecondDialogBuysItsPlot) {
     GroundItem* next = Plot(0);
     SetGold(600);
     root->uiUnlock->Init(0);
-    EXPECT_EQ(Get<wm::Text>("uiUnlock/need")->color, glm::vec4(1.0f));
+    EXPECT_EQ(Get<wm::Text>("uiUnlock/btnUnlock/priceChip/need")->color, glm::vec4(1.0f));
     Tap("uiUnlock/btnUnlock");
     EXPECT_EQ(plot->groundState, 2);
     EXPECT_EQ(next->groundState, 1);

@@ -38,7 +38,7 @@ TEST_F(LevelUpScreenTest, ThreeLevelsAtOnceSumTheirAwardsAndAVideoDoublesThem) {
     EXPECT_EQ(TextOf("uiLevelUp/textLevel1"), "lv.3");
     EXPECT_EQ(TextOf("uiLevelUp/textLevel2"), "lv.6");
     EXPECT_EQ(levelUp()->getDiamondNum, 30 + 40 + 50);
-    EXPECT_EQ(TextOf("uiLevelUp/getDiamondDouble"), "240");
+    EXPECT_EQ(TextOf("uiLevelUp/btnDouble/getDiamondDouble"), "240");
     EXPECT_TRUE(Shown("uiLevelUp/btnDouble"));
     EXPECT_FALSE(Shown("uiLevelUp/btnGetLevel2"));
 

@@ -29,7 +29,7 @@ TEST_P(SellWaysTest, AReformLevelThreeBuildingSellsForHalfOrThreeTimesThat) {
     sell()->Init(plot);
     EXPECT_EQ(sell()->sellGold, 1200);
     EXPECT_EQ(TextOf("uiSell/textDescript"), "Sell for 1.2K gold?");
-    EXPECT_EQ(TextOf("uiSell/textDouble"), "3.6K");
+    EXPECT_EQ(TextOf("uiSell/btnWatch/textDouble"), "3.6K");
     EXPECT_EQ(TextOf("uiSell/textName"), "#0");
     EXPECT_EQ(Get<Image>("uiSell/hourseIma")->sprite, "UI/Hourse/0/1");
     Tap(c.watch ? "uiSell/btnWatch" : "uiSell/btnSell");

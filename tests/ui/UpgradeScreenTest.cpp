@@ -34,7 +34,7 @@ TEST_P(UpgradeCityTest, PricesCarryTheCityMultiplierTruncated) {
     GroundItem* plot = Plot(2, 0);
     SetGold(GetParam().price);
     shop()->Init(plot->groundIndex);
-    EXPECT_EQ(RowText(0, "need"), std::to_string(GetParam().price));
+    EXPECT_EQ(RowText(0, "levelUp/need"), std::to_string(GetParam().price));
     EXPECT_TRUE(RowButton(0)->interactable()) << "exactly affordable";
     Tap(std::string(kRow[0]) + "/levelUp");
     EXPECT_EQ(plot->pro0, 1);
@@ -59,11 +59,11 @@ TEST_F(UpgradeScreenTest, RowsShowLevelValueGainAndPrice) {
     EXPECT_EQ(RowText(1, "capcityNext"), "+0");
     EXPECT_EQ(RowText(2, "capcity"), "Service:8.0 s");
     EXPECT_EQ(RowText(2, "capcityNext"), "-0.5 s");
-    EXPECT_EQ(RowText(2, "need"), "70");
+    EXPECT_EQ(RowText(2, "levelUp/need"), "70");
     EXPECT_EQ(RowText(3, "outText"), "LV:1");
     EXPECT_EQ(RowText(3, "progressText"), "10%");
     EXPECT_EQ(RowText(3, "capcity"), "Change");
-    EXPECT_EQ(RowText(3, "need"), "200");
+    EXPECT_EQ(RowText(3, "levelUp/need"), "200");
     EXPECT_EQ(TextOf("uiShop2/tittle"), "#0");
     Seconds(0.6f);
     EXPECT_FLOAT_EQ(Bar(0), 0.2f);
@@ -80,13 +80,18 @@ TEST_F(UpgradeScreenTest, ARowAtLevelTenShowsMaxAndCannotBePressed) {
     EXPECT_EQ(RowText(0, "outText"), "LV:10");
     EXPECT_EQ(RowText(0, "progressText"), "100%");
     EXPECT_FLOAT_EQ(Bar(0), 1.0f);
-    EXPECT_EQ(RowText(0, "need"), "Max");
+    EXPECT_EQ(RowText(0, "levelUp/need"), "Max");
+    EXPECT_FALSE(Find(std::string(kRow[0]) + "/levelUp/needIcon")->activeSelf()) << "no coin beside Max";
+    EXPECT_TRUE(Find(std::string(kRow[1]) + "/levelUp/needIcon")->activeSelf());
     EXPECT_EQ(RowText(0, "capcityNext"), "+---/---");
     EXPECT_FALSE(RowButton(0)->interactable());
     EXPECT_TRUE(Get<Image>(std::string(kRow[0]) + "/levelUp")->grey);
     EXPECT_FALSE(Marker(0));
     Tap(std::string(kRow[0]) + "/levelUp");
     EXPECT_EQ(Money(MoneyType::Gold), 100000) << "a grey button takes no tap";
+    plot->pro0 = 9;
+    shop()->UpdateColor();
+    EXPECT_TRUE(Find(std::string(kRow[0]) + "/levelUp/needIcon")->activeSelf()) << "a price again, with its coin";
 }
 
 TEST_F(UpgradeScreenTest, TheLastReformLevelIsTheChangeRowsMaximum) {
@@ -94,7 +99,7 @@ TEST_F(UpgradeScreenTest, TheLastReformLevelIsTheChangeRowsMaximum) {
     plot->buildingLevel = 9;
     shop()->Init(plot->groundIndex);
     EXPECT_EQ(RowText(3, "outText"), "LV:10");
-    EXPECT_EQ(RowText(3, "need"), "Max");
+    EXPECT_EQ(RowText(3, "levelUp/need"), "Max");
     EXPECT_FALSE(RowButton(3)->interactable());
 }
 
@@ -120,7 +125,7 @@ TEST_F(UpgradeScreenTest, TheReformLevelGatesEveryFiveLevelsEvenWithGold) {
     EXPECT_EQ(shop()->LevelUpPrice(1), 50);
     for (int i = 0; i < 5; ++i) Tap(std::string(kRow[1]) + "/levelUp");
     EXPECT_EQ(plot->pro1, 10);
-    EXPECT_EQ(RowText(1, "need"), "Max");
+    EXPECT_EQ(RowText(1, "levelUp/need"), "Max");
     EXPECT_EQ(Money(MoneyType::Gold), 100000 - 200 - 5 * 50);
 }
 

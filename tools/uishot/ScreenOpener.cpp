@@ -1,6 +1,7 @@
 // ScreenOpener: the screens' entries, with a sample amount for the pop-ups that show one.
 #include "ScreenOpener.h"
 
+#include "CoreLoopOpener.h"
 #include "activities/UILoading.h"
 #include "activities/UIMoney.h"
 #include "activities/UIMoney2.h"
@@ -29,7 +30,9 @@ bool ScreenOpener::Open() {
     const std::size_t plus = screen.find('+');
     const std::string name = screen.substr(0, plus);
     const std::string tip = LanguageMgr::Instance ? LanguageMgr::Instance->GetById(249) : std::string("Tip");
-    if (name == "uiTip" && root.uiTip) root.uiTip->Tip(tip);
+    if (OpenCoreLoopScreen(root, name)) {
+        // opened through its Init with a plot of the save
+    } else if (name == "uiTip" && root.uiTip) root.uiTip->Tip(tip);
     else if (name == "uiMoney" && root.uiMoney) root.uiMoney->Tip("12.5K", true, {});
     else if (name == "uiMoney2" && root.uiMoney2) root.uiMoney2->Tip("50", {});
     else if (name == "uiMoney3" && root.uiMoney3) root.uiMoney3->Tip("1.2K");

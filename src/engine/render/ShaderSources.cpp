@@ -137,8 +137,11 @@ void main() {
     if (p.x < vClip.x || p.y < vClip.y || p.x > vClip.z || p.y > vClip.w) discard;
 #if UI_SHADE == 0
     vec4 t = texture(uTexture, vUv);
-    float grey = dot(t.rgb, vec3(0.299, 0.587, 0.114));
-    fragColor = vec4(mix(t.rgb, vec3(grey), vGrey), t.a) * vColor;
+    // Grey the tinted colour, not the texture alone: a white sprite takes all its colour from the
+    // tint.
+    vec4 c = t * vColor;
+    float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+    fragColor = vec4(mix(c.rgb, vec3(grey), vGrey), c.a);
 #elif UI_SHADE == 1
     fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
 #else

@@ -159,11 +159,15 @@ Text* UiKit::AddTitle(Panel& panel, int textId, const std::string& text) {
 }
 
 Button* UiKit::AddClose(Panel& panel, std::function<void()> action) {
-    KitButton b = MakeIconButton(panel.node, "btnClose", UiTheme::kClose, {-22.0f, -22.0f}, UiTheme::kCloseSize,
-                                 UiTheme::kTopRight, std::move(action));
+    panel.close = MakeClose(panel.node, {-22.0f, -22.0f}, UiTheme::kTopRight, std::move(action));
+    return panel.close;
+}
+
+Button* UiKit::MakeClose(Node* parent, glm::vec2 position, glm::vec2 anchor, std::function<void()> action) {
+    KitButton b = MakeIconButton(parent, "btnClose", UiTheme::kClose, position, UiTheme::kCloseSize, anchor,
+                                 std::move(action));
     b.face->color = Color(ButtonStyle::Danger);
     RectTransform::Of(b.icon->node())->SetLayout(UiTheme::kCentre, UiTheme::kCentre, {0.0f, 2.0f}, {44.0f, 44.0f});
-    panel.close = b.button;
     return b.button;
 }
 
@@ -186,6 +190,23 @@ Image* UiKit::DimBack(Node* screen) {
     auto* dim = screen->AddComponent<Image>();
     dim->color = UiTheme::kDim;
     return dim;
+}
+
+void UiKit::AddSpotlight(Node* highlight, float hole, glm::vec4 color) {
+    // Longer than any screen is wide or tall in canvas units, whatever the window's shape.
+    constexpr float kReach = 4000.0f;
+    const float h = hole * 0.5f, r = kReach * 0.5f;
+    struct Strip {
+        const char* name;
+        glm::vec2 at, size;
+    };
+    const Strip strips[] = {
+        {"dimTop", {0.0f, h + r}, {kReach, kReach}},
+        {"dimBottom", {0.0f, -h - r}, {kReach, kReach}},
+        {"dimLeft", {-h - r, 0.0f}, {kReach, hole}},
+        {"dimRight", {h + r, 0.0f}, {kReach, hole}},
+    };
+    for (const Strip& s : strips) Picture(highlight, s.name, "", s.at, s.size, color);
 }
 
 void UiKit::PopOnOpen(Node* screen, Node* panel) {

@@ -87,6 +87,9 @@ public:
     static Text* AddTitle(Panel& panel, int textId, const std::string& text = {});
     // The round close button in the panel's top-right corner, named "btnClose", running `action`.
     static Button* AddClose(Panel& panel, std::function<void()> action);
+    // The same round close button anywhere: centred at `position` from `anchor` in `parent`, for
+    // screens whose controls sit beside their card rather than inside it.
+    static Button* MakeClose(Node* parent, glm::vec2 position, glm::vec2 anchor, std::function<void()> action);
     // A full-screen screen node, inactive until the screen manager opens it; with `dim` its own
     // image darkens the street behind it and swallows taps.
     static Node* MakeScreen(Node* parent, const std::string& name, bool dim = true);
@@ -108,6 +111,10 @@ public:
     // The full-screen darkened back of a pop-up on `screen`'s own node: it swallows taps so they
     // do not reach the street.
     static Image* DimBack(Node* screen);
+    // The dim around a highlighted target: four strips framing a `hole` x `hole` opening centred
+    // on `highlight`, children of it so they follow wherever it is moved, reaching past any
+    // screen. They let taps through (the highlight's own image takes its tap).
+    static void AddSpotlight(Node* highlight, float hole, glm::vec4 color = UiTheme::kDim);
     // Pops `panel` in each time `screen` is shown (TweenClass's board pop) and fades the dim in.
     static void PopOnOpen(Node* screen, Node* panel);
     // The close action of a screen without a close operation of its own: UIRoot.Close(screen),

@@ -111,6 +111,36 @@ TEST_F(WindowTest, DemoFrameShowsLitMeshesImagesAndText) {
     std::filesystem::remove(settings.screenshotPath);
 }
 
+TEST_F(WindowTest, AGreyImageIsGreyEvenWhenItsColourComesFromItsTint) {
+    Engine engine;
+    Scene& scene = DemoScene::Build(engine);
+    // A white sprite tinted green, the way the UI kit colours its buttons, once normal, once grey.
+    auto place = [&](const char* name, glm::vec2 corner, bool grey) {
+        Node* n = scene.Find("Canvas")->AddChild(name);
+        RectTransform* rt = RectTransform::Of(n);
+        rt->SetPivot({0, 0});
+        rt->SetLayout({0, 0}, {0, 0}, corner, {80, 80});
+        auto* image = n->AddComponent<Image>();
+        image->color = {0.33f, 0.78f, 0.29f, 1.0f};
+        image->grey = grey;
+    };
+    place("tinted", {100, 700}, false);
+    place("greyed", {300, 700}, true);
+    WindowRunner runner(engine);
+    WindowRunSettings settings;
+    settings.screenshotPath = ShotPath("grey");
+    WindowRunResult run = runner.Run(settings);
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    auto shot = Bitmap::LoadPng(settings.screenshotPath);
+    ASSERT_NE(shot, nullptr);
+    glm::ivec4 green = Pixel(*shot, {140, 740}), grey = Pixel(*shot, {340, 740});
+    EXPECT_TRUE(green.g > green.r + 60 && green.g > green.b + 60) << green.r << "," << green.g << "," << green.b;
+    EXPECT_TRUE(std::abs(grey.r - grey.g) < 8 && std::abs(grey.g - grey.b) < 8)
+        << "desaturated: " << grey.r << "," << grey.g << "," << grey.b;
+    EXPECT_NEAR(grey.g, 0.299 * green.r + 0.587 * green.g + 0.114 * green.b, 10.0) << "as bright as the colour it greys";
+    std::filesystem::remove(settings.screenshotPath);
+}
+
 TEST_F(WindowTest, PicturesRenderedFromACameraBecomeSprites) {
     Engine engine;
     Scene& scene = DemoScene::Build(engine);

@@ -72,6 +72,53 @@ TEST_F(UiKitTest, ARoundButtonHasItsIconOnADiscAndKeepsItsSizeWhenSizedToItsPict
     EXPECT_FALSE(target->HasNativeSize());
 }
 
+TEST_F(UiKitTest, ACloseButtonBesideACardSitsWhereAskedAndIsRedRoundAndTouchSized) {
+    int closes = 0;
+    wm::Button* close = UiKit::MakeClose(root, {-60.0f, -60.0f}, UiTheme::kTopRight, [&closes] { ++closes; });
+    Node* n = close->node();
+    EXPECT_EQ(n->name(), "btnClose");
+    EXPECT_EQ(n->GetComponent<Image>()->color, UiKit::Color(ButtonStyle::Danger));
+    EXPECT_EQ(RectTransform::Of(n)->rect().size(), glm::vec2(UiTheme::kCloseSize));
+    Tap(Screen({300.0f, 580.0f}));
+    EXPECT_EQ(closes, 1) << "a tap on its centre, 60 in from the top-right corner";
+    Tap(Screen({300.0f, 420.0f}));
+    EXPECT_EQ(closes, 1) << "a tap below it misses";
+}
+
+TEST_F(UiKitTest, ASpotlightDimsAllButTheHoleAroundItsHighlightAndFollowsIt) {
+    int under = 0, highlighted = 0;
+    ButtonBox(root, "street", {0, 0}, {720, 1280})->onClick.AddListener([&under] { ++under; });
+    wm::Button* ring = ButtonBox(root, "clearPos", {-150, 300}, {160, 160});
+    ring->onClick.AddListener([&highlighted] { ++highlighted; });
+    UiKit::AddSpotlight(ring->node(), 176.0f);
+    const char* const strips[] = {"dimTop", "dimBottom", "dimLeft", "dimRight"};
+    auto dimmed = [&](glm::vec2 canvasPoint) {
+        int covering = 0;
+        for (const char* name : strips)
+            if (RectTransform::Of(ring->node()->FindChild(name))->ContainsScreenPoint(Screen(canvasPoint))) ++covering;
+        return covering;
+    };
+    struct Case {
+        glm::vec2 at;
+        int strips;
+    };
+    // The hole is 176 across around (-150, 300); everything else, to the canvas corners, is dim once.
+    const Case cases[] = {{{-150, 300}, 0}, {{-70, 380}, 0}, {{-150, 400}, 1}, {{-150, 200}, 1}, {{-250, 300}, 1},
+                          {{-50, 300}, 1}, {{-359, 639}, 1}, {{359, -639}, 1}, {{-50, 400}, 1}};
+    for (const Case& c : cases) EXPECT_EQ(dimmed(c.at), c.strips) << c.at.x << ", " << c.at.y;
+
+    Tap(Screen({-150, 300}));
+    EXPECT_EQ(highlighted, 1);
+    Tap(Screen({200, -400}));
+    EXPECT_EQ(under, 1) << "the dim lets the tap through to what is under it";
+    EXPECT_EQ(highlighted, 1);
+
+    RectTransform::Of(ring->node())->SetLayout(UiTheme::kCentre, UiTheme::kCentre, {200, -400}, {160, 160});
+    Frames(1);
+    EXPECT_EQ(dimmed({200, -400}), 0) << "the hole moves with its highlight";
+    EXPECT_EQ(dimmed({-150, 300}), 1);
+}
+
 TEST_F(UiKitTest, HoldingAButtonShrinksAndDarkensItAndReleaseSpringsBackAndClicks) {
     int clicks = 0;
     UiKit::KitButton b = Button({260, 96}, &clicks);
