@@ -145,7 +145,8 @@ void main() {
 #elif UI_SHADE == 1
     fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
 #else
-    fragColor = vColor;
+    float grey = dot(vColor.rgb, vec3(0.299, 0.587, 0.114));
+    fragColor = vec4(mix(vColor.rgb, vec3(grey), vGrey), vColor.a);
 #endif
 }
 )";

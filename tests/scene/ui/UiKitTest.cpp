@@ -77,7 +77,8 @@ TEST_F(UiKitTest, ACloseButtonBesideACardSitsWhereAskedAndIsRedRoundAndTouchSize
     wm::Button* close = UiKit::MakeClose(root, {-60.0f, -60.0f}, UiTheme::kTopRight, [&closes] { ++closes; });
     Node* n = close->node();
     EXPECT_EQ(n->name(), "btnClose");
-    EXPECT_EQ(n->GetComponent<Image>()->color, UiKit::Color(ButtonStyle::Danger));
+    ASSERT_NE(close->targetGraphic.Get(), nullptr);
+    EXPECT_EQ(close->targetGraphic.Get()->color, UiKit::Color(ButtonStyle::Danger)) << "its disc is red";
     EXPECT_EQ(RectTransform::Of(n)->rect().size(), glm::vec2(UiTheme::kCloseSize));
     Tap(Screen({300.0f, 580.0f}));
     EXPECT_EQ(closes, 1) << "a tap on its centre, 60 in from the top-right corner";
