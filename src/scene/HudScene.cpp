@@ -232,6 +232,8 @@ UIGuideView* AddGuideView(Scene& scene) {
     Node* ring = UiKit::Rect(viewNode, "clearPos", glm::vec2(0.0f), {160.0f, 160.0f});
     ring->AddComponent<Image>("UI/Icon/guideRing");
     ring->AddComponent<Button>()->onClick.AddListener([self] { if (self) self->Btn(); });
+    // The street and screens stay dimmed around the highlight, so the eye goes to it.
+    UiKit::AddSpotlight(ring, 176.0f);
     view->clearPos = ring;
     view->bg->AddComponent<Button>()->onClick.AddListener([self] {
         // A step without a target is tapped anywhere.
