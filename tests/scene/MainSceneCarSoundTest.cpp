@@ -21,6 +21,7 @@
 #include "street/CameraController.h"
 #include "street/PeopleController.h"
 #include "street/PlanMgr.h"
+#include "fixtures/MainSceneStart.h"
 
 namespace wm::test {
 namespace {
@@ -34,11 +35,7 @@ protected:
         PlayerPrefs::SetInt("GameGuide", 1);
     }
     bool StartUntilMain() {
-        RegisterGameScenes(engine);
-        StartGame(engine);
-        for (int i = 0; i < 240 && !(engine.activeScene() && engine.activeScene()->name() == MainScene::kName); ++i)
-            engine.StepFixed();
-        engine.StepFixed();
+        StartMainScene(engine, 1);
         return PlanMgr::Instance != nullptr;
     }
 

@@ -19,6 +19,7 @@
 #include "locale/LanguageMgr.h"
 #include "scene/GameScenes.h"
 #include "scene/MainScene.h"
+#include "fixtures/MainSceneStart.h"
 
 namespace wm::test {
 namespace {
@@ -36,11 +37,7 @@ TEST(MainSceneManagers, LanguageAndSoundAreReadyWhenTheStreetScenesGoLive) {
         SavedState save(folder.File("save.db"));
         save.Attach(engine);
         AudioSystem audio(engine, std::make_unique<NullAudioDevice>());
-        RegisterGameScenes(engine);
-        StartGame(engine);
-        for (int i = 0; i < 200 && !(engine.activeScene() && engine.activeScene()->name() == MainScene::kName); ++i)
-            engine.StepFixed();
-        engine.StepFixed();  // first activation of the main scene's managers
+        StartMainScene(engine, 1, 200);  // first activation of the main scene's managers
         ASSERT_FALSE(StartupFailure::failed()) << StartupFailure::line();
 
         ASSERT_NE(LanguageMgr::Instance, nullptr);

@@ -13,6 +13,7 @@
 #include "player/GameData.h"
 #include "scene/GameScenes.h"
 #include "scene/MainScene.h"
+#include "fixtures/MainSceneStart.h"
 
 namespace wm::test {
 namespace {
@@ -23,10 +24,7 @@ protected:
 
     // Starts the game and steps until the main scene is live.
     GameData* StartUntilMain() {
-        RegisterGameScenes(engine);
-        StartGame(engine);
-        for (int i = 0; i < 240 && !(engine.activeScene() && engine.activeScene()->name() == MainScene::kName); ++i)
-            engine.StepFixed();
+        StartMainScene(engine, 0);
         return GameData::Instance;
     }
 

@@ -26,6 +26,7 @@
 #include "scene/GameScenes.h"
 #include "scene/MainScene.h"
 #include "ui/UIRoot.h"
+#include "fixtures/MainSceneStart.h"
 
 namespace wm::test {
 namespace {
@@ -48,11 +49,7 @@ struct MainScenePopups : ::testing::Test {
         o.autoAnswer = true;
         desktop = DesktopHost::Install(o);
         desktop->analytics.path = folder.File("analytics.jsonl");
-        RegisterGameScenes(engine);
-        StartGame(engine);
-        for (int i = 0; i < 200 && !(engine.activeScene() && engine.activeScene()->name() == MainScene::kName); ++i)
-            engine.StepFixed();
-        engine.StepFixed();
+        StartMainScene(engine, 1, 200);
     }
     ~MainScenePopups() override {
         if (engine.activeScene()) engine.activeScene()->Unload();

@@ -20,6 +20,7 @@
 #include "street/IncomeItem.h"
 #include "street/IncomeMgr.h"
 #include "street/PlanMgr.h"
+#include "fixtures/MainSceneStart.h"
 
 namespace wm::test {
 namespace {
@@ -31,10 +32,7 @@ protected:
         store->Attach(engine);
     }
     bool StartUntilMain() {
-        RegisterGameScenes(engine);
-        StartGame(engine);
-        for (int i = 0; i < 240 && !(engine.activeScene() && engine.activeScene()->name() == MainScene::kName); ++i)
-            engine.StepFixed();
+        StartMainScene(engine, 0);
         return PlanMgr::Instance && GameData::Instance;
     }
 

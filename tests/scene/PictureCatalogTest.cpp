@@ -24,6 +24,7 @@
 #include "street/PlanMgr.h"
 #include "ui/UIBuild.h"
 #include "ui/UIRoot.h"
+#include "fixtures/MainSceneStart.h"
 
 namespace wm::test {
 namespace {
@@ -38,11 +39,7 @@ protected:
         PlayerPrefs::SetInt("FirstGame", 1);
         PlayerPrefs::SetInt("GameGuide", 1);
         PlayerPrefs::SetInt("groundKey0groundState", 2);
-        RegisterGameScenes(engine);
-        StartGame(engine);
-        for (int i = 0; i < 240 && !(engine.activeScene() && engine.activeScene()->name() == MainScene::kName); ++i)
-            engine.StepFixed();
-        engine.StepFixed();
+        StartMainScene(engine, 1);
         return PlanMgr::Instance && ProtobufMsg::Instance;
     }
     // What the build, upgrade, sell, notice and role screens build from the tables.

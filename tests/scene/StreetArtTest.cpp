@@ -22,6 +22,7 @@
 #include "scene/StreetTemplates.h"
 #include "scene/art/StreetArt.h"
 #include "street/PlanMgr.h"
+#include "fixtures/MainSceneStart.h"
 
 namespace wm::test {
 namespace {
@@ -35,11 +36,7 @@ protected:
     bool StartUntilMain() {
         PlayerPrefs::SetInt("FirstGame", 1);
         PlayerPrefs::SetInt("GameGuide", 1);
-        RegisterGameScenes(engine);
-        StartGame(engine);
-        for (int i = 0; i < 240 && !(engine.activeScene() && engine.activeScene()->name() == MainScene::kName); ++i)
-            engine.StepFixed();
-        engine.StepFixed();
+        StartMainScene(engine, 1);
         return PlanMgr::Instance && ProtobufMsg::Instance;
     }
     // The mesh paths of every renderer under `node`, hidden ones included.

@@ -32,6 +32,7 @@
 #include "ui/UIRoot.h"
 #include "ui/UIShop2.h"
 #include "ui/UIUnlock.h"
+#include "fixtures/MainSceneStart.h"
 
 namespace wm::test {
 namespace {
@@ -59,11 +60,7 @@ struct UISprites : ::testing::Test {
         LanguageMgr::SetOverride("en");
         save.Attach(engine);
         PlayerPrefs::SetInt("GameGuide", 1);
-        RegisterGameScenes(engine);
-        StartGame(engine);
-        for (int i = 0; i < 200 && !(engine.activeScene() && engine.activeScene()->name() == MainScene::kName); ++i)
-            engine.StepFixed();
-        engine.StepFixed();
+        StartMainScene(engine, 1, 200);
     }
     ~UISprites() override {
         if (engine.activeScene()) engine.activeScene()->Unload();
