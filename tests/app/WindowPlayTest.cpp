@@ -20,7 +20,6 @@
 #include "config/ProtobufMsg.h"
 #include "core/EasyCode.h"
 #include "core/StartupFailure.h"
-#include "engine/app/VirtualDisplay.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
@@ -40,6 +39,7 @@
 #include "ui/UIRoot.h"
 #include "ui/UISell.h"
 #include "activities/UISetting.h"
+#include "fixtures/WindowSuite.h"
 
 namespace wm {
 namespace {
@@ -159,16 +159,12 @@ double MeanBrightness(const Bitmap& shot) {
     return sum / (double(shot.width()) * double(shot.height()));
 }
 
-class WindowPlayTest : public ::testing::Test {
+class WindowPlayTest : public test::WindowSuite {
 protected:
-    static void SetUpTestSuite() { xvfb_ = new VirtualDisplay(); }
-    static void TearDownTestSuite() {
-        delete xvfb_;
-        xvfb_ = nullptr;
-    }
 
     void SetUp() override {
-        ASSERT_TRUE(xvfb_->ok()) << xvfb_->error();
+        WindowSuite::SetUp();
+        if (HasFatalFailure()) return;
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "." + info->name();
         for (char& c : name)
@@ -236,7 +232,6 @@ protected:
         return names;
     }
 
-    static VirtualDisplay* xvfb_;
     fs::path out_, cwd_;
     ProtobufMsg tables_;
     std::unique_ptr<Engine> engine_;
@@ -244,7 +239,6 @@ protected:
     std::unique_ptr<WindowedGame> game_;
     std::string printed_;
 };
-VirtualDisplay* WindowPlayTest::xvfb_ = nullptr;
 
 AppOptions SkippingTheGuide() {
     AppOptions options;

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "config/ProtobufMsg.h"
-#include "engine/app/VirtualDisplay.h"
 #include "engine/app/WindowRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Bitmap.h"
@@ -34,6 +33,7 @@
 #include "street/PlanMgr.h"
 #include "ui/UIBuild.h"
 #include "ui/UIRoot.h"
+#include "fixtures/WindowSuite.h"
 
 namespace wm::test {
 namespace {
@@ -65,20 +65,15 @@ private:
     int lastCount_ = 0;
 };
 
-class PicturesWindowTest : public ::testing::Test {
+class PicturesWindowTest : public test::WindowSuite {
 protected:
-    static void SetUpTestSuite() { xvfb_ = new VirtualDisplay(); }
-    static void TearDownTestSuite() {
-        delete xvfb_;
-        xvfb_ = nullptr;
-    }
     PicturesWindowTest() {
         StreamingAssets::SetFolder(WM_ASSETS_DIR);
         store->Attach(engine);
     }
     void SetUp() override {
-        ASSERT_TRUE(xvfb_->ok()) << xvfb_->error();
-        setenv("DISPLAY", xvfb_->display().c_str(), 1);
+        WindowSuite::SetUp();
+        if (HasFatalFailure()) return;
         PlayerPrefs::SetInt("FirstGame", 1);
         PlayerPrefs::SetInt("GameGuide", 1);
         PlayerPrefs::SetInt("groundKey0groundState", 2);
@@ -178,9 +173,7 @@ protected:
     TempFolder folder;
     Engine engine;
     std::unique_ptr<SavedState> store = std::make_unique<SavedState>(folder.File("save.db"));
-    static VirtualDisplay* xvfb_;
 };
-VirtualDisplay* PicturesWindowTest::xvfb_ = nullptr;
 
 TEST_F(PicturesWindowTest, TheBuildScreenRendersItsPicturesAFewAFrame) {
     WindowRunner runner(engine);

@@ -8,7 +8,6 @@
 #include <filesystem>
 
 #include "engine/app/DemoScene.h"
-#include "engine/app/VirtualDisplay.h"
 #include "engine/app/Window.h"
 #include "engine/app/WindowRunner.h"
 #include "engine/core/Engine.h"
@@ -24,23 +23,15 @@
 #include "engine/world/Camera.h"
 #include "engine/world/MeshCombiner.h"
 #include "engine/world/MeshRenderer.h"
+#include "fixtures/WindowSuite.h"
 
 namespace wm {
 namespace {
 
 constexpr int kWidth = 720, kHeight = 1280;
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public test::WindowSuite {
 protected:
-    static void SetUpTestSuite() { xvfb_ = new VirtualDisplay(); }
-    static void TearDownTestSuite() {
-        delete xvfb_;
-        xvfb_ = nullptr;
-    }
-    void SetUp() override {
-        ASSERT_TRUE(xvfb_->ok()) << xvfb_->error();
-        setenv("DISPLAY", xvfb_->display().c_str(), 1);
-    }
 
     std::string ShotPath(const char* name) const {
         return (std::filesystem::temp_directory_path() / (std::string("wm_window_") + name + "_" +
@@ -59,9 +50,7 @@ protected:
         return n;
     }
 
-    static VirtualDisplay* xvfb_;
 };
-VirtualDisplay* WindowTest::xvfb_ = nullptr;
 
 bool Bright(glm::ivec4 p) { return p.r > 190 && p.g > 190 && p.b > 190; }
 bool Yellow(glm::ivec4 p) { return p.r > 200 && p.g > 160 && p.b < 120; }
