@@ -24,7 +24,6 @@
 #include "engine/world/MeshRenderer.h"
 #include "scene/WalkerRig.h"
 #include "scene/art/StreetArt.h"
-#include "street/WalkerPose.h"
 
 namespace wm {
 namespace {
@@ -73,12 +72,7 @@ void BuildCrowd(Scene& scene, bool posed) {
         if (posed) {
             WalkerRig rig = WalkerRig::Build(&scene.root(), "people", role);
             n = rig.root;
-            auto* pose = n->AddComponent<WalkerPose>();
-            pose->body = rig.body;
-            pose->legL = rig.legL;
-            pose->legR = rig.legR;
-            pose->armL = rig.armL;
-            pose->armR = rig.armR;
+            rig.AddPose();
         } else {
             n = scene.CreateNode("people");
             n->AddComponent<MeshRenderer>(MergedFigure(role));

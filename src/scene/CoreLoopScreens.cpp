@@ -355,7 +355,7 @@ void BuildLandLock(UIRoot& root) {
     Image* chip = UiKit::Sliced(buy.button->node(), "priceChip", UiTheme::kPill, {0.0f, -26.0f}, {300.0f, 60.0f},
                                 UiTheme::kChip);
     PriceRow price = AddPriceRow(chip->node(), "icon", "textBuy", Gold, {0.0f, 0.0f}, 240.0f, 48.0f, TextStyle::Amount);
-    s->coins = {"UI/Icon/gold", "UI/Icon/smile", "UI/Icon/diamond"};
+    s->coins = {UiKit::CurrencyIcon(Gold), UiKit::CurrencyIcon(Smile), UiKit::CurrencyIcon(Diamond)};
     s->icon = price.icon;
     s->textBuy = price.amount;
     CloseOnCard(n, card, UiKit::Closes(s));
@@ -368,9 +368,9 @@ void BuildUnlock(UIRoot& root) {
     Node* n = s->node();
     UiKit::AddTitle(card, kTextLandForSale);
     LockBadge(n, "lockPicture", {0.0f, 90.0f}, 170.0f);
-    s->gold = "UI/Icon/gold";
-    s->smile = "UI/Icon/smile";
-    s->diamond = "UI/Icon/diamond";
+    s->gold = UiKit::CurrencyIcon(Gold);
+    s->smile = UiKit::CurrencyIcon(Smile);
+    s->diamond = UiKit::CurrencyIcon(Diamond);
     const glm::vec2 size{380.0f, 150.0f};
     UiKit::KitButton b = PriceButton(n, "btnUnlock", UiKit::ButtonSpec().At({0.0f, -160.0f}).Size(size).Label(kTextUnlockLand),
                                      Call(s, &UIUnlock::BtnUnlock));

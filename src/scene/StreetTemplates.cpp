@@ -204,12 +204,7 @@ Node* StreetTemplates::BuildWalker(Node* parent, int role) {
     const WalkerRig rig = WalkerRig::Build(parent, "people" + std::to_string(role), role);
     Node* n = rig.root;
     n->AddComponent<PeopleController>();
-    auto* pose = n->AddComponent<WalkerPose>();
-    pose->body = rig.body;
-    pose->legL = rig.legL;
-    pose->legR = rig.legR;
-    pose->armL = rig.armL;
-    pose->armR = rig.armR;
+    WalkerPose* pose = rig.AddPose();
     if (role > 0) pose->idleTexture = StreetArt::WalkerTexture(role, "idle");
     auto* agent = n->AddComponent<NavMeshAgent>();
     agent->SetRadius(0.2f);

@@ -7,6 +7,7 @@
 #include "engine/world/MeshRenderer.h"
 #include "scene/art/StreetArt.h"
 #include "scene/art/WalkerArt.h"
+#include "street/WalkerPose.h"
 
 namespace wm {
 namespace {
@@ -41,6 +42,16 @@ void WalkerRig::Stride(float degrees) const {
     turn(legR, -degrees);
     turn(armL, -degrees * 0.8f);
     turn(armR, degrees * 0.8f);
+}
+
+WalkerPose* WalkerRig::AddPose() const {
+    auto* pose = root->AddComponent<WalkerPose>();
+    pose->body = body;
+    pose->legL = legL;
+    pose->legR = legR;
+    pose->armL = armL;
+    pose->armR = armR;
+    return pose;
 }
 
 }  // namespace wm

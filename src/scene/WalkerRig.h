@@ -8,6 +8,7 @@
 namespace wm {
 
 class Node;
+class WalkerPose;
 
 struct WalkerRig {
     Node* root = nullptr;
@@ -18,6 +19,8 @@ struct WalkerRig {
     Node* armR = nullptr;
 
     static WalkerRig Build(Node* parent, const std::string& name, int role);
+    // Gives the figure a WalkerPose on its root that moves these parts.
+    WalkerPose* AddPose() const;
     // A mid-stride stand for pictures: one foot forward, the arms swinging the other way.
     void Stride(float degrees) const;
 };
