@@ -6,6 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Sprite.h"
 #include "engine/ui/RectTransform.h"
 
 namespace wm {
@@ -17,13 +19,22 @@ Image::SpriteSizeLookup& Lookup() {
     return lookup;
 }
 
+std::optional<glm::vec2> NativeSizeOf(const std::string& sprite) {
+    if (Lookup()) return Lookup()(sprite);
+    // Asking for a size is not a miss; drawing an unknown sprite is, where it is drawn.
+    if (!Resources::Exists(sprite)) return std::nullopt;
+    auto registered = Resources::Load<Sprite>(sprite);
+    if (!registered || registered->nativeSize.x <= 0.0f || registered->nativeSize.y <= 0.0f) return std::nullopt;
+    return registered->nativeSize;
+}
+
 }  // namespace
 
 void Image::SetSpriteSizeLookup(SpriteSizeLookup lookup) { Lookup() = std::move(lookup); }
 
 void Image::SetFillAmount(float value) { fillAmount_ = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f); }
 
-bool Image::HasNativeSize() const { return !sprite.empty() && Lookup() && Lookup()(sprite).has_value(); }
+bool Image::HasNativeSize() const { return !sprite.empty() && NativeSizeOf(sprite).has_value(); }
 
 void Image::SetNativeSize() {
     std::string where = node() ? node()->Path() : std::string("(no node)");
@@ -31,7 +42,7 @@ void Image::SetNativeSize() {
         Log::Error("Image '{}': SetNativeSize needs a sprite", where);
         return;
     }
-    std::optional<glm::vec2> size = Lookup() ? Lookup()(sprite) : std::nullopt;
+    std::optional<glm::vec2> size = NativeSizeOf(sprite);
     if (!size) {
         Log::Error("Image '{}': no size known for sprite '{}'", where, sprite);
         return;

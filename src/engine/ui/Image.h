@@ -47,7 +47,8 @@ public:
     // True when the sprite's native size is known, so SetNativeSize can apply it.
     bool HasNativeSize() const;
 
-    // Sprite sizes come from the resources module, which installs this lookup at start-up.
+    // Sprite sizes are the native sizes of the Sprites registered with Resources at those paths;
+    // a lookup set here (tests) answers instead, and null goes back to the registry.
     using SpriteSizeLookup = std::function<std::optional<glm::vec2>(const std::string& sprite)>;
     static void SetSpriteSizeLookup(SpriteSizeLookup lookup);
 

@@ -13,7 +13,6 @@
 #include "engine/render/VectorPainter.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprite.h"
-#include "engine/ui/Image.h"
 #include "scene/art/IconFamilies.h"
 
 namespace wm {
@@ -96,13 +95,6 @@ void IconArt::RegisterSprites() {
         sprite->border = picture.border;
         Resources::Register(picture.path, std::shared_ptr<const Sprite>(std::move(sprite)));
     }
-    // Asking for a size is not a miss; drawing an unknown sprite is, where it is drawn.
-    Image::SetSpriteSizeLookup([](const std::string& path) -> std::optional<glm::vec2> {
-        if (!Resources::Exists(path)) return std::nullopt;
-        auto sprite = Resources::Load<Sprite>(path);
-        if (!sprite || sprite->nativeSize.x <= 0.0f || sprite->nativeSize.y <= 0.0f) return std::nullopt;
-        return sprite->nativeSize;
-    });
 }
 
 namespace {

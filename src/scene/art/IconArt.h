@@ -38,8 +38,7 @@ public:
 
     // Every picture, in a fixed order.
     static const std::vector<IconPicture>& Pictures();
-    // Registers the Sprite of every picture not registered yet, and lets Image::SetNativeSize
-    // read native sizes from the registered Sprites.
+    // Registers the Sprite of every picture not registered yet (with its native size).
     static void RegisterSprites();
     // Paints every page and registers it as a Bitmap at PageKey(n), replacing what was there.
     static void PaintPages();

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "UIFixture.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/ScrollRect.h"
@@ -296,6 +298,25 @@ TEST_F(ControlsTest, InstantiatedCopiesPointIntoThemselvesAndStartWithoutListene
     EXPECT_EQ(sl->handleRect->node(), copy->Find("slider/handle"));
     auto* d = copy->FindChild("dropdown")->GetComponent<Dropdown>();
     EXPECT_EQ(d->captionText->node(), copy->Find("dropdown/label"));
+}
+
+// Native sizes are the registered Sprites' own: a sprite nobody registered has none, and asking
+// for it is not a resource miss.
+TEST_F(UIFixture, AnImageTakesItsNativeSizeFromTheRegisteredSprite) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->nativeSize = {96.0f, 48.0f};
+    Resources::Register("UI/Test/badge", std::shared_ptr<const Sprite>(sprite));
+    const std::int64_t misses = Resources::missCount();
+    Image* image = ImageBox(root, "badge", {10, 20}, {30, 30});
+    Node* n = image->node();
+    image->sprite = "UI/Test/badge";
+    ASSERT_TRUE(image->HasNativeSize());
+    image->SetNativeSize();
+    EXPECT_EQ(RectTransform::Of(n)->sizeDelta(), glm::vec2(96.0f, 48.0f));
+    image->sprite = "UI/Test/unknown";
+    EXPECT_FALSE(image->HasNativeSize());
+    EXPECT_EQ(Resources::missCount(), misses);
+    Resources::Unregister("UI/Test/badge");
 }
 
 }  // namespace
