@@ -6,7 +6,8 @@
 // Also: start to the first frame on screen, and the peak resident memory of the process.
 //
 // Run under `taskset -c A,B` with LP_NUM_THREADS=2 for the two-core figure (Xvfb inherits it).
-// WM_BENCH_SHOT=FILE saves the last frame of each run as a PNG.
+// WM_BENCH_SHOT=FILE saves the last frame of each run as a PNG; WM_BENCH_SERIES=FILE writes each
+// timed frame's update, draw, finish, swap and whole time (ms) as lines of CSV, to find spikes.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -140,6 +142,8 @@ void BM_GrownStreetFrame(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) frame(nullptr, nullptr, nullptr, nullptr, nullptr);  // settle into shopping
     Series update, draw, finish, swap, total;
     long long frames = 0;
+    update.ms.reserve(kFrames), draw.ms.reserve(kFrames), finish.ms.reserve(kFrames);
+    swap.ms.reserve(kFrames), total.ms.reserve(kFrames);
     const double cpuStart = ProcessCpuMs();
     for (auto _ : state) {
         frame(&update, &draw, &finish, &swap, &total);
@@ -152,6 +156,13 @@ void BM_GrownStreetFrame(benchmark::State& state) {
     }
     // Filling the crowd is a small share of it.
     state.counters["cpu_per_frame"] = (ProcessCpuMs() - cpuStart) / double(frames);
+    if (const char* series = std::getenv("WM_BENCH_SERIES")) {
+        std::ofstream out(series);
+        out << "update,draw,finish,swap,frame\n";
+        for (std::size_t i = 0; i < total.ms.size(); ++i)
+            out << update.ms[i] << ',' << draw.ms[i] << ',' << finish.ms[i] << ',' << swap.ms[i] << ','
+                << total.ms[i] << '\n';
+    }
     Report(state, "frame", total, true);
     Report(state, "update", update, true);
     Report(state, "draw", draw, true);
@@ -170,7 +181,8 @@ void BM_GrownStreetFrame(benchmark::State& state) {
     }
     engine.AddSystem(renderer.get());
 }
-// The whole frame, the same with the rasteriser's share split off, then without each pass.
+// The whole frame, the same with the rasteriser's share split off, then without each pass, and
+// with neither world nor UI (the floor: update, clear and swap).
 BENCHMARK(BM_GrownStreetFrame)
     ->ArgName("mode")
     ->Arg(kAll)
@@ -179,6 +191,7 @@ BENCHMARK(BM_GrownStreetFrame)
     ->Arg(kNoShadows | kFinish)
     ->Arg(kNoParticles | kFinish)
     ->Arg(kNoUi | kFinish)
+    ->Arg(kNoWorld | kNoUi | kFinish)
     ->Iterations(kFrames)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
