@@ -2,7 +2,9 @@
 // 30 built shops, 300 customers and the HUD, in a 720 x 1280 window on Mesa's software GL under a
 // private Xvfb. Each frame is split into its update (game logic), draw (GL calls the renderer
 // makes), finish (waiting for the rasteriser; only in the diagnostic runs that ask for it) and
-// swap; the whole frame's median, 99th percentile and maximum are the figures that count.
+// swap (showing a frame; as in the game, the last one, once the rasteriser has finished it,
+// except in the diagnostic runs); the whole frame's median, 99th percentile and maximum are the
+// figures that count.
 // Also: start to the first frame on screen, and the peak resident memory of the process.
 //
 // Run under `taskset -c A,B` with LP_NUM_THREADS=2 for the two-core figure (Xvfb inherits it).
@@ -117,26 +119,46 @@ void BM_GrownStreetFrame(benchmark::State& state) {
     passes.shadows = !(mode & kNoShadows);
     passes.particles = !(mode & kNoParticles);
     passes.ui = !(mode & kNoUi);
-    // The renderer is driven by hand so that its part of the frame can be timed on its own.
+    // The renderer is driven by hand so that its part of the frame can be timed on its own. As in
+    // the game, a frame is shown as the next one begins to draw (its update overlaps the
+    // rasteriser's work), except in the runs that wait for the rasteriser to time it: there each
+    // frame is finished and shown before the next.
     Engine& engine = street.engine;
     engine.RemoveSystem(renderer.get());
+    const bool overlapped = !(mode & kFinish);
+    if (overlapped) renderer->SetPresenter([&window] { window->Swap(); });
     auto frame = [&](Series* update, Series* draw, Series* finish, Series* swap, Series* total) {
-        auto t0 = Clock::now();
+        auto start = Clock::now();
         window->PumpEvents(engine, Input::Get());
         engine.StepFixed();
-        auto t1 = Clock::now();
-        renderer->Render(engine);
-        auto t2 = Clock::now();
-        if (mode & kFinish) renderer->Finish();
-        auto t3 = Clock::now();
-        window->Swap();
-        auto t4 = Clock::now();
+        auto updated = Clock::now();
+        Clock::time_point drawn, finished, shown;
+        if (overlapped) {
+            // Showing the last frame waits for the rasteriser to finish it.
+            renderer->PresentPending();
+            shown = Clock::now();
+            renderer->Render(engine);
+            drawn = finished = Clock::now();
+        } else {
+            renderer->Render(engine);
+            drawn = Clock::now();
+            renderer->Finish();
+            finished = Clock::now();
+            window->Swap();
+            shown = Clock::now();
+        }
         if (!total) return;
-        update->ms.push_back(Ms(t0, t1));
-        draw->ms.push_back(Ms(t1, t2));
-        finish->ms.push_back(Ms(t2, t3));
-        swap->ms.push_back(Ms(t3, t4));
-        total->ms.push_back(Ms(t0, t4));
+        update->ms.push_back(Ms(start, updated));
+        if (overlapped) {
+            swap->ms.push_back(Ms(updated, shown));
+            draw->ms.push_back(Ms(shown, drawn));
+            finish->ms.push_back(0.0);
+        } else {
+            draw->ms.push_back(Ms(updated, drawn));
+            finish->ms.push_back(Ms(drawn, finished));
+            swap->ms.push_back(Ms(finished, shown));
+        }
+        total->ms.push_back(Ms(start, overlapped ? drawn : shown));
     };
     street.Fill(kWalkers);
     for (int i = 0; i < 120; ++i) frame(nullptr, nullptr, nullptr, nullptr, nullptr);  // settle into shopping
@@ -196,12 +218,14 @@ BENCHMARK(BM_GrownStreetFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Notes when the first frame is on screen (as the second frame begins) and ends the game there.
+// Notes when the first frame is on screen and ends the game there. The renderer shows a frame as
+// the next one begins to draw, and this runs after the renderer: the figure includes the second
+// frame's drawing.
 class FirstFrameProbe : public EngineSystem {
 public:
     explicit FirstFrameProbe(Engine& engine) : engine_(engine) { engine.AddSystem(this); }
     ~FirstFrameProbe() override { engine_.RemoveSystem(this); }
-    void BeforeUpdate(Engine& engine) override {
+    void Render(Engine& engine) override {
         if (++frames_ < 2) return;
         shown = Clock::now();
         engine.Quit();

@@ -43,6 +43,7 @@ WindowRunResult WindowRunner::Run(const WindowRunSettings& settings, const std::
         result.exitCode = 1;
         return result;
     }
+    renderer_->SetPresenter([this] { window_->Swap(); });
     pictures_ = std::make_unique<PictureStudio>(engine_, *renderer_);
     // The game's sound manager plays through whatever system is current; give it a real device.
     if (!AudioSystem::Current()) {
@@ -67,6 +68,7 @@ WindowRunResult WindowRunner::Run(const WindowRunSettings& settings, const std::
 
 bool WindowRunner::IdleWhilePaused() {
     if (!engine_.paused()) return false;
+    renderer_->PresentPending();
     // In the background the game does nothing; wake up now and then for the restore event.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     lastFrame_ = Clock::now();
@@ -100,7 +102,7 @@ bool WindowRunner::Frame(const WindowRunSettings& settings, WindowRunResult& res
         if (!saved) result.exitCode = 1;
         return false;
     }
-    window_->Swap();
+    // The frame is shown by the renderer as the next one begins to draw.
     if (settings.frameCap > 0 && !fixed) {
         auto budget = std::chrono::duration<double>(1.0 / settings.frameCap);
         auto spent = Clock::now() - frameStart;

@@ -24,6 +24,9 @@ namespace {
 constexpr float kStandsOnGround = 0.35f;
 // Meshes no taller than this (ground patches, the road, plots) lie on the ground.
 constexpr float kLiesFlat = 0.1f;
+// Work is handed to the rasteriser after about this many triangles, so that a software one fills
+// tiles on its threads while the rest are still set up (measured best between 1.5k and 4k).
+constexpr int kTrianglesPerFlush = 2500;
 
 bool LiesFlat(const GpuMesh& mesh) { return mesh.boundsMax().y - mesh.boundsMin().y <= kLiesFlat; }
 
@@ -215,11 +218,18 @@ void MeshBatch::Draw(const Camera& camera, const glm::mat4& viewProjection, cons
     // What stands on the ground goes first and fills the depth buffer, so the large flat meshes
     // under it are not shaded where they are hidden: the rasteriser tests depth before shading.
     std::stable_partition(order_.begin(), order_.end(), [](const Group* g) { return !LiesFlat(*g->mesh); });
+    int sinceFlush = 0;
     for (Group* group : order_) {
+        if (sinceFlush >= kTrianglesPerFlush) {
+            glFlush();
+            sinceFlush = 0;
+        }
         group->mesh->Draw(group->instances);
+        const int triangles = int(group->instances.size()) * group->mesh->triangles();
         ++drawCalls_;
         instances_ += int(group->instances.size());
-        triangles_ += int(group->instances.size()) * group->mesh->triangles();
+        triangles_ += triangles;
+        sinceFlush += triangles;
     }
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);

@@ -103,6 +103,10 @@ void PictureStudio::Request(std::string_view spritePath) {
 }
 
 void PictureStudio::EndOfFrame(Engine&) {
+    if (queue_.empty()) return;
+    // Reading a picture back waits for all the rasteriser has queued: show the last frame first,
+    // so that wait is the one the frame would pay anyway and the budget is spent on pictures.
+    renderer_.PresentPending();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kPerFrame && !queue_.empty(); ++i) {
         if (i > 0 && std::chrono::steady_clock::now() - start > kFrameBudget) break;

@@ -68,8 +68,23 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Render(Engine& engine) {
+    PresentPending();
     RenderTarget::BindScreen();
     DrawFrame(engine.screenWidth, engine.screenHeight);
+    if (!present_) return;
+    glFlush();
+    pending_ = true;
+}
+
+void Renderer::SetPresenter(std::function<void()> present) {
+    present_ = std::move(present);
+    pending_ = false;
+}
+
+void Renderer::PresentPending() {
+    if (!pending_) return;
+    pending_ = false;
+    present_();
 }
 
 void Renderer::DrawCamera(const Camera& camera, int width, int height, bool clearColor) {
@@ -116,6 +131,8 @@ void Renderer::DrawFrame(int width, int height) {
     }
     glViewport(0, 0, width, height);
     if (!passes_.ui) return;
+    // A software rasteriser starts on the world now, while the UI is laid out and batched.
+    glFlush();
     drawList_.Build();
     ui_->Draw(drawList_, {width, height});
     stats_.uiDrawCalls = ui_->drawCalls();

@@ -5,6 +5,7 @@
 // says in one line what is missing. It also renders pictures from cameras into Sprites.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,12 @@ public:
 
     // Draws the frame into the window's framebuffer at engine.screenWidth x screenHeight.
     void Render(Engine& engine) override;
+    // Shows a drawn frame (the window's buffer swap). With one set, each frame goes to the
+    // rasteriser as soon as it is drawn and is shown at the start of the next Render: the game's
+    // update of the next frame runs while the rasteriser still fills this one.
+    void SetPresenter(std::function<void()> present);
+    // Shows the frame drawn last now, if it is not on screen yet (before idling in a pause).
+    void PresentPending();
     // Every camera and the UI into the bound framebuffer of width x height pixels.
     void DrawFrame(int width, int height);
     // Waits until the GPU has drawn everything asked so far (frame timing in benchmarks).
@@ -92,6 +99,8 @@ private:
     RenderStats stats_;
     RenderPasses passes_;
     int width_ = 0, height_ = 0;
+    std::function<void()> present_;
+    bool pending_ = false;  // a frame is drawn and not shown yet
 };
 
 }  // namespace wm

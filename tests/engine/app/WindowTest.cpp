@@ -130,6 +130,42 @@ TEST_F(WindowTest, AGreyImageIsGreyEvenWhenItsColourComesFromItsTint) {
     std::filesystem::remove(settings.screenshotPath);
 }
 
+// The renderer hands a frame to the rasteriser and shows it as the next frame begins to draw, so
+// the next update overlaps the rasterising; reading the frame back still gives the one just drawn.
+TEST_F(WindowTest, AFrameIsShownAsTheNextBeginsAndReadsBackAsDrawn) {
+    Engine engine;
+    DemoScene::Build(engine);
+    std::string error;
+    auto window = Window::Open({}, error);
+    ASSERT_NE(window, nullptr) << error;
+    auto renderer = Renderer::Create(engine, error);
+    ASSERT_NE(renderer, nullptr) << error;
+    engine.screenWidth = window->drawableSize().x;
+    engine.screenHeight = window->drawableSize().y;
+    int shown = 0;
+    renderer->SetPresenter([&] {
+        ++shown;
+        window->Swap();
+    });
+    // A corner under the demo's translucent top bar: the camera's background shows through it.
+    const glm::vec2 corner(4, kHeight - 4);
+    auto redder = [&] {
+        glm::ivec4 p = Pixel(renderer->ReadFrame(), corner);
+        return p.r > p.b + 5;
+    };
+    engine.StepFixed();
+    EXPECT_EQ(shown, 0) << "drawn, not shown yet";
+    EXPECT_FALSE(redder());
+    Camera::main()->backgroundColor = {0.9f, 0.2f, 0.1f, 1.0f};
+    engine.StepFixed();
+    EXPECT_EQ(shown, 1) << "the first frame is shown as the second begins";
+    EXPECT_TRUE(redder()) << "a read gives the frame just drawn";
+    renderer->PresentPending();
+    EXPECT_EQ(shown, 2);
+    renderer->PresentPending();
+    EXPECT_EQ(shown, 2) << "nothing left to show";
+}
+
 TEST_F(WindowTest, PicturesRenderedFromACameraBecomeSprites) {
     Engine engine;
     Scene& scene = DemoScene::Build(engine);
