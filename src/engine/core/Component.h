@@ -1,6 +1,7 @@
 // Component: behaviour attached to a node, called through the lifecycle documented in Scene.h.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Object.h"
@@ -20,6 +21,9 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
     bool IsActiveAndEnabled() const;
+    // The UI parts a UI component is (its UIBehaviour kind bits), 0 for every other component:
+    // the canvas walk tells them apart without a cast per component.
+    std::uint8_t uiKind() const { return uiKind_; }
 
     // Deep copy for Instantiate. Use WM_COMPONENT(Type) to get it from the copy constructor.
     virtual std::unique_ptr<Component> Clone() const = 0;
@@ -47,8 +51,13 @@ public:
 
 protected:
     Component() = default;
+    explicit Component(std::uint8_t uiKind) : uiKind_(uiKind) {}
     Component(const Component& other)
-        : Object(other), enabled_(other.enabled_), noUpdate_(other.noUpdate_), noLateUpdate_(other.noLateUpdate_) {}
+        : Object(other),
+          enabled_(other.enabled_),
+          noUpdate_(other.noUpdate_),
+          noLateUpdate_(other.noLateUpdate_),
+          uiKind_(other.uiKind_) {}
 
 private:
     friend class Node;
@@ -62,6 +71,7 @@ private:
     bool destroyQueued_ = false;
     bool noUpdate_ = false;
     bool noLateUpdate_ = false;
+    std::uint8_t uiKind_ = 0;
     int updateSlot_ = -1;      // index in the scene's update list, -1 when not in it
     int lateSlot_ = -1;
 };

@@ -1,5 +1,5 @@
 // UIBehaviour: base of the UI components; finds the node's RectTransform and tells the canvas
-// walk what kind of UI part it is without a cast per kind.
+// walk what kind of UI part it is (Component::uiKind) without a cast per kind.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,6 @@ class RectTransform;
 class UIBehaviour : public Component {
 public:
     enum Kind : std::uint8_t { kPlain = 0, kRect = 1, kGraphic = 2, kGroup = 4, kMask = 8, kCanvas = 16 };
-    std::uint8_t uiKind() const { return kind_; }
 
     // The rect of this node, added on first use so a UI component never lacks one.
     RectTransform* rectTransform() const;
@@ -24,12 +23,11 @@ public:
     virtual void OnRectTransformDimensionsChange() {}
 
 protected:
-    explicit UIBehaviour(std::uint8_t kind = kPlain) : kind_(kind) {}
+    explicit UIBehaviour(std::uint8_t kind = kPlain) : Component(kind) {}
     // The copy looks its own rect up again.
-    UIBehaviour(const UIBehaviour& other) : Component(other), kind_(other.kind_) {}
+    UIBehaviour(const UIBehaviour& other) : Component(other) {}
 
 private:
-    std::uint8_t kind_;
     mutable Ref<RectTransform> rect_;
 };
 

@@ -25,9 +25,9 @@ struct NodeParts {
 NodeParts PartsOf(const Node& node) {
     NodeParts parts;
     for (const auto& c : node.components()) {
-        auto* ui = dynamic_cast<UIBehaviour*>(c.get());
-        if (!ui) continue;
-        std::uint8_t kind = ui->uiKind();
+        const std::uint8_t kind = c->uiKind();
+        if (!kind) continue;
+        auto* ui = static_cast<UIBehaviour*>(c.get());
         if (kind & UIBehaviour::kRect) parts.rect = static_cast<RectTransform*>(ui);
         if (!ui->enabled()) continue;
         if ((kind & UIBehaviour::kGraphic) && !parts.graphic) parts.graphic = static_cast<Graphic*>(ui);
