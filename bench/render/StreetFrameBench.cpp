@@ -194,6 +194,7 @@ void BM_GrownStreetFrame(benchmark::State& state) {
     state.counters["walkers"] = double(PlanMgr::Instance->peoplesController.size());
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["ui_calls"] = stats.uiDrawCalls;
+    state.counters["ui_vertices"] = stats.uiVertices;
     state.counters["instances"] = stats.meshInstances;
     state.counters["triangles"] = stats.meshTriangles;
     state.counters["peak_rss_mb"] = PeakRssMb();

@@ -136,6 +136,7 @@ void Renderer::DrawFrame(int width, int height) {
     drawList_.Build();
     ui_->Draw(drawList_, {width, height});
     stats_.uiDrawCalls = ui_->drawCalls();
+    stats_.uiVertices = ui_->vertices();
     stats_.drawCalls += ui_->drawCalls();
     stats_.missingGlyphs = ui_->missingGlyphs();
 }

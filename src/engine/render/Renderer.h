@@ -42,6 +42,7 @@ struct RenderStats {
     int meshTriangles = 0;  // their triangles
     int particles = 0;
     int uiDrawCalls = 0;
+    int uiVertices = 0;     // of the UI's triangles, after leaving out what cannot reach the screen
     int missingGlyphs = 0;  // characters no font has, drawn this frame
 };
 

@@ -20,6 +20,28 @@ namespace {
 constexpr float kNoClip = 1e9f;
 // Glyph runs name their atlas page until drawing, so a page is uploaded once a frame at most.
 constexpr unsigned kPageFlag = 0x80000000u;
+
+// Whether an item can put pixels on the screen (or inside its clip): the street's labels and bars
+// follow things far off screen. An image stays inside its rect; a text may overflow its rect, so
+// it counts as reaching one rect's size beyond it on every side.
+bool Reaches(const UIDrawItem& item, glm::vec2 screen, bool overflows) {
+    glm::vec2 lo = item.corners[0], hi = item.corners[0];
+    for (const glm::vec2& c : item.corners) {
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+    }
+    if (overflows) {
+        glm::vec2 size = hi - lo;
+        lo -= size;
+        hi += size;
+    }
+    glm::vec2 viewLo(0.0f), viewHi = screen;
+    if (item.clipped) {
+        viewLo = glm::max(viewLo, item.clip.min());
+        viewHi = glm::min(viewHi, item.clip.max());
+    }
+    return hi.x >= viewLo.x && hi.y >= viewLo.y && lo.x <= viewHi.x && lo.y <= viewHi.y;
+}
 }  // namespace
 
 UIBatch::UIBatch(TextureCache& textures, GlyphAtlas& atlas, TextLayoutCache& layouts)
@@ -172,7 +194,9 @@ void UIBatch::Draw(const UIDrawList& list, glm::ivec2 screen) {
     for (const UIDrawItem& item : list.items()) {
         if (item.color.a <= 0.0f) continue;
         clip_ = ClipOf(item);
-        if (auto* image = dynamic_cast<const Image*>(item.graphic))
+        auto* image = dynamic_cast<const Image*>(item.graphic);
+        if (!Reaches(item, glm::vec2(screen), !image)) continue;
+        if (image)
             AddImage(item, *image);
         else if (auto* text = dynamic_cast<const Text*>(item.graphic))
             AddText(item, *text);

@@ -39,6 +39,7 @@ public:
     void Draw(const UIDrawList& list, glm::ivec2 screen);
 
     int drawCalls() const { return int(runs_.size()); }
+    int vertices() const { return int(vertices_.size()); }
     // Glyphs of the last frame whose character no font has (drawn as the font's box).
     int missingGlyphs() const { return missing_; }
 

@@ -166,6 +166,37 @@ TEST_F(WindowTest, AFrameIsShownAsTheNextBeginsAndReadsBackAsDrawn) {
     EXPECT_EQ(shown, 2) << "nothing left to show";
 }
 
+// Labels and bars that follow things far off screen cost nothing to draw; one that reaches in
+// from beyond the edge is drawn.
+TEST_F(WindowTest, UiItemsWhollyOffScreenAreLeftOutOfTheBatch) {
+    auto uiVertices = [&](const std::vector<glm::vec2>& extraImages) {
+        Engine engine;
+        Scene& scene = DemoScene::Build(engine);
+        for (std::size_t i = 0; i < extraImages.size(); ++i) {
+            Node* n = scene.Find("Canvas")->AddChild("Extra" + std::to_string(i));
+            RectTransform* rt = RectTransform::Of(n);
+            rt->SetPivot({0, 0});
+            rt->SetLayout({0, 0}, {0, 0}, extraImages[i], {60, 60});
+            n->AddComponent<Image>();
+        }
+        WindowRunner runner(engine);
+        WindowRunSettings settings;
+        settings.screenshotPath = ShotPath("offscreen");
+        WindowRunResult run = runner.Run(settings);
+        EXPECT_EQ(run.exitCode, 0) << run.error;
+        std::filesystem::remove(settings.screenshotPath);
+        return runner.renderer()->stats().uiVertices;
+    };
+    const int demo = uiVertices({});
+    ASSERT_GT(demo, 0);
+    std::vector<glm::vec2> far;
+    for (int i = 0; i < 20; ++i) far.push_back({-400.0f - 70.0f * float(i), 300.0f});
+    for (int i = 0; i < 20; ++i) far.push_back({300.0f, 1300.0f + 70.0f * float(i)});
+    EXPECT_EQ(uiVertices(far), demo) << "forty images beyond the left and top edges";
+    far.push_back({-30.0f, 600.0f});
+    EXPECT_EQ(uiVertices(far), demo + 6) << "one quad that straddles the left edge";
+}
+
 TEST_F(WindowTest, PicturesRenderedFromACameraBecomeSprites) {
     Engine engine;
     Scene& scene = DemoScene::Build(engine);
