@@ -5,6 +5,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/resources/StreamingAssets.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SavedState.h"
@@ -39,11 +41,14 @@ glm::vec3 AlongStreet(float t, float side) {
 
 }  // namespace
 
-BuiltStreet::BuiltStreet(const char* folderName) : folder(std::filesystem::temp_directory_path() / folderName) {}
+BuiltStreet::BuiltStreet(const char* folderName)
+    : folder(std::filesystem::temp_directory_path() / folderName),
+      audio(std::make_unique<AudioSystem>(engine, std::make_unique<NullAudioDevice>())) {}
 
 BuiltStreet::~BuiltStreet() {
     engine.Quit();
     store.reset();
+    audio.reset();
     std::filesystem::remove_all(folder);
 }
 

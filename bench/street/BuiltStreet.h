@@ -9,6 +9,7 @@
 
 namespace wm {
 
+class AudioSystem;
 class SavedState;
 
 struct BuiltStreet {
@@ -34,6 +35,8 @@ struct BuiltStreet {
     std::filesystem::path folder;
     Engine engine;
     std::unique_ptr<SavedState> store;
+    // The game always runs with one; here it plays into a silent device.
+    std::unique_ptr<AudioSystem> audio;
 };
 
 }  // namespace wm
