@@ -398,6 +398,9 @@ TEST_F(WindowPlayTest, SettingsSwitchLanguageAndSoundThenAVideoPaysOnce) {
     EXPECT_EQ(Number(afterVideo, "gold") - Number(beforeVideo, "gold"), 3 * sale);
     EXPECT_EQ(Number(afterVideo, "buildings"), 0);
     EXPECT_EQ(GameData::Instance->watchTimes, 1);
+    auto* host = dynamic_cast<DesktopHost*>(HostActivity::Current());
+    ASSERT_NE(host, nullptr);
+    host->analytics.Flush();
     const fs::path analytics = out_ / AnalyticsLog::kFileName;
     EXPECT_EQ(CountLines(analytics, {"\"RewardWatchSuccess\""}), 1);
     EXPECT_EQ(CountLines(analytics, {"\"RewardWatchSuccess\"", "\"true\""}), 1);
@@ -406,8 +409,6 @@ TEST_F(WindowPlayTest, SettingsSwitchLanguageAndSoundThenAVideoPaysOnce) {
     ASSERT_TRUE(advert && sold);
     EXPECT_LT(MeanBrightness(*advert), 60.0) << "the advert's dark full-screen panel";
     EXPECT_GT(Measure(*sold).grass, 0.15) << "the street in daylight again";
-    auto* host = dynamic_cast<DesktopHost*>(HostActivity::Current());
-    ASSERT_NE(host, nullptr);
     EXPECT_EQ(host->showing(), DesktopHost::Kind::None);
     for (const char* name : {"01_settings.png", "03_chinese.png", "04_sound_off.png", "06_sell_screen.png"})
         EXPECT_NE(Shot(name), nullptr) << name;

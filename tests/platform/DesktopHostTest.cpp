@@ -28,6 +28,7 @@ struct DesktopHostTest : PopupWorld {
         host->RewardVedio([this] { ++rewards; }, [this] { ++failures; });
     }
     std::vector<std::string> Lines() {
+        desktop->analytics.Flush();
         std::ifstream in(desktop->analytics.path);
         std::vector<std::string> lines;
         for (std::string line; std::getline(in, line);) lines.push_back(line);

@@ -22,6 +22,7 @@ struct PurchaseTest : PopupWorld {
         desktop->analytics.path = folder.File("analytics.jsonl");
     }
     std::vector<std::string> Events() {
+        desktop->analytics.Flush();
         std::ifstream in(desktop->analytics.path);
         std::vector<std::string> lines;
         for (std::string line; std::getline(in, line);) lines.push_back(line);

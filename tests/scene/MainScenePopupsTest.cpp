@@ -76,6 +76,7 @@ TEST_F(MainScenePopups, APurchaseOnTheDesktopHostGrantsTheRowsDiamonds) {
     EXPECT_EQ(GameData::Instance->GetMoney(MoneyType::Diamond), before + reward);
     EXPECT_FALSE(root->uiLoading->node()->activeSelf());
     EXPECT_EQ(root->uiTip->textTip->text(), LanguageMgr::Instance->GetById(HostCall::kTipPaySuccess));
+    desktop->analytics.Flush();
     std::ifstream in(desktop->analytics.path);
     std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(all.find("\"action\":\"BuySuccess_" + std::to_string(reward) + "\""), std::string::npos) << all;
