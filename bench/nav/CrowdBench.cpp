@@ -5,33 +5,16 @@
 #include <memory>
 #include <vector>
 
-#include <glm/geometric.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshGeometry.h"
 
 namespace {
 
 using namespace wm;
-
-// The point at fraction t of the polyline's length, moved `side` units across it.
-glm::vec3 AlongLine(const std::vector<glm::vec2>& line, float t, float side) {
-    float total = 0.0f;
-    for (size_t i = 1; i < line.size(); ++i) total += glm::distance(line[i - 1], line[i]);
-    float want = t * total;
-    for (size_t i = 1; i < line.size(); ++i) {
-        const float len = glm::distance(line[i - 1], line[i]);
-        if (want <= len || i + 1 == line.size()) {
-            const glm::vec2 dir = (line[i] - line[i - 1]) / len;
-            const glm::vec2 p = line[i - 1] + dir * std::min(want, len) + glm::vec2(-dir.y, dir.x) * side;
-            return {p.x, 0.0f, p.y};
-        }
-        want -= len;
-    }
-    return {line.back().x, 0.0f, line.back().y};
-}
 
 void BM_CrowdFrame(benchmark::State& state) {
     const int walkers = int(state.range(0));
@@ -52,7 +35,7 @@ void BM_CrowdFrame(benchmark::State& state) {
     for (int i = 0; i < walkers; ++i) {
         Node* n = scene.CreateNode("walker");
         // Spread along the whole street, as a busy afternoon has them.
-        n->SetPosition(AlongLine(line, float(i) / float(walkers), float(i % 5) * 0.6f - 1.2f));
+        n->SetPosition(PointAlongLine(line, float(i) / float(walkers), float(i % 5) * 0.6f - 1.2f));
         auto* agent = n->AddComponent<NavMeshAgent>();
         agent->SetSpeed(1.5f + float(i % 3) * 0.3f);
         agent->SetObstacleAvoidance(avoidance);

@@ -3,10 +3,9 @@
 
 #include <string>
 
-#include <glm/geometric.hpp>
-
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/nav/NavMeshGeometry.h"
 #include "engine/resources/StreamingAssets.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SavedState.h"
@@ -19,27 +18,6 @@
 
 namespace wm {
 
-namespace {
-
-// The point at fraction t of the walking line's length, `side` units to its left.
-glm::vec3 AlongStreet(float t, float side) {
-    const auto& line = StreetLayout::WalkLine();
-    float total = 0.0f;
-    for (std::size_t i = 1; i < line.size(); ++i) total += glm::distance(line[i - 1], line[i]);
-    float want = t * total;
-    for (std::size_t i = 1; i < line.size(); ++i) {
-        const float len = glm::distance(line[i - 1], line[i]);
-        if (want <= len || i + 1 == line.size()) {
-            const glm::vec2 dir = (line[i] - line[i - 1]) / len;
-            const glm::vec2 p = line[i - 1] + dir * std::min(want, len) + glm::vec2(-dir.y, dir.x) * side;
-            return {p.x, 0.0f, p.y};
-        }
-        want -= len;
-    }
-    return {line.back().x, 0.0f, line.back().y};
-}
-
-}  // namespace
 
 BuiltStreet::BuiltStreet(const char* folderName)
     : folder(std::filesystem::temp_directory_path() / folderName),
@@ -83,7 +61,8 @@ void BuiltStreet::Fill(int walkers) {
     PlanMgr* plan = PlanMgr::Instance;
     for (int i = int(plan->peoplesController.size()); i < walkers; ++i) {
         const float t = float((i * 7919) % walkers) / float(walkers);
-        if (auto* p = plan->GeneratePerson(1 + i % 3, AlongStreet(t * 0.95f, float(i % 3) * 0.5f - 0.5f), false))
+        const glm::vec3 at = PointAlongLine(StreetLayout::WalkLine(), t * 0.95f, float(i % 3) * 0.5f - 0.5f);
+        if (auto* p = plan->GeneratePerson(1 + i % 3, at, false))
             p->consumerSurplus = p->consumerPower = 1000000;
     }
 }

@@ -160,4 +160,22 @@ void NavMeshGeometry::Clear() {
     obstacles_.clear();
 }
 
+glm::vec3 PointAlongLine(const std::vector<glm::vec2>& line, float t, float side) {
+    if (line.empty()) return glm::vec3(0.0f);
+    float total = 0.0f;
+    for (std::size_t i = 1; i < line.size(); ++i) total += glm::distance(line[i - 1], line[i]);
+    float want = t * total;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const float len = glm::distance(line[i - 1], line[i]);
+        if (len <= 0.0f) continue;
+        if (want <= len || i + 1 == line.size()) {
+            const glm::vec2 dir = (line[i] - line[i - 1]) / len;
+            const glm::vec2 p = line[i - 1] + dir * std::min(want, len) + glm::vec2(-dir.y, dir.x) * side;
+            return {p.x, 0.0f, p.y};
+        }
+        want -= len;
+    }
+    return {line.back().x, 0.0f, line.back().y};
+}
+
 }  // namespace wm

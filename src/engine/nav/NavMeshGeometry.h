@@ -46,4 +46,8 @@ private:
     std::vector<Obstacle> obstacles_;
 };
 
+// The point at fraction t (0 to 1) of a line of (x, z) points' length, moved `side` units to its
+// left, on the ground (y 0): a place along a street drawn with AddStrip.
+glm::vec3 PointAlongLine(const std::vector<glm::vec2>& lineXZ, float t, float side = 0.0f);
+
 }  // namespace wm

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "NavFixture.h"
+#include "engine/nav/NavMeshGeometry.h"
 
 namespace wm::test {
 namespace {
@@ -89,6 +90,28 @@ TEST(NavMeshTest, UnreachableTargetsGivePartialPaths) {
     EXPECT_LT(path.corners.back().x, 2.0f);  // ends at the near island's edge
     EXPECT_FALSE(mesh.CalculatePath({0, 0, 0}, {30, 0, 0}, path));
     EXPECT_EQ(path.status, NavMeshPathStatus::Invalid);
+}
+
+TEST(NavMeshTest, PointAlongLineWalksTheLengthAndStepsToTheLeft) {
+    // An L: 10 along -z, then 10 along +x (20 in all), with a doubled corner point.
+    const std::vector<glm::vec2> line = {{0, 0}, {0, -10}, {0, -10}, {10, -10}};
+    struct Case {
+        float t, side;
+        glm::vec3 want;
+    };
+    const Case cases[] = {
+        {0.0f, 0.0f, {0, 0, 0}},         {0.25f, 0.0f, {0, 0, -5}},  {0.5f, 0.0f, {0, 0, -10}},
+        {0.75f, 0.0f, {5, 0, -10}},      {1.0f, 0.0f, {10, 0, -10}}, {1.5f, 0.0f, {10, 0, -10}},
+        {0.25f, 1.0f, {1, 0, -5}},       // heading -z, the left is +x
+        {0.75f, 1.0f, {5, 0, -9}},       // heading +x, the left is +z
+    };
+    for (const Case& c : cases) {
+        const glm::vec3 p = PointAlongLine(line, c.t, c.side);
+        EXPECT_NEAR(glm::distance(p, c.want), 0.0f, 1e-4f) << "t " << c.t << " side " << c.side << ": " << p.x
+                                                            << "," << p.z;
+    }
+    EXPECT_EQ(PointAlongLine({}, 0.5f), glm::vec3(0.0f));
+    EXPECT_EQ(PointAlongLine({{3, 4}}, 0.5f), glm::vec3(3, 0, 4));
 }
 
 TEST(NavMeshTest, BadInputIsRefusedAndKeepsTheOldMesh) {
