@@ -20,6 +20,11 @@ namespace {
 constexpr float kNoClip = 1e9f;
 // Glyph runs name their atlas page until drawing, so a page is uploaded once a frame at most.
 constexpr unsigned kPageFlag = 0x80000000u;
+// The grey material's weights, as the eye sees brightness.
+constexpr glm::vec3 kLuma(0.299f, 0.587f, 0.114f);
+
+// UI_SHADE and UI_GREY of each Shade, in its order.
+constexpr int kShadeDefines[][2] = {{0, 0}, {0, 1}, {1, 0}, {2, 0}};
 }  // namespace
 
 UIBatch::UIBatch(TextureCache& textures, GlyphAtlas& atlas, TextLayoutCache& layouts)
@@ -34,7 +39,8 @@ UIBatch::~UIBatch() {
 bool UIBatch::Init(std::string& error) {
     for (std::size_t shade = 0; shade < programs_.size(); ++shade) {
         Program& p = programs_[shade];
-        std::string fragment = "#define UI_SHADE " + std::to_string(shade) + "\n";
+        std::string fragment = "#define UI_SHADE " + std::to_string(kShadeDefines[shade][0]) + "\n#define UI_GREY " +
+                               std::to_string(kShadeDefines[shade][1]) + "\n";
         fragment += shaders::kUiFragment;
         if (!p.shader.Build("ui", shaders::kUiVertex, fragment, error)) return false;
         p.uScreen = p.shader.Uniform("uScreen");
@@ -53,16 +59,14 @@ bool UIBatch::Init(std::string& error) {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, clip)));
-    glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, grey)));
     glBindVertexArray(0);
     return true;
 }
 
-void UIBatch::Push(unsigned texture, Shade shade, bool blend, const UiVertex& v, const glm::vec4& color, float grey) {
+void UIBatch::Push(unsigned texture, Shade shade, bool blend, const UiVertex& v, const glm::vec4& color) {
     if (runs_.empty() || runs_.back().texture != texture || runs_.back().shade != shade || runs_.back().blend != blend)
         runs_.push_back({texture, shade, blend, int(vertices_.size()), 0});
-    vertices_.push_back({v.position, v.uv, color, clip_, grey});
+    vertices_.push_back({v.position, v.uv, color, clip_});
     ++runs_.back().count;
 }
 
@@ -103,11 +107,12 @@ void UIBatch::AddImage(const UIDrawItem& item, const Image& image) {
     }
     shape_.clear();
     ImageGeometry::Build(image, item.corners, uv, aspect, shape_, sprite ? SlicesOf(*sprite, item, image) : SliceBorder{});
-    // Without a picture the quad is its colour alone (grey of white is white).
-    const Shade shade = sprite ? Shade::Image : Shade::Plain;
+    // Without a picture the quad is its colour alone, so its grey is worked out once, here.
+    const Shade shade = !sprite ? Shade::Plain : image.grey ? Shade::ImageGrey : Shade::Image;
     const bool blend = shade != Shade::Plain || item.color.a < 1.0f;
-    const float grey = image.grey ? 1.0f : 0.0f;
-    for (const UiVertex& v : shape_) Push(texture.id(), shade, blend, v, item.color, grey);
+    glm::vec4 color = item.color;
+    if (!sprite && image.grey) color = glm::vec4(glm::vec3(glm::dot(glm::vec3(color), kLuma)), color.a);
+    for (const UiVertex& v : shape_) Push(texture.id(), shade, blend, v, color);
 }
 
 TextLayoutSettings UIBatch::SettingsFor(const Text& text, const UIDrawItem& item) {

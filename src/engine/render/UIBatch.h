@@ -49,10 +49,9 @@ private:
     struct Vertex {
         glm::vec2 position, uv;
         glm::vec4 color, clip;
-        float grey;  // 1 for the grey material, else 0
     };
-    // How a run's pixels are shaded: the UI_SHADE of its program.
-    enum class Shade { Image, Glyph, Plain, Count };
+    // How a run's pixels are shaded: its program.
+    enum class Shade { Image, ImageGrey, Glyph, Plain, Count };
     struct Run {
         unsigned texture;
         Shade shade;
@@ -66,7 +65,7 @@ private:
     void AddImage(const UIDrawItem& item, const Image& image);
     static SliceBorder SlicesOf(const Sprite& sprite, const UIDrawItem& item, const Image& image);
     void AddText(const UIDrawItem& item, const Text& text);
-    void Push(unsigned texture, Shade shade, bool blend, const UiVertex& v, const glm::vec4& color, float grey = 0.0f);
+    void Push(unsigned texture, Shade shade, bool blend, const UiVertex& v, const glm::vec4& color);
     const Sprite* SpriteFor(const std::string& path);
     const Texture& Page(int page);
     glm::vec4 ClipOf(const UIDrawItem& item) const;

@@ -96,7 +96,8 @@ TEST_F(WindowTest, DemoFrameShowsLitMeshesImagesAndText) {
     EXPECT_EQ(stats.missingGlyphs, 0);
     EXPECT_EQ(stats.meshInstances, 4);
     EXPECT_GT(stats.particles, 5);
-    EXPECT_LE(stats.drawCalls, 10) << "a call per mesh kind, the blobs, the particles and a few UI batches";
+    // The grey coin is drawn by the grey program, so it takes a UI call of its own.
+    EXPECT_LE(stats.drawCalls, 11) << "a call per mesh kind, the blobs, the particles and a few UI batches";
     std::filesystem::remove(settings.screenshotPath);
 }
 
