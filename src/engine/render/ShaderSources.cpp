@@ -106,15 +106,12 @@ const std::string_view kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec4 aClip;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
-out vec4 vClip;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    vClip = aClip;
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -124,12 +121,9 @@ void main() {
 const std::string_view kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-in vec4 vClip;
 uniform sampler2D uTexture;
 layout(location = 0) out vec4 fragColor;
 void main() {
-    vec2 p = gl_FragCoord.xy;
-    if (p.x < vClip.x || p.y < vClip.y || p.x > vClip.z || p.y > vClip.w) discard;
 #if UI_SHADE == 0
     vec4 c = texture(uTexture, vUv) * vColor;
 #elif UI_SHADE == 1

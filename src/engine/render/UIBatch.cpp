@@ -17,7 +17,6 @@
 
 namespace wm {
 namespace {
-constexpr float kNoClip = 1e9f;
 // Glyph runs name their atlas page until drawing, so a page is uploaded once a frame at most.
 constexpr unsigned kPageFlag = 0x80000000u;
 // The grey material's weights, as the eye sees brightness.
@@ -50,29 +49,33 @@ bool UIBatch::Init(std::string& error) {
     glBindVertexArray(vao_);
     glGenBuffers(1, &buffer_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    auto stride = GLsizei(sizeof(Vertex));
+    auto stride = GLsizei(sizeof(UiDrawVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiDrawVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiDrawVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, clip)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiDrawVertex, color)));
     glBindVertexArray(0);
     return true;
 }
 
-void UIBatch::Push(unsigned texture, Shade shade, bool blend, const UiVertex& v, const glm::vec4& color) {
-    if (runs_.empty() || runs_.back().texture != texture || runs_.back().shade != shade || runs_.back().blend != blend)
-        runs_.push_back({texture, shade, blend, int(vertices_.size()), 0});
-    vertices_.push_back({v.position, v.uv, color, clip_});
-    ++runs_.back().count;
-}
-
-glm::vec4 UIBatch::ClipOf(const UIDrawItem& item) const {
-    if (!item.clipped) return {-kNoClip, -kNoClip, kNoClip, kNoClip};
-    return {item.clip.x, item.clip.y, item.clip.x + item.clip.width, item.clip.y + item.clip.height};
+void UIBatch::Push(unsigned texture, Shade shade, bool blend, std::span<const UiVertex> shape, const glm::vec4& color) {
+    if (runs_.empty() || runs_.back().texture != texture || runs_.back().shade != shade || runs_.back().blend != blend) {
+        // A run that clipping left empty takes the new one's place rather than costing a call.
+        if (runs_.empty() || runs_.back().count > 0) runs_.push_back({});
+        runs_.back() = {texture, shade, blend, int(vertices_.size()), 0};
+    }
+    for (std::size_t i = 0; i + 2 < shape.size(); i += 3) {
+        const UiTriangle tri{UiDrawVertex{shape[i].position, shape[i].uv, color},
+                             UiDrawVertex{shape[i + 1].position, shape[i + 1].uv, color},
+                             UiDrawVertex{shape[i + 2].position, shape[i + 2].uv, color}};
+        if (clip_)
+            UiClip::Triangle(tri, *clip_, vertices_);
+        else
+            vertices_.insert(vertices_.end(), tri.begin(), tri.end());
+    }
+    runs_.back().count = int(vertices_.size()) - runs_.back().first;
 }
 
 const Sprite* UIBatch::SpriteFor(const std::string& path) {
@@ -112,7 +115,7 @@ void UIBatch::AddImage(const UIDrawItem& item, const Image& image) {
     const bool blend = shade != Shade::Plain || item.color.a < 1.0f;
     glm::vec4 color = item.color;
     if (!sprite && image.grey) color = glm::vec4(glm::vec3(glm::dot(glm::vec3(color), kLuma)), color.a);
-    for (const UiVertex& v : shape_) Push(texture.id(), shade, blend, v, color);
+    Push(texture.id(), shade, blend, shape_, color);
 }
 
 TextLayoutSettings UIBatch::SettingsFor(const Text& text, const UIDrawItem& item) {
@@ -166,7 +169,7 @@ void UIBatch::AddText(const UIDrawItem& item, const Text& text) {
         glm::vec4 color = g.tagged ? glm::vec4(glm::vec3(g.color), g.color.a * item.color.a) : item.color;
         const UiVertex quad[6] = {{at(x0, y1), {u0, v1}}, {at(x0, y0), {u0, v0}}, {at(x1, y0), {u1, v0}},
                                   {at(x0, y1), {u0, v1}}, {at(x1, y0), {u1, v0}}, {at(x1, y1), {u1, v1}}};
-        for (const UiVertex& v : quad) Push(texture, Shade::Glyph, true, v, color);
+        Push(texture, Shade::Glyph, true, quad, color);
     }
 }
 
@@ -176,7 +179,7 @@ void UIBatch::Draw(const UIDrawList& list, glm::ivec2 screen) {
     missing_ = 0;
     for (const UIDrawItem& item : list.items()) {
         if (item.color.a <= 0.0f) continue;
-        clip_ = ClipOf(item);
+        clip_ = item.clipped ? &item.clip : nullptr;
         if (auto* image = dynamic_cast<const Image*>(item.graphic))
             AddImage(item, *image);
         else if (auto* text = dynamic_cast<const Text*>(item.graphic))
@@ -193,14 +196,15 @@ void UIBatch::Draw(const UIDrawList& list, glm::ivec2 screen) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     if (vertices_.size() > capacity_) {
         capacity_ = vertices_.size() * 2;
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_ * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_ * sizeof(UiDrawVertex)), nullptr, GL_STREAM_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices_.size() * sizeof(UiDrawVertex)), vertices_.data());
     glDisable(GL_DEPTH_TEST);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
     const Run* last = nullptr;
     for (const Run& run : runs_) {
+        if (run.count == 0) continue;
         if (!last || last->shade != run.shade) programs_[std::size_t(run.shade)].shader.Use();
         if (!last || last->blend != run.blend) (run.blend ? glEnable : glDisable)(GL_BLEND);
         unsigned texture = run.texture & kPageFlag ? Page(int(run.texture & ~kPageFlag)).id() : run.texture;

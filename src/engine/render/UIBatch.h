@@ -1,10 +1,12 @@
 // UIBatch: draws a UIDrawList over the frame: images (simple, filled, aspect-fitted, grey) and
 // texts (shaped through the layout cache, glyphs from the atlas), in list order, in as few calls
-// as texture changes allow. Clipping (scroll views) is per vertex, so it never splits a batch.
+// as texture changes allow. Clipping (scroll views) cuts the triangles on the CPU, so it never
+// splits a batch and costs the pixel shaders nothing.
 #pragma once
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "engine/render/ImageGeometry.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Texture.h"
+#include "engine/render/UiClip.h"
 
 namespace wm {
 
@@ -46,10 +49,6 @@ public:
     static TextLayoutSettings SettingsFor(const Text& text, const UIDrawItem& item);
 
 private:
-    struct Vertex {
-        glm::vec2 position, uv;
-        glm::vec4 color, clip;
-    };
     // How a run's pixels are shaded: its program.
     enum class Shade { Image, ImageGrey, Glyph, Plain, Count };
     struct Run {
@@ -65,10 +64,11 @@ private:
     void AddImage(const UIDrawItem& item, const Image& image);
     static SliceBorder SlicesOf(const Sprite& sprite, const UIDrawItem& item, const Image& image);
     void AddText(const UIDrawItem& item, const Text& text);
-    void Push(unsigned texture, Shade shade, bool blend, const UiVertex& v, const glm::vec4& color);
+    // Appends triangles (three corners each) of one colour to the run that draws them, cut to the
+    // item's clip rect when it has one.
+    void Push(unsigned texture, Shade shade, bool blend, std::span<const UiVertex> shape, const glm::vec4& color);
     const Sprite* SpriteFor(const std::string& path);
     const Texture& Page(int page);
-    glm::vec4 ClipOf(const UIDrawItem& item) const;
 
     TextureCache& textures_;
     GlyphAtlas& atlas_;
@@ -76,10 +76,10 @@ private:
     std::array<Program, std::size_t(Shade::Count)> programs_;
     unsigned vao_ = 0, buffer_ = 0;
     std::size_t capacity_ = 0;
-    std::vector<Vertex> vertices_;
+    std::vector<UiDrawVertex> vertices_;
     std::vector<Run> runs_;
     std::vector<UiVertex> shape_;
-    glm::vec4 clip_{0.0f};
+    const Rect* clip_ = nullptr;  // of the item being added; null when it is not clipped
     std::vector<std::unique_ptr<Texture>> pages_;
     std::vector<std::uint64_t> pageVersions_;
     std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites_;  // null: missing
