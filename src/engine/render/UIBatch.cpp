@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/render/FadeGeometry.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/ShaderSources.h"
 #include "engine/render/TextLayoutCache.h"
@@ -61,20 +62,22 @@ bool UIBatch::Init(std::string& error) {
 }
 
 void UIBatch::Push(unsigned texture, Shade shade, bool blend, std::span<const UiVertex> shape, const glm::vec4& color) {
+    corners_.clear();
+    for (const UiVertex& v : shape) corners_.push_back({v.position, v.uv, color});
+    Push(texture, shade, blend, corners_);
+}
+
+void UIBatch::Push(unsigned texture, Shade shade, bool blend, std::span<const UiDrawVertex> triangles) {
     if (runs_.empty() || runs_.back().texture != texture || runs_.back().shade != shade || runs_.back().blend != blend) {
         // A run that clipping left empty takes the new one's place rather than costing a call.
         if (runs_.empty() || runs_.back().count > 0) runs_.push_back({});
         runs_.back() = {texture, shade, blend, int(vertices_.size()), 0};
     }
-    for (std::size_t i = 0; i + 2 < shape.size(); i += 3) {
-        const UiTriangle tri{UiDrawVertex{shape[i].position, shape[i].uv, color},
-                             UiDrawVertex{shape[i + 1].position, shape[i + 1].uv, color},
-                             UiDrawVertex{shape[i + 2].position, shape[i + 2].uv, color}};
-        if (clip_)
-            UiClip::Triangle(tri, *clip_, vertices_);
-        else
-            vertices_.insert(vertices_.end(), tri.begin(), tri.end());
-    }
+    if (!clip_)
+        vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
+    else
+        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
+            UiClip::Triangle({triangles[i], triangles[i + 1], triangles[i + 2]}, *clip_, vertices_);
     runs_.back().count = int(vertices_.size()) - runs_.back().first;
 }
 
@@ -108,14 +111,22 @@ void UIBatch::AddImage(const UIDrawItem& item, const Image& image) {
         if (sprite->rect.z <= 0.0f || sprite->rect.w <= 0.0f) uv = {0.0f, 0.0f, 1.0f, 1.0f};
         aspect = sprite->rect.w > 0.0f ? sprite->rect.z / sprite->rect.w : 0.0f;
     }
+    // Plain colour is the same in every pixel, so its grey is worked out once, here.
+    glm::vec4 plain = item.color;
+    if (image.grey) plain = glm::vec4(glm::vec3(glm::dot(glm::vec3(plain), kLuma)), plain.a);
+    // A whole shade is its alpha ramp alone: vertex colours draw it as plain colour, unsampled.
+    if (sprite && sprite->alphaRamp && image.type == Image::Type::Simple && !image.preserveAspect) {
+        corners_.clear();
+        FadeGeometry::Build(item.corners, {sprite->rect.z, sprite->rect.w}, *sprite->alphaRamp, plain, corners_);
+        Push(textures_.white().id(), Shade::Plain, true, corners_);
+        return;
+    }
     shape_.clear();
     ImageGeometry::Build(image, item.corners, uv, aspect, shape_, sprite ? SlicesOf(*sprite, item, image) : SliceBorder{});
-    // Without a picture the quad is its colour alone, so its grey is worked out once, here.
-    const Shade shade = !sprite ? Shade::Plain : image.grey ? Shade::ImageGrey : Shade::Image;
-    const bool blend = shade != Shade::Plain || item.color.a < 1.0f;
-    glm::vec4 color = item.color;
-    if (!sprite && image.grey) color = glm::vec4(glm::vec3(glm::dot(glm::vec3(color), kLuma)), color.a);
-    Push(texture.id(), shade, blend, shape_, color);
+    if (!sprite)
+        Push(texture.id(), Shade::Plain, item.color.a < 1.0f, shape_, plain);
+    else
+        Push(texture.id(), image.grey ? Shade::ImageGrey : Shade::Image, true, shape_, item.color);
 }
 
 TextLayoutSettings UIBatch::SettingsFor(const Text& text, const UIDrawItem& item) {

@@ -64,9 +64,10 @@ private:
     void AddImage(const UIDrawItem& item, const Image& image);
     static SliceBorder SlicesOf(const Sprite& sprite, const UIDrawItem& item, const Image& image);
     void AddText(const UIDrawItem& item, const Text& text);
-    // Appends triangles (three corners each) of one colour to the run that draws them, cut to the
-    // item's clip rect when it has one.
+    // Appends triangles (three corners each) to the run that draws them, cut to the item's clip
+    // rect when it has one; a shape's corners all take `color`.
     void Push(unsigned texture, Shade shade, bool blend, std::span<const UiVertex> shape, const glm::vec4& color);
+    void Push(unsigned texture, Shade shade, bool blend, std::span<const UiDrawVertex> triangles);
     const Sprite* SpriteFor(const std::string& path);
     const Texture& Page(int page);
 
@@ -79,6 +80,7 @@ private:
     std::vector<UiDrawVertex> vertices_;
     std::vector<Run> runs_;
     std::vector<UiVertex> shape_;
+    std::vector<UiDrawVertex> corners_;
     const Rect* clip_ = nullptr;  // of the item being added; null when it is not clipped
     std::vector<std::unique_ptr<Texture>> pages_;
     std::vector<std::uint64_t> pageVersions_;
