@@ -106,48 +106,37 @@ const std::string_view kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec4 aClip;
-layout(location = 4) in float aGrey;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
-out vec4 vClip;
-out float vGrey;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    vClip = aClip;
-    vGrey = aGrey;
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-// One program per UI_SHADE (the renderer defines it): the software rasteriser runs only the
-// sampling a run needs, and none for plain colour. Grey and coloured images of one texture
-// still share a run.
+// One program per UI_SHADE and UI_GREY (the renderer defines them): the software rasteriser runs
+// only the sampling a run needs, none for plain colour, and greys only the pixels of grey images.
 const std::string_view kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-in vec4 vClip;
-in float vGrey;
 uniform sampler2D uTexture;
 layout(location = 0) out vec4 fragColor;
 void main() {
-    vec2 p = gl_FragCoord.xy;
-    if (p.x < vClip.x || p.y < vClip.y || p.x > vClip.z || p.y > vClip.w) discard;
 #if UI_SHADE == 0
-    vec4 t = texture(uTexture, vUv);
+    vec4 c = texture(uTexture, vUv) * vColor;
+#elif UI_SHADE == 1
+    vec4 c = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+#else
+    vec4 c = vColor;
+#endif
+#if UI_GREY
     // Grey the tinted colour, not the texture alone: a white sprite takes all its colour from the
     // tint.
-    vec4 c = t * vColor;
-    float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
-    fragColor = vec4(mix(c.rgb, vec3(grey), vGrey), c.a);
-#elif UI_SHADE == 1
-    fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
-#else
-    float grey = dot(vColor.rgb, vec3(0.299, 0.587, 0.114));
-    fragColor = vec4(mix(vColor.rgb, vec3(grey), vGrey), vColor.a);
+    c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)));
 #endif
+    fragColor = c;
 }
 )";
 

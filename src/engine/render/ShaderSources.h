@@ -16,8 +16,9 @@ extern const std::string_view kBlobFragment;
 // Camera-facing particle discs.
 extern const std::string_view kParticleVertex;
 extern const std::string_view kParticleFragment;
-// UI quads clipped to a rect; the fragment body is built with UI_SHADE defined as 0 (images, each
-// vertex saying whether grey), 1 (glyphs from a single-channel page) or 2 (plain colour).
+// UI triangles (clipped on the CPU); the fragment body is built with UI_SHADE defined as 0 (images),
+// 1 (glyphs from a single-channel page) or 2 (plain colour), and UI_GREY as 1 for the grey
+// material, else 0.
 extern const std::string_view kUiVertex;
 extern const std::string_view kUiFragment;
 

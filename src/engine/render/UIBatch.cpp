@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/render/FadeGeometry.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/ShaderSources.h"
 #include "engine/render/TextLayoutCache.h"
@@ -17,7 +18,6 @@
 
 namespace wm {
 namespace {
-constexpr float kNoClip = 1e9f;
 // Glyph runs name their atlas page until drawing, so a page is uploaded once a frame at most.
 constexpr unsigned kPageFlag = 0x80000000u;
 
@@ -42,6 +42,12 @@ bool Reaches(const UIDrawItem& item, glm::vec2 screen, bool overflows) {
     }
     return hi.x >= viewLo.x && hi.y >= viewLo.y && lo.x <= viewHi.x && lo.y <= viewHi.y;
 }
+
+// The grey material's weights, as the eye sees brightness.
+constexpr glm::vec3 kLuma(0.299f, 0.587f, 0.114f);
+
+// UI_SHADE and UI_GREY of each Shade, in its order.
+constexpr int kShadeDefines[][2] = {{0, 0}, {0, 1}, {1, 0}, {2, 0}};
 }  // namespace
 
 UIBatch::UIBatch(TextureCache& textures, GlyphAtlas& atlas, TextLayoutCache& layouts)
@@ -56,7 +62,8 @@ UIBatch::~UIBatch() {
 bool UIBatch::Init(std::string& error) {
     for (std::size_t shade = 0; shade < programs_.size(); ++shade) {
         Program& p = programs_[shade];
-        std::string fragment = "#define UI_SHADE " + std::to_string(shade) + "\n";
+        std::string fragment = "#define UI_SHADE " + std::to_string(kShadeDefines[shade][0]) + "\n#define UI_GREY " +
+                               std::to_string(kShadeDefines[shade][1]) + "\n";
         fragment += shaders::kUiFragment;
         if (!p.shader.Build("ui", shaders::kUiVertex, fragment, error)) return false;
         p.uScreen = p.shader.Uniform("uScreen");
@@ -66,31 +73,35 @@ bool UIBatch::Init(std::string& error) {
     glBindVertexArray(vao_);
     glGenBuffers(1, &buffer_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    auto stride = GLsizei(sizeof(Vertex));
+    auto stride = GLsizei(sizeof(UiDrawVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiDrawVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiDrawVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, clip)));
-    glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, grey)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiDrawVertex, color)));
     glBindVertexArray(0);
     return true;
 }
 
-void UIBatch::Push(unsigned texture, Shade shade, bool blend, const UiVertex& v, const glm::vec4& color, float grey) {
-    if (runs_.empty() || runs_.back().texture != texture || runs_.back().shade != shade || runs_.back().blend != blend)
-        runs_.push_back({texture, shade, blend, int(vertices_.size()), 0});
-    vertices_.push_back({v.position, v.uv, color, clip_, grey});
-    ++runs_.back().count;
+void UIBatch::Push(unsigned texture, Shade shade, bool blend, std::span<const UiVertex> shape, const glm::vec4& color) {
+    corners_.clear();
+    for (const UiVertex& v : shape) corners_.push_back({v.position, v.uv, color});
+    Push(texture, shade, blend, corners_);
 }
 
-glm::vec4 UIBatch::ClipOf(const UIDrawItem& item) const {
-    if (!item.clipped) return {-kNoClip, -kNoClip, kNoClip, kNoClip};
-    return {item.clip.x, item.clip.y, item.clip.x + item.clip.width, item.clip.y + item.clip.height};
+void UIBatch::Push(unsigned texture, Shade shade, bool blend, std::span<const UiDrawVertex> triangles) {
+    if (runs_.empty() || runs_.back().texture != texture || runs_.back().shade != shade || runs_.back().blend != blend) {
+        // A run that clipping left empty takes the new one's place rather than costing a call.
+        if (runs_.empty() || runs_.back().count > 0) runs_.push_back({});
+        runs_.back() = {texture, shade, blend, int(vertices_.size()), 0};
+    }
+    if (!clip_)
+        vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
+    else
+        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
+            UiClip::Triangle({triangles[i], triangles[i + 1], triangles[i + 2]}, *clip_, vertices_);
+    runs_.back().count = int(vertices_.size()) - runs_.back().first;
 }
 
 const Sprite* UIBatch::SpriteFor(const std::string& path) {
@@ -123,13 +134,22 @@ void UIBatch::AddImage(const UIDrawItem& item, const Image& image) {
         if (sprite->rect.z <= 0.0f || sprite->rect.w <= 0.0f) uv = {0.0f, 0.0f, 1.0f, 1.0f};
         aspect = sprite->rect.w > 0.0f ? sprite->rect.z / sprite->rect.w : 0.0f;
     }
+    // Plain colour is the same in every pixel, so its grey is worked out once, here.
+    glm::vec4 plain = item.color;
+    if (image.grey) plain = glm::vec4(glm::vec3(glm::dot(glm::vec3(plain), kLuma)), plain.a);
+    // A whole shade is its alpha ramp alone: vertex colours draw it as plain colour, unsampled.
+    if (sprite && sprite->alphaRamp && image.type == Image::Type::Simple && !image.preserveAspect) {
+        corners_.clear();
+        FadeGeometry::Build(item.corners, {sprite->rect.z, sprite->rect.w}, *sprite->alphaRamp, plain, corners_);
+        Push(textures_.white().id(), Shade::Plain, true, corners_);
+        return;
+    }
     shape_.clear();
     ImageGeometry::Build(image, item.corners, uv, aspect, shape_, sprite ? SlicesOf(*sprite, item, image) : SliceBorder{});
-    // Without a picture the quad is its colour alone (grey of white is white).
-    const Shade shade = sprite ? Shade::Image : Shade::Plain;
-    const bool blend = shade != Shade::Plain || item.color.a < 1.0f;
-    const float grey = image.grey ? 1.0f : 0.0f;
-    for (const UiVertex& v : shape_) Push(texture.id(), shade, blend, v, item.color, grey);
+    if (!sprite)
+        Push(texture.id(), Shade::Plain, item.color.a < 1.0f, shape_, plain);
+    else
+        Push(texture.id(), image.grey ? Shade::ImageGrey : Shade::Image, true, shape_, item.color);
 }
 
 TextLayoutSettings UIBatch::SettingsFor(const Text& text, const UIDrawItem& item) {
@@ -183,7 +203,7 @@ void UIBatch::AddText(const UIDrawItem& item, const Text& text) {
         glm::vec4 color = g.tagged ? glm::vec4(glm::vec3(g.color), g.color.a * item.color.a) : item.color;
         const UiVertex quad[6] = {{at(x0, y1), {u0, v1}}, {at(x0, y0), {u0, v0}}, {at(x1, y0), {u1, v0}},
                                   {at(x0, y1), {u0, v1}}, {at(x1, y0), {u1, v0}}, {at(x1, y1), {u1, v1}}};
-        for (const UiVertex& v : quad) Push(texture, Shade::Glyph, true, v, color);
+        Push(texture, Shade::Glyph, true, quad, color);
     }
 }
 
@@ -193,7 +213,7 @@ void UIBatch::Draw(const UIDrawList& list, glm::ivec2 screen) {
     missing_ = 0;
     for (const UIDrawItem& item : list.items()) {
         if (item.color.a <= 0.0f) continue;
-        clip_ = ClipOf(item);
+        clip_ = item.clipped ? &item.clip : nullptr;
         auto* image = dynamic_cast<const Image*>(item.graphic);
         if (!Reaches(item, glm::vec2(screen), !image)) continue;
         if (image)
@@ -212,14 +232,15 @@ void UIBatch::Draw(const UIDrawList& list, glm::ivec2 screen) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     if (vertices_.size() > capacity_) {
         capacity_ = vertices_.size() * 2;
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_ * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_ * sizeof(UiDrawVertex)), nullptr, GL_STREAM_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices_.size() * sizeof(UiDrawVertex)), vertices_.data());
     glDisable(GL_DEPTH_TEST);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
     const Run* last = nullptr;
     for (const Run& run : runs_) {
+        if (run.count == 0) continue;
         if (!last || last->shade != run.shade) programs_[std::size_t(run.shade)].shader.Use();
         if (!last || last->blend != run.blend) (run.blend ? glEnable : glDisable)(GL_BLEND);
         unsigned texture = run.texture & kPageFlag ? Page(int(run.texture & ~kPageFlag)).id() : run.texture;

@@ -1,10 +1,12 @@
 // UIBatch: draws a UIDrawList over the frame: images (simple, filled, aspect-fitted, grey) and
 // texts (shaped through the layout cache, glyphs from the atlas), in list order, in as few calls
-// as texture changes allow. Clipping (scroll views) is per vertex, so it never splits a batch.
+// as texture changes allow. Clipping (scroll views) cuts the triangles on the CPU, so it never
+// splits a batch and costs the pixel shaders nothing.
 #pragma once
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "engine/render/ImageGeometry.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Texture.h"
+#include "engine/render/UiClip.h"
 
 namespace wm {
 
@@ -47,13 +50,8 @@ public:
     static TextLayoutSettings SettingsFor(const Text& text, const UIDrawItem& item);
 
 private:
-    struct Vertex {
-        glm::vec2 position, uv;
-        glm::vec4 color, clip;
-        float grey;  // 1 for the grey material, else 0
-    };
-    // How a run's pixels are shaded: the UI_SHADE of its program.
-    enum class Shade { Image, Glyph, Plain, Count };
+    // How a run's pixels are shaded: its program.
+    enum class Shade { Image, ImageGrey, Glyph, Plain, Count };
     struct Run {
         unsigned texture;
         Shade shade;
@@ -67,10 +65,12 @@ private:
     void AddImage(const UIDrawItem& item, const Image& image);
     static SliceBorder SlicesOf(const Sprite& sprite, const UIDrawItem& item, const Image& image);
     void AddText(const UIDrawItem& item, const Text& text);
-    void Push(unsigned texture, Shade shade, bool blend, const UiVertex& v, const glm::vec4& color, float grey = 0.0f);
+    // Appends triangles (three corners each) to the run that draws them, cut to the item's clip
+    // rect when it has one; a shape's corners all take `color`.
+    void Push(unsigned texture, Shade shade, bool blend, std::span<const UiVertex> shape, const glm::vec4& color);
+    void Push(unsigned texture, Shade shade, bool blend, std::span<const UiDrawVertex> triangles);
     const Sprite* SpriteFor(const std::string& path);
     const Texture& Page(int page);
-    glm::vec4 ClipOf(const UIDrawItem& item) const;
 
     TextureCache& textures_;
     GlyphAtlas& atlas_;
@@ -78,10 +78,11 @@ private:
     std::array<Program, std::size_t(Shade::Count)> programs_;
     unsigned vao_ = 0, buffer_ = 0;
     std::size_t capacity_ = 0;
-    std::vector<Vertex> vertices_;
+    std::vector<UiDrawVertex> vertices_;
     std::vector<Run> runs_;
     std::vector<UiVertex> shape_;
-    glm::vec4 clip_{0.0f};
+    std::vector<UiDrawVertex> corners_;
+    const Rect* clip_ = nullptr;  // of the item being added; null when it is not clipped
     std::vector<std::unique_ptr<Texture>> pages_;
     std::vector<std::uint64_t> pageVersions_;
     std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites_;  // null: missing

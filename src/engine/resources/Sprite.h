@@ -2,6 +2,7 @@
 // pivot and the border a sliced image keeps. The renderer turns the texture key into a GL texture; the UI model only reads this.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -22,6 +23,9 @@ struct Sprite {
     // Left, bottom, right, top in texture pixels: the part a Sliced image keeps at its native
     // size (one texture pixel per canvas unit, or nativeSize / rect size when that differs).
     glm::vec4 border{0.0f};
+    // Alpha at the rect's top and bottom edges when the picture is white fading linearly between
+    // them (a shade): the renderer then draws it from vertex colours instead of sampling it.
+    std::optional<glm::vec2> alphaRamp;
 };
 
 }  // namespace wm

@@ -93,6 +93,7 @@ void IconArt::RegisterSprites() {
         sprite->rect = {glm::vec2(atlas.placements[i].at), glm::vec2(picture.size)};
         sprite->nativeSize = picture.nativeSize.x > 0.0f ? picture.nativeSize : glm::vec2(picture.size);
         sprite->border = picture.border;
+        sprite->alphaRamp = picture.alphaRamp;
         Resources::Register(picture.path, std::shared_ptr<const Sprite>(std::move(sprite)));
     }
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct IconPicture {
     glm::vec4 border{0.0f};
     // Paints on a canvas of `size` pixels, origin at its top-left.
     std::function<void(VectorPainter&)> paint;
+    // Alpha at the top and bottom edges of a white linear fade, drawn without its texture (Sprite).
+    std::optional<glm::vec2> alphaRamp{};
 };
 
 class IconArt {

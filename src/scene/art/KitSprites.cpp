@@ -53,8 +53,11 @@ void Lock(VectorPainter& p) {
     p.Fill(body, kWhite);
 }
 
+// Opaque white at the top to clear at the bottom; the renderer draws it from that ramp alone.
+const glm::vec2 kGradientRamp(1.0f, 0.0f);
 void Gradient(VectorPainter& p) {
-    p.Fill(Path().Rect({0, 0}, {4, 64}), Paint::Linear({0, 0}, kWhite, {0, 64}, glm::vec4(1, 1, 1, 0)));
+    p.Fill(Path().Rect({0, 0}, {4, 64}), Paint::Linear({0, 0}, glm::vec4(1, 1, 1, kGradientRamp[0]), {0, 64},
+                                                       glm::vec4(1, 1, 1, kGradientRamp[1])));
 }
 
 // A banner with folded tails: the tails hang lower and sit behind, the folds are darker.
@@ -90,6 +93,7 @@ void AddKitSprites(std::vector<IconPicture>& out) {
     out.push_back(Kit("UI/Kit/lock", {64, 64}, none, Lock));
     out.push_back(Kit("UI/Kit/plus", {64, 64}, none, Plus));
     out.push_back(Kit("UI/Kit/gradient", {4, 64}, none, Gradient));
+    out.back().alphaRamp = kGradientRamp;
     out.push_back(Kit("UI/Kit/ribbon", {256, 96}, {64, 0, 64, 0}, Ribbon));
     out.push_back(Kit("UI/Common/panel", {128, 128}, glm::vec4(32), Panel));
     out.push_back(Kit("UI/Common/button", {128, 128}, glm::vec4(32), Button));

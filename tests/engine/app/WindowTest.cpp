@@ -1,5 +1,6 @@
 // The window on a private Xvfb server with Mesa's software GL: the demo frame's pixels (lit
-// meshes where the camera sees them, images, grey material, text in three scripts), pictures
+// meshes where the camera sees them, images, grey material, text in three scripts, clipping to a
+// scroll viewport), pictures
 // rendered into sprites, SDL events turned into input, pause and quit, and the no-display line.
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "engine/world/MeshCombiner.h"
@@ -96,7 +98,8 @@ TEST_F(WindowTest, DemoFrameShowsLitMeshesImagesAndText) {
     EXPECT_EQ(stats.missingGlyphs, 0);
     EXPECT_EQ(stats.meshInstances, 4);
     EXPECT_GT(stats.particles, 5);
-    EXPECT_LE(stats.drawCalls, 10) << "a call per mesh kind, the blobs, the particles and a few UI batches";
+    // The grey coin is drawn by the grey program, so it takes a UI call of its own.
+    EXPECT_LE(stats.drawCalls, 11) << "a call per mesh kind, the blobs, the particles and a few UI batches";
     std::filesystem::remove(settings.screenshotPath);
 }
 
@@ -195,6 +198,43 @@ TEST_F(WindowTest, UiItemsWhollyOffScreenAreLeftOutOfTheBatch) {
     EXPECT_EQ(uiVertices(far), demo) << "forty images beyond the left and top edges";
     far.push_back({-30.0f, 600.0f});
     EXPECT_EQ(uiVertices(far), demo + 6) << "one quad that straddles the left edge";
+}
+
+bool Magenta(glm::ivec4 p) { return p.r > 200 && p.g < 60 && p.b > 200; }
+bool Cyan(glm::ivec4 p) { return p.r < 60 && p.g > 200 && p.b > 200; }
+
+TEST_F(WindowTest, ClippedContentStopsAtTheViewportEdgeToThePixel) {
+    Engine engine;
+    Scene& scene = DemoScene::Build(engine);
+    // A viewport from (200, 400) to (500, 600); canvas units are screen pixels in this window.
+    Node* viewport = scene.Find("Canvas")->AddChild("viewport");
+    RectTransform* rt = RectTransform::Of(viewport);
+    rt->SetPivot({0, 0});
+    rt->SetLayout({0, 0}, {0, 0}, {200, 400}, {300, 200});
+    viewport->AddComponent<RectMask2D>();
+    auto place = [&](const char* name, glm::vec2 centre, glm::vec2 size, float degrees, glm::vec4 color) {
+        Node* n = viewport->AddChild(name);
+        RectTransform::Of(n)->SetLayout({0, 0}, {0, 0}, centre, size);
+        n->SetLocalEulerAngles({0, 0, degrees});
+        n->AddComponent<Image>()->color = color;
+    };
+    // Out over the left and top edges, and a turned one out over the right edge.
+    place("overLeftAndTop", {50, 150}, {200, 200}, 0.0f, {1, 0, 1, 1});
+    place("turnedOverRight", {300, 100}, {120, 120}, 30.0f, {0, 1, 1, 1});
+    WindowRunner runner(engine);
+    WindowRunSettings settings;
+    settings.screenshotPath = ShotPath("clip");
+    WindowRunResult run = runner.Run(settings);
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    auto shot = Bitmap::LoadPng(settings.screenshotPath);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(Count(*shot, {200, 460}, {1, 130}, Magenta), 130) << "the first column inside";
+    EXPECT_EQ(Count(*shot, {150, 400}, {50, 250}, Magenta), 0) << "left of the viewport";
+    EXPECT_EQ(Count(*shot, {210, 599}, {130, 1}, Magenta), 130) << "the last row inside";
+    EXPECT_EQ(Count(*shot, {150, 600}, {200, 50}, Magenta), 0) << "above the viewport";
+    EXPECT_EQ(Count(*shot, {499, 440}, {1, 120}, Cyan), 120) << "the last column inside";
+    EXPECT_EQ(Count(*shot, {500, 380}, {60, 240}, Cyan), 0) << "right of the viewport";
+    std::filesystem::remove(settings.screenshotPath);
 }
 
 TEST_F(WindowTest, PicturesRenderedFromACameraBecomeSprites) {
