@@ -25,6 +25,12 @@ void ScreenOpener::Update(float) {
     if (!Open()) Log::Error("uishot: no screen '{}' under UIRoot", screen);
 }
 
+bool ScreenOpener::Showing() const {
+    if (!UIRoot::Instance) return false;
+    const Node* n = UIRoot::Instance->node()->FindChild(screen.substr(0, screen.find('+')));
+    return n && n->activeInHierarchy();
+}
+
 bool ScreenOpener::Open() {
     UIRoot& root = *UIRoot::Instance;
     const std::size_t plus = screen.find('+');

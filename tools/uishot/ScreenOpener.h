@@ -19,6 +19,8 @@ public:
     double at = 0.0;
 
     void Update(float dt) override;
+    // Whether the screen is open now (its node under UIRoot is active).
+    bool Showing() const;
 
 private:
     bool Open();

@@ -46,13 +46,23 @@ int main(int argc, char** argv) {
     wm::Engine engine;
     wm::AppServices services(engine, options);
     wm::LaunchGame(engine, options);
+    wm::ScreenOpener* opener = nullptr;
     if (!screen.empty()) {
-        auto* opener = engine.persistentScene().CreateNode("ScreenOpener")->AddComponent<wm::ScreenOpener>();
+        opener = engine.persistentScene().CreateNode("ScreenOpener")->AddComponent<wm::ScreenOpener>();
         opener->screen = screen;
         // By default a second before the frame, so the open pop has settled.
         opener->at = openAt >= 0.0 ? openAt : options.screenshotAt - 1.0;
     }
     wm::WindowedResult run = wm::WindowedGame(engine).Run(options);
-    if (run.exitCode != 0) std::fprintf(stderr, "uishot: %s\n", run.failure.c_str());
-    return run.exitCode;
+    if (run.exitCode != 0) {
+        std::fprintf(stderr, "uishot: %s\n", run.failure.c_str());
+        return run.exitCode;
+    }
+    // A screen that would not open (nothing in the save for it, or it closed itself) leaves a
+    // picture of the street alone: that is a failure, not a screenshot of the screen.
+    if (opener && !opener->Showing()) {
+        std::fprintf(stderr, "uishot: '%s' was not open when the picture was taken\n", screen.c_str());
+        return 1;
+    }
+    return 0;
 }
