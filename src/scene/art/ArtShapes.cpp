@@ -1,6 +1,9 @@
 // ArtShapes: shared pieces of the street's models.
 #include "scene/art/ArtShapes.h"
 
+#include <limits>
+#include <vector>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace wm::art {
@@ -77,6 +80,25 @@ void Footprint(Mesh& mesh, float halfX, float halfZ) {
     const auto base = std::uint32_t(mesh.vertices.size());
     for (float t : {-1.0f, 0.0f, 1.0f}) mesh.vertices.push_back({{t * halfX, 0.0f, t * halfZ}, {0, 1, 0}, {0, 0, 0, 1}});
     for (std::uint32_t i = 0; i < 3; ++i) mesh.indices.push_back(base + i);
+}
+
+void DropUndersides(Mesh& mesh) {
+    constexpr auto kUnused = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> moved(mesh.vertices.size(), kUnused);
+    Mesh kept;
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        // Faces are flat: their first corner's normal is the face's.
+        if (mesh.vertices[mesh.indices[t]].normal.y < -0.999f) continue;
+        for (std::size_t k = 0; k < 3; ++k) {
+            std::uint32_t& to = moved[mesh.indices[t + k]];
+            if (to == kUnused) {
+                to = std::uint32_t(kept.vertices.size());
+                kept.vertices.push_back(mesh.vertices[mesh.indices[t + k]]);
+            }
+            kept.indices.push_back(to);
+        }
+    }
+    mesh = std::move(kept);
 }
 
 }  // namespace wm::art
