@@ -55,15 +55,18 @@ void Door(MeshBuilder& b, float frontX, float z, float width, float height, cons
 }
 
 void Tree(MeshBuilder& b, const glm::vec3& at, float scale, const glm::vec4& leaves) {
-    b.SetColor(Rgb(0x8a5a3b)).Cylinder(at, 0.07f * scale, 0.5f * scale, 6);
+    // The trunk's top is inside the leaves.
+    b.SetColor(Rgb(0x8a5a3b)).Cylinder(at, 0.07f * scale, 0.5f * scale, 6, Skip::kTop);
     b.SetColor(leaves).Cylinder(at + glm::vec3(0, 0.4f, 0) * scale, 0.42f * scale, 0.5f * scale, 8);
     b.SetColor(Shade(leaves, 0.15f)).Cylinder(at + glm::vec3(0, 0.75f, 0) * scale, 0.32f * scale, 0.35f * scale, 8);
     b.SetColor(Shade(leaves, 0.3f)).Cone(at + glm::vec3(0, 1.05f, 0) * scale, 0.22f * scale, 0.35f * scale, 8);
 }
 
 void FlowerPot(MeshBuilder& b, const glm::vec3& at, const glm::vec4& bloom) {
-    b.SetColor(Rgb(0xc8643c)).Cylinder(at, 0.11f, 0.16f, 8);
-    b.SetColor(Rgb(0x4caf50)).Cylinder(at + glm::vec3(0, 0.16f, 0), 0.1f, 0.06f, 8);
+    // A pot a dozen pixels across reads as round with six sides; the soil hides all of its top
+    // but a rim thinner than a pixel.
+    b.SetColor(Rgb(0xc8643c)).Cylinder(at, 0.11f, 0.16f, 6, Skip::kTop);
+    b.SetColor(Rgb(0x4caf50)).Cylinder(at + glm::vec3(0, 0.16f, 0), 0.1f, 0.06f, 6);
     b.SetColor(bloom).Pyramid(at + glm::vec3(0, 0.2f, 0), {0.16f, 0.1f, 0.16f});
 }
 

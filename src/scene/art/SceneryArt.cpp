@@ -72,8 +72,10 @@ Mesh SceneryArt::Road(std::span<const glm::vec2> line, float halfWidth) {
 Mesh SceneryArt::Lamp() {
     MeshBuilder b;
     b.SetColor(Rgb(0x2f3e46)).Cylinder({0, 0, 0}, 0.06f, 0.08f, 6);
-    b.SetColor(Rgb(0x2f3e46)).Cylinder({0, 0.08f, 0}, 0.03f, 1.2f, 6);
-    b.SetColor(Rgb(0xfff1b5)).Cylinder({0, 1.28f, 0}, 0.09f, 0.16f, 6);
+    // A pole a few pixels wide reads the same with four sides; the light and its hood cover the
+    // tops below them.
+    b.SetColor(Rgb(0x2f3e46)).Cylinder({0, 0.08f, 0}, 0.03f, 1.2f, 4, Skip::kTop);
+    b.SetColor(Rgb(0xfff1b5)).Cylinder({0, 1.28f, 0}, 0.09f, 0.16f, 6, Skip::kTop);
     b.SetColor(Rgb(0x2f3e46)).Cone({0, 1.44f, 0}, 0.12f, 0.1f, 6);
     return b.Take();
 }
@@ -83,14 +85,14 @@ Mesh SceneryArt::Tree(int kind) {
     switch (((kind % kTreeKinds) + kTreeKinds) % kTreeKinds) {
     case 0: art::Tree(b, {0, 0, 0}, 1.1f, Rgb(0x52b788)); break;
     case 1:
-        // A fir: stacked cones.
-        b.SetColor(Rgb(0x8a5a3b)).Cylinder({0, 0, 0}, 0.07f, 0.3f, 6);
+        // A fir: stacked cones, the lowest over the trunk's top.
+        b.SetColor(Rgb(0x8a5a3b)).Cylinder({0, 0, 0}, 0.07f, 0.3f, 6, Skip::kTop);
         for (int i = 0; i < 3; ++i)
             b.SetColor(Shade(Rgb(0x2d6a4f), 0.12f * float(i))).Cone({0, 0.25f + 0.32f * float(i), 0}, 0.45f - 0.1f * float(i), 0.55f, 8);
         break;
     default:
-        // A round bush with a few flowers in it.
-        b.SetColor(Rgb(0x74c69d)).Cylinder({0, 0, 0}, 0.35f, 0.3f, 8);
+        // A round bush with a few flowers in it, its dome sitting flush on its top.
+        b.SetColor(Rgb(0x74c69d)).Cylinder({0, 0, 0}, 0.35f, 0.3f, 8, Skip::kTop);
         b.SetColor(Rgb(0x95d5b2)).Cone({0, 0.3f, 0}, 0.35f, 0.2f, 8);
         for (int i = 0; i < 3; ++i) {
             const float a = 2.1f * float(i);
