@@ -23,8 +23,9 @@ void WindowRow(MeshBuilder& b, float frontX, float y, float width, int count, co
     const float step = width / float(count), pane = step * 0.55f;
     for (int i = 0; i < count; ++i) {
         const float z = -width / 2 + step * (float(i) + 0.5f);
-        b.SetColor(frame).Box({frontX - 0.02f, y, z}, {0.04f, pane * 1.25f + 0.06f, pane + 0.06f});
-        b.SetColor(glass).Box({frontX - 0.045f, y, z}, {0.02f, pane * 1.25f, pane});
+        // Frames and panes are set into the face in front: their backs are never seen.
+        b.SetColor(frame).Box({frontX - 0.02f, y, z}, {0.04f, pane * 1.25f + 0.06f, pane + 0.06f}, Skip::kPlusX);
+        b.SetColor(glass).Box({frontX - 0.045f, y, z}, {0.02f, pane * 1.25f, pane}, Skip::kPlusX);
     }
 }
 
@@ -44,14 +45,15 @@ void Awning(MeshBuilder& b, float frontX, float y, float width, const glm::vec4&
 
 void SignBoard(MeshBuilder& b, float frontX, float y, float width, float height, const glm::vec4& board,
                const glm::vec4& rim) {
-    b.SetColor(rim).Box({frontX - 0.04f, y, 0}, {0.06f, height + 0.06f, width + 0.06f});
-    b.SetColor(board).Box({frontX - 0.08f, y, 0}, {0.03f, height, width});
+    b.SetColor(rim).Box({frontX - 0.04f, y, 0}, {0.06f, height + 0.06f, width + 0.06f}, Skip::kPlusX);
+    b.SetColor(board).Box({frontX - 0.08f, y, 0}, {0.03f, height, width}, Skip::kPlusX);
 }
 
 void Door(MeshBuilder& b, float frontX, float z, float width, float height, const glm::vec4& color) {
-    b.SetColor(Shade(color, 0.5f)).Box({frontX - 0.015f, height / 2 + 0.02f, z}, {0.03f, height + 0.04f, width + 0.08f});
-    b.SetColor(color).Box({frontX - 0.035f, height / 2, z}, {0.02f, height, width});
-    b.SetColor(Rgb(0xffd75e)).Box({frontX - 0.05f, height * 0.5f, z + width * 0.3f}, {0.02f, 0.05f, 0.05f});
+    b.SetColor(Shade(color, 0.5f)).Box({frontX - 0.015f, height / 2 + 0.02f, z}, {0.03f, height + 0.04f, width + 0.08f},
+                                       Skip::kPlusX);
+    b.SetColor(color).Box({frontX - 0.035f, height / 2, z}, {0.02f, height, width}, Skip::kPlusX);
+    b.SetColor(Rgb(0xffd75e)).Box({frontX - 0.05f, height * 0.5f, z + width * 0.3f}, {0.02f, 0.05f, 0.05f}, Skip::kPlusX);
 }
 
 void Tree(MeshBuilder& b, const glm::vec3& at, float scale, const glm::vec4& leaves) {
