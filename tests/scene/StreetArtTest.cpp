@@ -87,6 +87,9 @@ TEST_F(StreetArtTest, EveryMeshTheStreetDrawsResolves) {
         auto mesh = Resources::Load<Mesh>(path);
         ASSERT_TRUE(mesh) << path;
         EXPECT_GT(mesh->triangleCount(), 0) << path;
+        // Seen only from above: nothing is spent on faces turned to the ground.
+        for (std::size_t t = 0; t < mesh->indices.size(); t += 3)
+            EXPECT_GT(mesh->vertices[mesh->indices[t]].normal.y, -0.999f) << path << " triangle " << t / 3;
     }
     EXPECT_EQ(Resources::missCount(), 0);
 }

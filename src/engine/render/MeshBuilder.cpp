@@ -49,7 +49,7 @@ MeshBuilder& MeshBuilder::Polygon(std::span<const glm::vec3> corners) {
     return *this;
 }
 
-MeshBuilder& MeshBuilder::Box(const glm::vec3& c, const glm::vec3& size) {
+MeshBuilder& MeshBuilder::Box(const glm::vec3& c, const glm::vec3& size, unsigned skip) {
     glm::vec3 h = size * 0.5f;
     auto p = [&](float x, float y, float z) { return c + glm::vec3(x * h.x, y * h.y, z * h.z); };
     const std::array<std::array<glm::vec3, 4>, 6> faces{{
@@ -60,7 +60,9 @@ MeshBuilder& MeshBuilder::Box(const glm::vec3& c, const glm::vec3& size) {
         {p(-1, -1, 1), p(1, -1, 1), p(1, 1, 1), p(-1, 1, 1)},      // +z
         {p(1, -1, -1), p(-1, -1, -1), p(-1, 1, -1), p(1, 1, -1)},  // -z
     }};
-    for (const auto& f : faces) Polygon(f);
+    // The faces in the order of Skip's bits.
+    for (std::size_t i = 0; i < faces.size(); ++i)
+        if (!(skip & (1u << i))) Polygon(faces[i]);
     return *this;
 }
 
@@ -101,13 +103,13 @@ std::vector<glm::vec3> Ring(const glm::vec3& center, float radius, int segments)
 }
 }  // namespace
 
-MeshBuilder& MeshBuilder::Cylinder(const glm::vec3& b, float radius, float height, int segments) {
+MeshBuilder& MeshBuilder::Cylinder(const glm::vec3& b, float radius, float height, int segments, unsigned skip) {
     segments = ClampSegments(segments);
     std::vector<glm::vec3> bottom = Ring(b, radius, segments);
     std::vector<glm::vec3> top = Ring(b + glm::vec3(0, height, 0), radius, segments);
-    Polygon(top);
+    if (!(skip & Skip::kTop)) Polygon(top);
     std::vector<glm::vec3> down(bottom.rbegin(), bottom.rend());
-    Polygon(down);
+    if (!(skip & Skip::kBottom)) Polygon(down);
     for (std::size_t i = 0; i < bottom.size(); ++i) {
         std::size_t j = (i + 1) % bottom.size();
         const std::array<glm::vec3, 4> side{bottom[i], bottom[j], top[j], top[i]};
@@ -116,12 +118,12 @@ MeshBuilder& MeshBuilder::Cylinder(const glm::vec3& b, float radius, float heigh
     return *this;
 }
 
-MeshBuilder& MeshBuilder::Cone(const glm::vec3& b, float radius, float height, int segments) {
+MeshBuilder& MeshBuilder::Cone(const glm::vec3& b, float radius, float height, int segments, unsigned skip) {
     segments = ClampSegments(segments);
     std::vector<glm::vec3> ring = Ring(b, radius, segments);
     glm::vec3 apex = b + glm::vec3(0, height, 0);
     std::vector<glm::vec3> down(ring.rbegin(), ring.rend());
-    Polygon(down);
+    if (!(skip & Skip::kBottom)) Polygon(down);
     for (std::size_t i = 0; i < ring.size(); ++i) {
         const std::array<glm::vec3, 3> side{ring[i], ring[(i + 1) % ring.size()], apex};
         Polygon(side);

@@ -19,23 +19,39 @@
 
 namespace wm {
 
+// Faces a shape may leave out where nothing ever sees them (resting on the ground, inside
+// another part, too thin to cover a pixel): each one saved is a triangle pair the rasteriser
+// neither sets up nor bins. A box's faces are named by the axis they face; a cylinder's and a
+// cone's caps are its top and bottom.
+struct Skip {
+    static constexpr unsigned kNone = 0;
+    static constexpr unsigned kPlusX = 1u << 0, kMinusX = 1u << 1, kTop = 1u << 2, kBottom = 1u << 3;
+    static constexpr unsigned kPlusZ = 1u << 4, kMinusZ = 1u << 5;
+    static constexpr unsigned kSides = kPlusX | kMinusX | kPlusZ | kMinusZ;
+    static constexpr unsigned kAll = kSides | kTop | kBottom;
+    static constexpr unsigned kAllButTop = kAll & ~kTop;
+};
+
 class MeshBuilder {
 public:
     MeshBuilder& SetColor(const glm::vec4& color);
     MeshBuilder& SetTransform(const glm::mat4& transform);
     MeshBuilder& ResetTransform() { return SetTransform(glm::mat4(1.0f)); }
 
-    // Box centred on `center`, `size` across on each axis.
-    MeshBuilder& Box(const glm::vec3& center, const glm::vec3& size);
+    // Box centred on `center`, `size` across on each axis, without the faces in `skip`.
+    MeshBuilder& Box(const glm::vec3& center, const glm::vec3& size, unsigned skip = Skip::kNone);
     // Gable roof: a triangular prism whose ridge runs along x, standing on `base` (the centre of
     // its bottom face); size x and z span the bottom, y is the ridge height.
     MeshBuilder& Roof(const glm::vec3& base, const glm::vec3& size);
     // Hip roof: a pyramid over a size.x by size.z rectangle, apex size.y above `base`.
     MeshBuilder& Pyramid(const glm::vec3& base, const glm::vec3& size);
-    // Upright cylinder on `base`; `segments` sides (3..64; 8 reads as round at street scale).
-    MeshBuilder& Cylinder(const glm::vec3& base, float radius, float height, int segments = 8);
-    // Upright cone on `base`, apex `height` above it.
-    MeshBuilder& Cone(const glm::vec3& base, float radius, float height, int segments = 8);
+    // Upright cylinder on `base`; `segments` sides (3..64; 8 reads as round at street scale);
+    // Skip::kTop and Skip::kBottom leave out its caps.
+    MeshBuilder& Cylinder(const glm::vec3& base, float radius, float height, int segments = 8,
+                          unsigned skip = Skip::kNone);
+    // Upright cone on `base`, apex `height` above it; Skip::kBottom leaves out its base.
+    MeshBuilder& Cone(const glm::vec3& base, float radius, float height, int segments = 8,
+                      unsigned skip = Skip::kNone);
     // A flat convex polygon, corners counter-clockwise seen from the side it faces.
     MeshBuilder& Polygon(std::span<const glm::vec3> corners);
     // Copies another mesh in, through the current transform; its own colours are kept.

@@ -34,5 +34,9 @@ void Wheel(MeshBuilder& b, const glm::vec3& center, float radius, float width);
 // but a model standing on parts of its own (legs, wheels) then reaches the ground and spans its
 // footprint, which is what its contact shadow is sized from.
 void Footprint(Mesh& mesh, float halfX, float halfZ);
+// Leaves out every face that points straight down: the street and its pictures are only ever
+// seen from above, so such faces lie on the ground or under another part and cost the
+// rasteriser their setup for nothing. Vertices no face uses any more go too.
+void DropUndersides(Mesh& mesh);
 
 }  // namespace wm::art

@@ -38,11 +38,13 @@ Shape ShapeFor(const BuildingStyle& style, int model) {
 
 void Walls(MeshBuilder& b, const BuildingStyle& style, const Shape& s, int model) {
     b.SetColor(Rgb(0xb8b8b0)).Box({s.cx, 0.04f, 0}, {s.depth + 0.12f, 0.08f, s.width + 0.12f});
-    b.SetColor(style.wall).Box({s.cx, s.ground / 2, 0}, {s.depth, s.ground, s.width});
+    // Every storey's top is under the trim of the next or under the roof.
+    b.SetColor(style.wall).Box({s.cx, s.ground / 2, 0}, {s.depth, s.ground, s.width}, Skip::kTop);
     for (int f = 1; f < s.floors; ++f) {
         const float y = s.ground + s.upper * (float(f) - 0.5f);
         // Upper storeys alternate a shade so the floors read apart.
-        b.SetColor(Shade(style.wall, f % 2 ? -0.06f : 0.04f)).Box({s.cx, y, 0}, {s.depth * 0.96f, s.upper, s.width * 0.96f});
+        b.SetColor(Shade(style.wall, f % 2 ? -0.06f : 0.04f))
+            .Box({s.cx, y, 0}, {s.depth * 0.96f, s.upper, s.width * 0.96f}, Skip::kTop);
         WindowRow(b, s.front + s.depth * 0.02f, y + 0.02f, s.width * 0.9f, 2 + model / 4, kGlass, style.trim);
         b.SetColor(style.trim).Box({s.cx, s.ground + s.upper * float(f - 1), 0}, {s.depth + 0.04f, 0.05f, s.width + 0.04f});
     }
@@ -50,8 +52,10 @@ void Walls(MeshBuilder& b, const BuildingStyle& style, const Shape& s, int model
     Door(b, s.front, 0.0f, 0.26f, s.ground * 0.62f, style.trim);
     const float side = s.width * 0.3f;
     for (float z : {-side, side}) {
-        b.SetColor(style.trim).Box({s.front - 0.02f, s.ground * 0.42f, z}, {0.04f, s.ground * 0.44f, s.width * 0.26f});
-        b.SetColor(kGlass).Box({s.front - 0.045f, s.ground * 0.42f, z}, {0.02f, s.ground * 0.36f, s.width * 0.22f});
+        b.SetColor(style.trim).Box({s.front - 0.02f, s.ground * 0.42f, z}, {0.04f, s.ground * 0.44f, s.width * 0.26f},
+                                   Skip::kPlusX);
+        b.SetColor(kGlass).Box({s.front - 0.045f, s.ground * 0.42f, z}, {0.02f, s.ground * 0.36f, s.width * 0.22f},
+                               Skip::kPlusX);
     }
 }
 
@@ -75,7 +79,7 @@ void RoofOn(MeshBuilder& b, const BuildingStyle& style, const Shape& s, int mode
         break;
     case RoofKind::Tower:
         b.SetColor(style.trim).Box({s.cx, top + 0.05f, 0}, {d, 0.1f, w});
-        b.SetColor(style.wall).Box({s.cx + 0.1f, top + 0.3f, 0}, {s.depth * 0.5f, 0.4f, s.width * 0.4f});
+        b.SetColor(style.wall).Box({s.cx + 0.1f, top + 0.3f, 0}, {s.depth * 0.5f, 0.4f, s.width * 0.4f}, Skip::kTop);
         b.SetColor(style.roof).Pyramid({s.cx + 0.1f, top + 0.5f, 0}, {s.depth * 0.56f, 0.3f, s.width * 0.46f});
         break;
     }
@@ -84,7 +88,7 @@ void RoofOn(MeshBuilder& b, const BuildingStyle& style, const Shape& s, int mode
 // A lower wing beside the shop from the fifth model on, so a reformed shop fills its plot.
 void Wing(MeshBuilder& b, const BuildingStyle& style, const Shape& s) {
     const float wz = s.width / 2 + 0.1f, h = s.ground * 0.8f;
-    b.SetColor(Shade(style.wall, -0.1f)).Box({s.cx + 0.1f, h / 2, wz}, {s.depth * 0.7f, h, 0.2f});
+    b.SetColor(Shade(style.wall, -0.1f)).Box({s.cx + 0.1f, h / 2, wz}, {s.depth * 0.7f, h, 0.2f}, Skip::kTop);
     b.SetColor(style.roof).Box({s.cx + 0.1f, h + 0.03f, wz}, {s.depth * 0.74f, 0.06f, 0.22f});
     b.SetColor(kGlass).Box({s.cx + 0.1f - s.depth * 0.35f - 0.01f, h * 0.55f, wz}, {0.02f, h * 0.4f, 0.16f});
 }

@@ -39,11 +39,14 @@ void Fence(MeshBuilder& b, const glm::vec4& color) {
 void Bench(MeshBuilder& b, const glm::vec3& at) {
     b.SetColor(Rgb(0xb5651d)).Box(at + glm::vec3(0, 0.16f, 0), {0.16f, 0.04f, 0.4f});
     b.SetColor(Rgb(0xb5651d)).Box(at + glm::vec3(0.07f, 0.26f, 0), {0.03f, 0.14f, 0.4f});
-    for (float z : {-0.16f, 0.16f}) b.SetColor(Rgb(0x444444)).Box(at + glm::vec3(0, 0.07f, z), {0.14f, 0.14f, 0.03f});
+    // The legs' tops are under the seat.
+    for (float z : {-0.16f, 0.16f})
+        b.SetColor(Rgb(0x444444)).Box(at + glm::vec3(0, 0.07f, z), {0.14f, 0.14f, 0.03f}, Skip::kTop);
 }
 
 void Lamp(MeshBuilder& b, const glm::vec3& at, float height) {
-    b.SetColor(Rgb(0x37474f)).Cylinder(at, 0.03f, height, 6);
+    // A pole a few pixels wide, its top under the light.
+    b.SetColor(Rgb(0x37474f)).Cylinder(at, 0.03f, height, 4, Skip::kTop);
     b.SetColor(Rgb(0xfff3b0)).Box(at + glm::vec3(0, height + 0.05f, 0), {0.1f, 0.1f, 0.1f});
     b.SetColor(Rgb(0x37474f)).Pyramid(at + glm::vec3(0, height + 0.1f, 0), {0.14f, 0.06f, 0.14f});
 }

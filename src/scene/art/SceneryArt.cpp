@@ -20,19 +20,22 @@ const glm::vec4 kMarking = Rgb(0xfdfdf5);
 
 // One straight piece in its own frame: x along the segment from 0 to `length`, z across it.
 // Pieces run `halfWidth` past each end so the bends close, each a hair higher than the last so
-// their overlaps do not flicker.
-void RoadPiece(MeshBuilder& b, float length, float halfWidth, float lift, bool dashes) {
+// their overlaps do not flicker. Of the flat layers only the tops show; the curbs also show the
+// edges they stand up by, and their ends where the street begins (`ends` holds Skip::kMinusX)
+// or stops (Skip::kPlusX): at the bends the crossing piece hides them.
+void RoadPiece(MeshBuilder& b, float length, float halfWidth, float lift, unsigned ends, bool dashes) {
     const float from = -halfWidth, to = length + halfWidth, mid = (from + to) / 2, full = to - from;
-    b.SetColor(kAsphalt).Box({mid, 0.01f + lift, 0}, {full, 0.02f, 2 * (halfWidth - kCurb)});
+    const unsigned hiddenEnds = (Skip::kPlusX | Skip::kMinusX) & ~ends;
+    b.SetColor(kAsphalt).Box({mid, 0.01f + lift, 0}, {full, 0.02f, 2 * (halfWidth - kCurb)}, Skip::kAllButTop);
     for (float side : {-1.0f, 1.0f}) {
         const float z = side * (halfWidth - kCurb / 2);
-        b.SetColor(kCurbStone).Box({mid, 0.025f + lift, z}, {full, 0.05f, kCurb});
-        b.SetColor(kSidewalk).Box({mid, 0.05f + lift, z + side * 0.02f}, {full, 0.005f, kCurb - 0.06f});
+        b.SetColor(kCurbStone).Box({mid, 0.025f + lift, z}, {full, 0.05f, kCurb}, hiddenEnds | Skip::kBottom);
+        b.SetColor(kSidewalk).Box({mid, 0.05f + lift, z + side * 0.02f}, {full, 0.005f, kCurb - 0.06f}, Skip::kAllButTop);
     }
     if (!dashes) return;
     // Dashes keep clear of the bends, where the crossing road's sidewalk would cut them.
     for (float x = halfWidth + 0.2f; x + 0.35f < length - halfWidth; x += 0.7f)
-        b.SetColor(kMarking).Box({x + 0.175f, 0.022f + lift, 0}, {0.35f, 0.005f, 0.08f});
+        b.SetColor(kMarking).Box({x + 0.175f, 0.022f + lift, 0}, {0.35f, 0.005f, 0.08f}, Skip::kAllButTop);
 }
 
 }  // namespace
@@ -40,11 +43,13 @@ void RoadPiece(MeshBuilder& b, float length, float halfWidth, float lift, bool d
 Mesh SceneryArt::Ground(glm::vec2 min, glm::vec2 max) {
     MeshBuilder b;
     const glm::vec2 size = max - min;
-    // Only patches of a second green: the grass under them is the camera's clear colour.
+    // Only patches of a second green: the grass under them is the camera's clear colour. Their
+    // edges are a small fraction of a pixel tall, so only their tops are drawn.
     for (int i = 0; i < 40; ++i) {
         const float u = std::fmod(float(i) * 0.6180339f, 1.0f), v = std::fmod(float(i) * 0.7548776f + 0.3f, 1.0f);
         b.SetColor(i % 2 ? Rgb(0x98d268) : Rgb(0xb0e285))
-            .Box({min.x + u * size.x, 0.002f, min.y + v * size.y}, {1.6f + float(i % 3), 0.004f, 1.2f + float(i % 4) * 0.5f});
+            .Box({min.x + u * size.x, 0.002f, min.y + v * size.y}, {1.6f + float(i % 3), 0.004f, 1.2f + float(i % 4) * 0.5f},
+                 Skip::kAllButTop);
     }
     return b.Take();
 }
@@ -57,7 +62,8 @@ Mesh SceneryArt::Road(std::span<const glm::vec2> line, float halfWidth) {
         if (length <= 0.0f) continue;
         const float yaw = std::atan2(-d.y, d.x);  // turns the piece's +x onto the segment
         b.SetTransform(glm::rotate(glm::translate(glm::mat4(1.0f), {a.x, 0.0f, a.y}), yaw, glm::vec3(0, 1, 0)));
-        RoadPiece(b, length, halfWidth, 0.001f * float(i), true);
+        const unsigned ends = (i == 1 ? Skip::kMinusX : Skip::kNone) | (i + 1 == line.size() ? Skip::kPlusX : Skip::kNone);
+        RoadPiece(b, length, halfWidth, 0.001f * float(i), ends, true);
     }
     b.ResetTransform();
     return b.Take();
@@ -66,8 +72,10 @@ Mesh SceneryArt::Road(std::span<const glm::vec2> line, float halfWidth) {
 Mesh SceneryArt::Lamp() {
     MeshBuilder b;
     b.SetColor(Rgb(0x2f3e46)).Cylinder({0, 0, 0}, 0.06f, 0.08f, 6);
-    b.SetColor(Rgb(0x2f3e46)).Cylinder({0, 0.08f, 0}, 0.03f, 1.2f, 6);
-    b.SetColor(Rgb(0xfff1b5)).Cylinder({0, 1.28f, 0}, 0.09f, 0.16f, 6);
+    // A pole a few pixels wide reads the same with four sides; the light and its hood cover the
+    // tops below them.
+    b.SetColor(Rgb(0x2f3e46)).Cylinder({0, 0.08f, 0}, 0.03f, 1.2f, 4, Skip::kTop);
+    b.SetColor(Rgb(0xfff1b5)).Cylinder({0, 1.28f, 0}, 0.09f, 0.16f, 6, Skip::kTop);
     b.SetColor(Rgb(0x2f3e46)).Cone({0, 1.44f, 0}, 0.12f, 0.1f, 6);
     return b.Take();
 }
@@ -77,14 +85,14 @@ Mesh SceneryArt::Tree(int kind) {
     switch (((kind % kTreeKinds) + kTreeKinds) % kTreeKinds) {
     case 0: art::Tree(b, {0, 0, 0}, 1.1f, Rgb(0x52b788)); break;
     case 1:
-        // A fir: stacked cones.
-        b.SetColor(Rgb(0x8a5a3b)).Cylinder({0, 0, 0}, 0.07f, 0.3f, 6);
+        // A fir: stacked cones, the lowest over the trunk's top.
+        b.SetColor(Rgb(0x8a5a3b)).Cylinder({0, 0, 0}, 0.07f, 0.3f, 6, Skip::kTop);
         for (int i = 0; i < 3; ++i)
             b.SetColor(Shade(Rgb(0x2d6a4f), 0.12f * float(i))).Cone({0, 0.25f + 0.32f * float(i), 0}, 0.45f - 0.1f * float(i), 0.55f, 8);
         break;
     default:
-        // A round bush with a few flowers in it.
-        b.SetColor(Rgb(0x74c69d)).Cylinder({0, 0, 0}, 0.35f, 0.3f, 8);
+        // A round bush with a few flowers in it, its dome sitting flush on its top.
+        b.SetColor(Rgb(0x74c69d)).Cylinder({0, 0, 0}, 0.35f, 0.3f, 8, Skip::kTop);
         b.SetColor(Rgb(0x95d5b2)).Cone({0, 0.3f, 0}, 0.35f, 0.2f, 8);
         for (int i = 0; i < 3; ++i) {
             const float a = 2.1f * float(i);

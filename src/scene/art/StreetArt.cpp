@@ -3,10 +3,12 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/render/Mesh.h"
 #include "engine/resources/Resources.h"
 #include "scene/StreetLayout.h"
+#include "scene/art/ArtShapes.h"
 #include "scene/art/BuildingArt.h"
 #include "scene/art/PlotArt.h"
 #include "scene/art/SceneryArt.h"
@@ -20,7 +22,9 @@ namespace {
 // Builds only what is missing, so a scene built again pays nothing.
 void Provide(const std::string& path, const std::function<Mesh()>& make) {
     if (Resources::Exists(path)) return;
-    Resources::Register(path, std::make_shared<Mesh>(make()));
+    Mesh mesh = make();
+    art::DropUndersides(mesh);
+    Resources::Register(path, std::make_shared<Mesh>(std::move(mesh)));
 }
 
 struct Entry {

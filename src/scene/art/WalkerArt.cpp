@@ -40,19 +40,25 @@ Outfit OutfitFor(int role) {
             kHair[(r * 5) % kHair.size()], kHeights[body], kGirths[body], int((r + r / 5) % 5)};
 }
 
+// Only the +z face of a part set flat on the front, like the eyes on the face: its edges are
+// thinner than a pixel.
+constexpr unsigned kFrontOnly = Skip::kAll & ~Skip::kPlusZ;
+
 void Head(MeshBuilder& b, const Outfit& o, float top) {
     const float h = o.height, head = o.head();
-    b.SetColor(o.skin).Box({0, top - head / 2, 0}, {head, head, head});
+    // Hair and caps cover the top of the head; only the pointed hat leaves its corners showing.
+    b.SetColor(o.skin).Box({0, top - head / 2, 0}, {head, head, head}, o.hat == 2 ? Skip::kNone : Skip::kTop);
     // Eyes on the face, so a walker shows which way it goes.
     for (float x : {-0.045f, 0.045f})
-        b.SetColor(Rgb(0x1b1b1b)).Box({x * h, top - head * 0.45f, head / 2 + 0.005f}, {0.03f, 0.03f, 0.01f});
+        b.SetColor(Rgb(0x1b1b1b)).Box({x * h, top - head * 0.45f, head / 2 + 0.005f}, {0.03f, 0.03f, 0.01f}, kFrontOnly);
     switch (o.hat) {
     case 1:
         b.SetColor(o.legs).Box({0, top + 0.03f, 0}, {head + 0.04f, 0.06f, head + 0.04f});
-        b.SetColor(o.legs).Box({0, top + 0.01f, head * 0.6f}, {head * 0.8f, 0.02f, 0.1f});
+        // The brim's back is inside the crown.
+        b.SetColor(o.legs).Box({0, top + 0.01f, head * 0.6f}, {head * 0.8f, 0.02f, 0.1f}, Skip::kMinusZ);
         break;
     case 2: b.SetColor(o.top).Cone({0, top, 0}, head * 0.6f, 0.2f, 8); break;
-    case 3: b.SetColor(o.hair).Cylinder({0, top - 0.02f, -0.04f}, 0.07f, 0.1f, 8); [[fallthrough]];
+    case 3: b.SetColor(o.hair).Cylinder({0, top - 0.02f, -0.04f}, 0.07f, 0.1f, 6); [[fallthrough]];
     default: b.SetColor(o.hair).Box({0, top - 0.02f, -0.01f}, {head + 0.02f, 0.06f, head + 0.02f}); break;
     }
 }
@@ -68,7 +74,8 @@ Mesh WalkerArt::Build(int role) {
     const Outfit o = OutfitFor(role);
     const float g = o.girth;
     MeshBuilder b;
-    b.SetColor(o.legs).Box({0, o.legH() - 0.03f, 0}, {0.26f * g, 0.08f, 0.13f});
+    // The body stands on the hips and covers their top.
+    b.SetColor(o.legs).Box({0, o.legH() - 0.03f, 0}, {0.26f * g, 0.08f, 0.13f}, Skip::kTop);
     if (o.hat == 4) b.SetColor(o.top).Cone({0, o.legH() * 0.45f, 0}, 0.2f * g, o.legH() * 0.95f, 8);
     Mesh mesh = b.Take();
     Footprint(mesh, 0.2f * g, 0.0f);
@@ -83,12 +90,13 @@ Mesh WalkerArt::Body(int role) {
     Head(b, o, bodyH + o.head());
     if (role == 0) {
         // Stripes on the jumper, the mask band across the eyes and the sack of loot on the back.
-        b.SetColor(Rgb(0x5a5a66)).Box({0, 0.12f, 0.105f}, {0.3f, 0.04f, 0.01f});
-        b.SetColor(Rgb(0x5a5a66)).Box({0, 0.24f, 0.105f}, {0.3f, 0.04f, 0.01f});
-        b.SetColor(Rgb(0x0a0a0a)).Box({0, bodyH + o.head() * 0.55f, 0.0f}, {0.24f, 0.06f, 0.235f});
+        b.SetColor(Rgb(0x5a5a66)).Box({0, 0.12f, 0.105f}, {0.3f, 0.04f, 0.01f}, kFrontOnly);
+        b.SetColor(Rgb(0x5a5a66)).Box({0, 0.24f, 0.105f}, {0.3f, 0.04f, 0.01f}, kFrontOnly);
+        // The band's top and bottom are within the head but for a hair's width.
+        b.SetColor(Rgb(0x0a0a0a)).Box({0, bodyH + o.head() * 0.55f, 0.0f}, {0.24f, 0.06f, 0.235f}, Skip::kTop | Skip::kBottom);
         b.SetColor(Rgb(0x8d6e4c)).Cylinder({0, 0.04f, -0.2f}, 0.13f, 0.28f, 7);
         b.SetColor(Rgb(0x5c4033)).Cone({0, 0.32f, -0.2f}, 0.08f, 0.1f, 7);
-        b.SetColor(Rgb(0xffd700)).Box({0, 0.14f, -0.33f}, {0.08f, 0.08f, 0.02f});
+        b.SetColor(Rgb(0xffd700)).Box({0, 0.14f, -0.33f}, {0.08f, 0.08f, 0.02f}, Skip::kPlusZ);
     }
     return b.Take();
 }
@@ -96,9 +104,11 @@ Mesh WalkerArt::Body(int role) {
 Mesh WalkerArt::Leg(int role) {
     const Outfit o = OutfitFor(role);
     const float g = o.girth, legH = o.legH();
+    constexpr float kShoe = 0.05f;
     MeshBuilder b;
-    b.SetColor(o.legs).Box({0, -legH / 2, 0}, {0.1f * g, legH, 0.12f});
-    b.SetColor(Shade(o.legs, -0.4f)).Box({0, -legH + 0.025f, 0.03f}, {0.12f * g, 0.05f, 0.18f});
+    // The leg stops on its shoe, open at the hip, which hides its top.
+    b.SetColor(o.legs).Box({0, (kShoe - legH) / 2, 0}, {0.1f * g, legH - kShoe, 0.12f}, Skip::kTop | Skip::kBottom);
+    b.SetColor(Shade(o.legs, -0.4f)).Box({0, -legH + kShoe / 2, 0.03f}, {0.12f * g, kShoe, 0.18f});
     return b.Take();
 }
 
@@ -107,7 +117,8 @@ Mesh WalkerArt::Arm(int role) {
     const float armH = o.armH();
     MeshBuilder b;
     b.SetColor(o.top).Box({0, -armH / 2 + 0.02f, 0}, {0.08f, armH, 0.1f});
-    b.SetColor(o.skin).Box({0, -armH - 0.01f, 0}, {0.07f, 0.07f, 0.07f});
+    // The hand's top is inside the sleeve.
+    b.SetColor(o.skin).Box({0, -armH - 0.01f, 0}, {0.07f, 0.07f, 0.07f}, Skip::kTop);
     return b.Take();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -51,6 +52,39 @@ TEST(MeshBuilderTest, ClosedShapesHaveOutwardNormalsMatchingTheirWinding) {
             EXPECT_GT(glm::dot(a.normal, mid - center), 0.0f) << "triangle " << t / 3 << " faces inwards";
             EXPECT_EQ(a.color, glm::vec4(0.2f, 0.4f, 0.6f, 1.0f));
         }
+    }
+}
+
+struct SkipCase {
+    const char* name;
+    std::function<void(MeshBuilder&)> build;
+    int triangles;
+    std::vector<glm::vec3> leftOut;  // normals no face may have
+};
+
+const SkipCase kSkips[] = {
+    {"box without its bottom", [](MeshBuilder& b) { b.Box({0, 0, 0}, {1, 1, 1}, Skip::kBottom); }, 10, {{0, -1, 0}}},
+    {"box's top alone", [](MeshBuilder& b) { b.Box({0, 0, 0}, {1, 1, 1}, Skip::kAllButTop); }, 2,
+     {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}, {0, -1, 0}}},
+    {"box open at both ends", [](MeshBuilder& b) { b.Box({0, 0, 0}, {1, 1, 1}, Skip::kTop | Skip::kBottom); }, 8,
+     {{0, 1, 0}, {0, -1, 0}}},
+    {"box without +x and -z", [](MeshBuilder& b) { b.Box({0, 0, 0}, {1, 1, 1}, Skip::kPlusX | Skip::kMinusZ); }, 8,
+     {{1, 0, 0}, {0, 0, -1}}},
+    {"cylinder without caps", [](MeshBuilder& b) { b.Cylinder({0, 0, 0}, 1, 1, 6, Skip::kTop | Skip::kBottom); }, 12,
+     {{0, 1, 0}, {0, -1, 0}}},
+    {"cylinder without its top", [](MeshBuilder& b) { b.Cylinder({0, 0, 0}, 1, 1, 6, Skip::kTop); }, 16, {{0, 1, 0}}},
+    {"cone without its base", [](MeshBuilder& b) { b.Cone({0, 0, 0}, 1, 1, 6, Skip::kBottom); }, 6, {{0, -1, 0}}},
+};
+
+TEST(MeshBuilderTest, SkippedFacesAreLeftOutAndTheRestKept) {
+    for (const SkipCase& c : kSkips) {
+        SCOPED_TRACE(c.name);
+        MeshBuilder b;
+        c.build(b);
+        Mesh m = b.Take();
+        EXPECT_EQ(m.triangleCount(), c.triangles);
+        for (const MeshVertex& v : m.vertices)
+            for (const glm::vec3& out : c.leftOut) EXPECT_LT(glm::dot(v.normal, out), 0.999f);
     }
 }
 
