@@ -14,14 +14,6 @@
 namespace wm::screens {
 namespace {
 
-// Texts of the language table the layout shows as they stand.
-constexpr int kTextBuild = 74;
-constexpr int kTextFull = 77;
-constexpr int kTextNew = 78;
-constexpr int kTextOk = 86;
-constexpr int kTextFree = 248;
-constexpr int kTextNewShop = 265;
-
 constexpr glm::vec2 kCellSize{160.0f, 232.0f};
 constexpr glm::vec2 kCellSpacing{8.0f, 10.0f};
 constexpr int kCellColumns = 4;

@@ -12,11 +12,6 @@
 namespace wm::screens {
 namespace {
 
-// Texts of the language table the layout shows as they stand.
-constexpr int kTextClaim = 88;
-constexpr int kTextClaimTwice = 89;
-constexpr int kTextEarnings = 243;
-
 constexpr glm::vec2 kIncomeRowSize{540.0f, 64.0f};
 
 void AddIncomeRowTemplate(UIIncome* s, Node* n) {

@@ -10,16 +10,6 @@
 #include "ui/UIUnlock.h"
 
 namespace wm::screens {
-namespace {
-
-// Texts of the language table the layout shows as they stand.
-constexpr int kTextSell = 69;
-constexpr int kTextBuyLand = 73;
-constexpr int kTextWatchVideo = 90;
-constexpr int kTextLandForSale = 267;
-constexpr int kTextUnlockLand = 268;
-
-}  // namespace
 
 // The buy button of a plot: its label over a white chip with the price, so the price (red when
 // short) reads on the button; the tutorial's land step points at the chip.

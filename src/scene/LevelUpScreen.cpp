@@ -12,13 +12,6 @@
 namespace wm::screens {
 namespace {
 
-// Texts of the language table the layout shows as they stand.
-constexpr int kTextLocked = 76;
-constexpr int kTextNew = 78;
-constexpr int kTextClaim = 88;
-constexpr int kTextClaimTwice = 89;
-constexpr int kTextLevelUp = 95;
-
 // A level in a coloured disc (old and new level of the level-up screen).
 Text* LevelDisc(Node* n, const std::string& name, glm::vec2 at, float diameter, glm::vec4 color) {
     UiKit::Picture(n, name + "Disc", UiTheme::kCircle, at, glm::vec2(diameter), color);

@@ -14,10 +14,6 @@
 namespace wm::screens {
 namespace {
 
-// Texts of the language table the layout shows as they stand.
-constexpr int kTextUpgrade = 68;
-constexpr int kTextSell = 69;
-
 constexpr float kShopPreviewY = 385.0f;
 constexpr glm::vec2 kShopRowSize{620.0f, 150.0f};
 constexpr float kShopRowTop = 145.0f, kShopRowStep = 165.0f;
