@@ -102,11 +102,16 @@ bool WindowRunner::Frame(const WindowRunSettings& settings, WindowRunResult& res
         if (!saved) result.exitCode = 1;
         return false;
     }
-    // The frame is shown by the renderer as the next one begins to draw.
+    // The renderer shows a frame as the next one begins to draw, so a frame over its budget
+    // overlaps the next update. With time to spare it is shown now: a tap shows no later than
+    // it would without the overlap.
     if (settings.frameCap > 0 && !fixed) {
         auto budget = std::chrono::duration<double>(1.0 / settings.frameCap);
-        auto spent = Clock::now() - frameStart;
-        if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        if (Clock::now() - frameStart < budget) {
+            renderer_->PresentPending();
+            auto spent = Clock::now() - frameStart;
+            if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        }
     }
     return true;
 }
