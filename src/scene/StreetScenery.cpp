@@ -10,6 +10,7 @@
 #include "engine/world/MeshRenderer.h"
 #include "scene/GroundTint.h"
 #include "scene/StreetLayout.h"
+#include "scene/art/SceneryArt.h"
 #include "scene/art/StreetArt.h"
 
 namespace wm {
@@ -78,7 +79,8 @@ void StreetScenery::Build(Scene& scene) {
     // their +z sides a little less: the boxes read as solid toys.
     Node* sun = scene.CreateNode("sun");
     sun->LookAt(glm::vec3(0.35f, -1.0f, -0.45f));
-    sun->AddComponent<Light>();
+    // Shadows fall on the road and the grass; the curbs and sidewalks stand over them.
+    sun->AddComponent<Light>()->shadowFloor = art::SceneryArt::kRoadSurfaceTop;
 }
 
 void StreetScenery::Frame(Camera& camera) {

@@ -22,6 +22,9 @@ namespace wm {
 namespace {
 // Things whose bottom is higher than this (roofs, signs, lamps' heads) cast no blob of their own.
 constexpr float kStandsOnGround = 0.35f;
+// How far a blob lies above the surface it falls on: far more than the depth buffer resolves at
+// the street's distances, so it neither sinks into that surface nor shows through higher ones.
+constexpr float kBlobLift = 0.005f;
 // Meshes no taller than this (ground patches, the road, plots) lie on the ground.
 constexpr float kLiesFlat = 0.1f;
 // Work is handed to the rasteriser after about this many triangles, so that a software one fills
@@ -171,7 +174,8 @@ void MeshBatch::AddBlob(const GpuMesh& mesh, const glm::mat4& model, const Scene
     // Slide the blob away from the sun a little, as a low sun would.
     glm::vec2 away = -glm::vec2(lighting.toLight.x, lighting.toLight.z) * extent.y * 0.35f;
     float radius = std::max(extent.x, extent.z) * 1.25f;
-    blobs_.push_back({world.x + away.x, std::max(bottom, 0.0f) + 0.01f, radius, world.z + away.y});
+    const float height = std::max({bottom, 0.0f, lighting.shadowFloor}) + kBlobLift;
+    blobs_.push_back({world.x + away.x, height, radius, world.z + away.y});
 }
 
 void MeshBatch::DrawBlobs(const glm::mat4& viewProjection, const SceneLighting& lighting) {
@@ -189,10 +193,7 @@ void MeshBatch::DrawBlobs(const glm::mat4& viewProjection, const SceneLighting& 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-1.0f, -1.0f);
     glDrawArraysInstanced(GL_TRIANGLES, 0, kBlobVertices, GLsizei(blobs_.size()));
-    glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);

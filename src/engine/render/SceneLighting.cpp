@@ -23,6 +23,7 @@ SceneLighting SceneLighting::From(const Light* light) {
     s.sky = tint * glm::vec3(0.46f, 0.50f, 0.56f);
     s.ground = tint * glm::vec3(0.30f, 0.27f, 0.24f);
     s.shadowStrength = light->shadows ? std::clamp(light->intensity, 0.0f, 1.0f) * 0.45f : 0.0f;
+    s.shadowFloor = light->shadowFloor;
     return s;
 }
 

@@ -15,6 +15,7 @@ struct SceneLighting {
     glm::vec3 sky{0.5f};                  // ambient from above
     glm::vec3 ground{0.3f};               // ambient from below
     float shadowStrength = 0.0f;          // blob shadow opacity, 0..1
+    float shadowFloor = 0.0f;             // the light's shadowFloor
 
     // From the main light, or a soft grey overcast when there is none.
     static SceneLighting From(const Light* light);

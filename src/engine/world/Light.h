@@ -19,6 +19,10 @@ public:
     // 1 is full daylight; 0 turns the light off.
     float intensity = 1.0f;
     bool shadows = true;
+    // The top of the flat layers shadows must show on (a road over the ground): a shadow blob
+    // lies a little above this or above the foot of what casts it, whichever is higher, so the
+    // layers under it never cover it and the ones above always do.
+    float shadowFloor = 0.0f;
 
     // Unit direction the light travels in (the node's forward), world space.
     glm::vec3 direction() const;

@@ -14,6 +14,9 @@ class SceneryArt {
 public:
     static constexpr int kTreeKinds = 3;
     static constexpr int kGarbageKinds = 3;
+    // The road's asphalt and markings lie below this, whatever a piece's lift; its curbs and
+    // sidewalks stand above it.
+    static constexpr float kRoadSurfaceTop = 0.035f;
     // Patches of grass scattered over `min`..`max` in (x, z); the lawn is the clear colour.
     static Mesh Ground(glm::vec2 min, glm::vec2 max);
     // The road following `line` (x, z), `halfWidth` to either side, sidewalks at its edges.
