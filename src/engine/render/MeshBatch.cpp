@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include <glm/gtc/constants.hpp>
 
@@ -76,9 +77,13 @@ bool MeshBatch::Init(std::string& error) {
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glGenBuffers(1, &blobInstances_);
     glBindBuffer(GL_ARRAY_BUFFER, blobInstances_);
+    const auto stride = GLsizei(sizeof(Blob));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Blob, centre)));
     glVertexAttribDivisor(1, 1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Blob, radii)));
+    glVertexAttribDivisor(2, 1);
     glBindVertexArray(0);
     return true;
 }
@@ -173,9 +178,12 @@ void MeshBatch::AddBlob(const GpuMesh& mesh, const glm::mat4& model, const Scene
     if (bottom > kStandsOnGround || extent.x + extent.z <= 0.0f) return;
     // Slide the blob away from the sun a little, as a low sun would.
     glm::vec2 away = -glm::vec2(lighting.toLight.x, lighting.toLight.z) * extent.y * 0.35f;
-    float radius = std::max(extent.x, extent.z) * 1.25f;
+    // An oval as long and wide as the footprint (a hedge's is long and thin), never thinner than
+    // a third of its length, so a narrow thing still casts a soft shadow and not a line.
+    glm::vec2 radii = glm::vec2(extent.x, extent.z) * 1.25f;
+    radii = glm::max(radii, glm::vec2(std::max(radii.x, radii.y) / 3.0f));
     const float height = std::max({bottom, 0.0f, lighting.shadowFloor}) + kBlobLift;
-    blobs_.push_back({world.x + away.x, height, radius, world.z + away.y});
+    blobs_.push_back({{world.x + away.x, height, world.z + away.y}, radii});
 }
 
 void MeshBatch::DrawBlobs(const glm::mat4& viewProjection, const SceneLighting& lighting) {
@@ -187,9 +195,9 @@ void MeshBatch::DrawBlobs(const glm::mat4& viewProjection, const SceneLighting& 
     glBindBuffer(GL_ARRAY_BUFFER, blobInstances_);
     if (blobs_.size() > blobCapacity_) {
         blobCapacity_ = blobs_.size() * 2;
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(blobCapacity_ * sizeof(glm::vec4)), nullptr, GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(blobCapacity_ * sizeof(Blob)), nullptr, GL_STREAM_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(blobs_.size() * sizeof(glm::vec4)), blobs_.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(blobs_.size() * sizeof(Blob)), blobs_.data());
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

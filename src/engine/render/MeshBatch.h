@@ -68,7 +68,11 @@ private:
     std::unordered_map<std::string, Group> groups_;  // by mesh path + "|" + material name
     std::vector<Group*> order_;
     std::string key_;
-    std::vector<glm::vec4> blobs_;  // x, height, radius, z
+    struct Blob {
+        glm::vec3 centre;  // on the ground: x, height, z
+        glm::vec2 radii;   // along x and z
+    };
+    std::vector<Blob> blobs_;
     unsigned blobVao_ = 0, blobOutline_ = 0, blobInstances_ = 0;
     std::size_t blobCapacity_ = 0;
     int drawCalls_ = 0, instances_ = 0, triangles_ = 0;

@@ -53,12 +53,13 @@ void main() {
 
 const std::string_view kBlobVertex = R"(
 layout(location = 0) in vec2 aCorner;
-layout(location = 1) in vec4 iBlob;
+layout(location = 1) in vec3 iCentre;
+layout(location = 2) in vec2 iRadii;
 uniform mat4 uViewProjection;
 out vec2 vLocal;
 void main() {
     vLocal = aCorner;
-    vec3 world = vec3(iBlob.x + aCorner.x * iBlob.z, iBlob.y, iBlob.w + aCorner.y * iBlob.z);
+    vec3 world = iCentre + vec3(aCorner.x * iRadii.x, 0.0, aCorner.y * iRadii.y);
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
