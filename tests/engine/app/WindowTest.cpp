@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/app/DemoScene.h"
 #include "engine/app/Window.h"
@@ -42,6 +43,18 @@ protected:
     // Screen pixel (bottom-left origin) of the saved picture.
     static glm::ivec4 Pixel(const Bitmap& shot, glm::vec2 screen) {
         return glm::ivec4(shot.At(int(screen.x), kHeight - 1 - int(screen.y)));
+    }
+    // Runs the engine's scene in a window to its first frame and returns that frame (the file is
+    // removed again); `onReady` runs once the renderer is up.
+    std::shared_ptr<Bitmap> Shoot(WindowRunner& runner, const char* name,
+                                  const std::function<void(Renderer&)>& onReady = {}) const {
+        WindowRunSettings settings;
+        settings.screenshotPath = ShotPath(name);
+        WindowRunResult run = runner.Run(settings, onReady);
+        EXPECT_EQ(run.exitCode, 0) << run.error;
+        auto shot = Bitmap::LoadPng(settings.screenshotPath);
+        std::filesystem::remove(settings.screenshotPath);
+        return shot;
     }
     // Pixels in a screen rect (bottom-left corner, size) that pass `test`.
     template <class Test>
@@ -119,18 +132,13 @@ TEST_F(WindowTest, AGreyImageIsGreyEvenWhenItsColourComesFromItsTint) {
     place("tinted", {100, 700}, false);
     place("greyed", {300, 700}, true);
     WindowRunner runner(engine);
-    WindowRunSettings settings;
-    settings.screenshotPath = ShotPath("grey");
-    WindowRunResult run = runner.Run(settings);
-    ASSERT_EQ(run.exitCode, 0) << run.error;
-    auto shot = Bitmap::LoadPng(settings.screenshotPath);
+    auto shot = Shoot(runner, "grey");
     ASSERT_NE(shot, nullptr);
     glm::ivec4 green = Pixel(*shot, {140, 740}), grey = Pixel(*shot, {340, 740});
     EXPECT_TRUE(green.g > green.r + 60 && green.g > green.b + 60) << green.r << "," << green.g << "," << green.b;
     EXPECT_TRUE(std::abs(grey.r - grey.g) < 8 && std::abs(grey.g - grey.b) < 8)
         << "desaturated: " << grey.r << "," << grey.g << "," << grey.b;
     EXPECT_NEAR(grey.g, 0.299 * green.r + 0.587 * green.g + 0.114 * green.b, 10.0) << "as bright as the colour it greys";
-    std::filesystem::remove(settings.screenshotPath);
 }
 
 // The renderer hands a frame to the rasteriser and shows it as the next frame begins to draw, so
@@ -183,11 +191,7 @@ TEST_F(WindowTest, UiItemsWhollyOffScreenAreLeftOutOfTheBatch) {
             n->AddComponent<Image>();
         }
         WindowRunner runner(engine);
-        WindowRunSettings settings;
-        settings.screenshotPath = ShotPath("offscreen");
-        WindowRunResult run = runner.Run(settings);
-        EXPECT_EQ(run.exitCode, 0) << run.error;
-        std::filesystem::remove(settings.screenshotPath);
+        EXPECT_NE(Shoot(runner, "offscreen"), nullptr);
         return runner.renderer()->stats().uiVertices;
     };
     const int demo = uiVertices({});
@@ -222,11 +226,7 @@ TEST_F(WindowTest, ClippedContentStopsAtTheViewportEdgeToThePixel) {
     place("overLeftAndTop", {50, 150}, {200, 200}, 0.0f, {1, 0, 1, 1});
     place("turnedOverRight", {300, 100}, {120, 120}, 30.0f, {0, 1, 1, 1});
     WindowRunner runner(engine);
-    WindowRunSettings settings;
-    settings.screenshotPath = ShotPath("clip");
-    WindowRunResult run = runner.Run(settings);
-    ASSERT_EQ(run.exitCode, 0) << run.error;
-    auto shot = Bitmap::LoadPng(settings.screenshotPath);
+    auto shot = Shoot(runner, "clip");
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(Count(*shot, {200, 460}, {1, 130}, Magenta), 130) << "the first column inside";
     EXPECT_EQ(Count(*shot, {150, 400}, {50, 250}, Magenta), 0) << "left of the viewport";
@@ -234,7 +234,6 @@ TEST_F(WindowTest, ClippedContentStopsAtTheViewportEdgeToThePixel) {
     EXPECT_EQ(Count(*shot, {150, 600}, {200, 50}, Magenta), 0) << "above the viewport";
     EXPECT_EQ(Count(*shot, {499, 440}, {1, 120}, Cyan), 120) << "the last column inside";
     EXPECT_EQ(Count(*shot, {500, 380}, {60, 240}, Cyan), 0) << "right of the viewport";
-    std::filesystem::remove(settings.screenshotPath);
 }
 
 TEST_F(WindowTest, PicturesRenderedFromACameraBecomeSprites) {
@@ -260,13 +259,11 @@ TEST_F(WindowTest, PicturesRenderedFromACameraBecomeSprites) {
     shown->AddComponent<Image>("UI/Test/redBlock");
 
     WindowRunner runner(engine);
-    WindowRunSettings settings;
-    settings.screenshotPath = ShotPath("picture");
     bool rendered = false;
-    WindowRunResult run = runner.Run(settings, [&](Renderer& renderer) {
+    auto shot = Shoot(runner, "picture", [&](Renderer& renderer) {
         rendered = renderer.RenderToSprite(*camera, 96, 96, "UI/Test/redBlock");
     });
-    ASSERT_EQ(run.exitCode, 0) << run.error;
+    ASSERT_NE(shot, nullptr);
     ASSERT_TRUE(rendered);
     auto sprite = Resources::Load<Sprite>("UI/Test/redBlock");
     ASSERT_NE(sprite, nullptr);
@@ -278,11 +275,8 @@ TEST_F(WindowTest, PicturesRenderedFromACameraBecomeSprites) {
     EXPECT_TRUE(middle.r > 120 && middle.r > 2 * middle.g) << middle.r << "," << middle.g;
     EXPECT_EQ(corner.a, 0) << "nothing drawn there: transparent";
 
-    auto shot = Bitmap::LoadPng(settings.screenshotPath);
-    ASSERT_NE(shot, nullptr);
     glm::ivec4 onScreen = Pixel(*shot, {348, 548});
     EXPECT_TRUE(onScreen.r > 120 && onScreen.r > 2 * onScreen.g) << "the sprite drawn by the UI";
-    std::filesystem::remove(settings.screenshotPath);
     Resources::Unregister("UI/Test/redBlock");
     Resources::Unregister(sprite->texture);
 }
@@ -312,20 +306,17 @@ TEST_F(WindowTest, CombinedMeshesDrawTheirPartsInTheirColours) {
     camera->SetEnabled(false);
 
     WindowRunner runner(engine);
-    WindowRunSettings settings;
-    settings.screenshotPath = ShotPath("combined");
     Bitmap picture;
     int parts = 0;
-    WindowRunResult run = runner.Run(settings, [&](Renderer& renderer) {
-        parts = combiner->Combine();
-        picture = renderer.RenderPicture(*camera, 128, 64);
-    });
-    ASSERT_EQ(run.exitCode, 0) << run.error;
+    ASSERT_NE(Shoot(runner, "combined", [&](Renderer& renderer) {
+                  parts = combiner->Combine();
+                  picture = renderer.RenderPicture(*camera, 128, 64);
+              }),
+              nullptr);
     EXPECT_EQ(parts, 2);
     glm::ivec4 left(picture.At(56, 32)), right(picture.At(72, 32));  // the boxes span x 48..80
     EXPECT_TRUE(left.r > 2 * left.b && left.a == 255) << left.r << "," << left.b;
     EXPECT_TRUE(right.b > 2 * right.r && right.a == 255) << right.r << "," << right.b;
-    std::filesystem::remove(settings.screenshotPath);
 }
 
 // Pushes SDL events (and a resize) at chosen frames and records what the game sees of them.
