@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Material.h"
+#include "ui/EasyAutoGridNormal2.h"
 
 namespace wm::screens {
 
@@ -99,6 +100,24 @@ Node* AddScrollList(Node* n, glm::vec2 at, glm::vec2 size, glm::vec2 cellSize, g
     scroll->content = RectTransform::Of(grid);
     scroll->horizontal = false;
     return grid;
+}
+
+GridList AddGridList(Node* parent, const std::string& name, glm::vec2 at, glm::vec2 size, glm::vec2 cellSize,
+                     glm::vec2 spacing, int columns) {
+    Image* well = UiKit::Sliced(parent, name, UiTheme::kPanel, at, size, UiTheme::kPanelInset);
+    well->raycastTarget = true;  // the drag that scrolls starts on it
+    Node* view = well->node();
+    view->AddComponent<RectMask2D>();
+    Node* grid = UiKit::Rect(view, "grid", glm::vec2(0.0f), size, UiTheme::kTop);
+    auto* layout = grid->AddComponent<GridLayoutGroup>();
+    layout->cellSize = cellSize;
+    layout->spacing = spacing;
+    layout->padding.top = spacing.y;
+    view->AddComponent<ScrollRect>()->content = RectTransform::Of(grid);
+    auto* list = view->AddComponent<EasyAutoGridNormal2>();
+    list->dir = Direction::Vertical;
+    list->fixedCount = columns;
+    return {grid, list};
 }
 
 }  // namespace wm::screens

@@ -20,6 +20,7 @@
 namespace wm {
 
 class Button;
+class EasyAutoGridNormal2;
 class Image;
 class Material;
 class Text;
@@ -94,6 +95,14 @@ Image* ArrowButton(Node* parent, const std::string& name, const char* sign, glm:
 // well's top; `contentHeight` is the grid's height before the screen stretches it.
 Node* AddScrollList(Node* n, glm::vec2 at, glm::vec2 size, glm::vec2 cellSize, glm::vec2 spacing, int columns,
                     float contentHeight);
+// A scrolling well whose content `grid` lays out `columns` columns of cells from its top, through
+// an EasyAutoGridNormal2: fill `grid`, then call `list->Init()` to size it and show its top.
+struct GridList {
+    Node* grid = nullptr;
+    EasyAutoGridNormal2* list = nullptr;
+};
+GridList AddGridList(Node* parent, const std::string& name, glm::vec2 at, glm::vec2 size, glm::vec2 cellSize,
+                     glm::vec2 spacing, int columns);
 std::shared_ptr<Material> GrayMaterial();
 
 // The core loop's screens, each setting its UIRoot field.
