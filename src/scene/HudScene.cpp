@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "activities/GifMgr.h"
 #include "activities/TaskTip.h"
 #include "activities/UIAchievement.h"
 #include "activities/UIDayGet2.h"
@@ -41,6 +42,7 @@ constexpr float kSide = 84.0f;                   // side columns' centres from t
 constexpr float kBottomRow = K::kSafeBottom + 60.0f;
 constexpr float kSlots[] = {236.0f, 410.0f, 584.0f};  // side slots, from the bottom
 constexpr float kRound = 104.0f;                      // round HUD buttons across
+constexpr float kGiftSlot = 758.0f;                   // the timed gift, over the left column
 
 template <class T> std::function<void()> OpensScreen(Ref<T> UIRoot::*screen) {
     return [screen] {
@@ -218,6 +220,24 @@ void AddBonus(Node* hud, UIMain& main) {
     // uiPeopleCount, the mark the street copies per capacity slot, is one of the street's templates.
 }
 
+// The timed gift over the left column: its amount on a pill across its top, the countdown
+// under it; its coins fly to the gold counter.
+void AddGift(Node* hud, UIMain& main) {
+    UiKit::KitButton b = Round(hud, "gift", "UI/Icon/gift", {kSide, kGiftSlot}, K::kBottomLeft, {});
+    auto* mgr = b.button->node()->AddComponent<GifMgr>();
+    Ref<GifMgr> self(mgr);
+    b.button->onClick.AddListener([self] { if (self) self->GetGift(); });
+    mgr->image = b.icon;
+    mgr->icon = b.icon->node();
+    mgr->timeText = UiKit::AddCaption(b, "timeText");
+    Image* pill = UiKit::Sliced(b.button->node(), "goldPill", K::kPill, {0.0f, kRound * 0.5f + 4.0f}, {96.0f, 34.0f},
+                                K::kChip);
+    mgr->goldText = UiKit::Label(pill->node(), "goldText", TextStyle::Amount, {0.0f, 1.0f}, {84.0f, 30.0f});
+    mgr->goldText->fontSize = K::kBadgeSize;
+    mgr->CoinStartPos = b.button->node();
+    mgr->CoinEndPos = UiKit::Rect(main.endPos[Gold].Get(), "CoinEndPos", glm::vec2(0.0f), glm::vec2(0.0f));
+}
+
 UIGuideView* AddGuideView(Scene& scene) {
     Node* canvasNode = scene.CreateNode("GuideCanvas");
     canvasNode->AddComponent<Canvas>()->sortingOrder = 100;  // over every screen it points into
@@ -267,6 +287,7 @@ UIMain* HudScene::Build(Scene& scene, Node* screens, UIRoot& root) {
     AddBoosts(hud, *main);
     AddButtons(hud, *main);
     AddBonus(hud, *main);
+    AddGift(hud, *main);
     root.uiMain = main;
     root.uiGuideView = AddGuideView(scene);
 

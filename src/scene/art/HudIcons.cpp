@@ -188,6 +188,11 @@ void TimePackage(VectorPainter& p) {
     Clock(p, {92, 88}, 34);
 }
 
+void TimedGift(VectorPainter& p) {
+    Badge(p, kS, Hex(0xff6fa8));
+    Gift(p, {64, 62}, 80, ink::kGold, ink::kRed);
+}
+
 // A skyline on a round sky: the town's look grows with the city.
 void City(VectorPainter& p, int city) {
     const glm::vec4 skies[] = {Hex(0x7fd3ff), Hex(0xffb46b), Hex(0x5b5fc7)};
@@ -313,6 +318,7 @@ void AddHudIcons(std::vector<IconPicture>& out) {
     out.push_back(Hud("UI/Icon/buyCoin", BuyCoin));
     out.push_back(Hud("UI/Icon/buyDiamond", BuyDiamond));
     out.push_back(Hud("UI/Icon/timePackage", TimePackage));
+    out.push_back(Hud("UI/Icon/gift", TimedGift));
     out.push_back(Hud("UI/Icon/question", Question));
     out.push_back(Hud("UI/Icon/jiantou0", [](VectorPainter& p) { MoveArrows(p, true); }));
     out.push_back(Hud("UI/Icon/jiantou1", [](VectorPainter& p) { MoveArrows(p, false); }));
