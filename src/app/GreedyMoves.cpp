@@ -79,7 +79,7 @@ void AddUpgrades(std::vector<Move>& moves, const IncomeEstimate& estimate, const
     for (std::size_t i = 0; i < street.shops.size(); ++i) {
         GroundItem* g = street.plotOf[i];
         shop.curOpenItem = g;
-        const int limit = limitPerReform * (g->buildingLevel + 1);
+        const std::int64_t limit = std::int64_t(limitPerReform) * (std::int64_t(g->buildingLevel) + 1);
         const std::int64_t reform = shop.LevelUpPrice(kReformRow);
         for (int row = 0; row < kUpgradeRows; ++row) {
             if (shop.IsMax(row)) continue;

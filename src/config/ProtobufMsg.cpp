@@ -1,24 +1,28 @@
 // Loading the seventeen configuration tables, in their fixed order.
 #include "config/ProtobufMsg.h"
 
+#include <cstring>
 #include <filesystem>
 
 #include <fmt/format.h>
 
 #include "core/LoadingHelp.h"
+#include "config/TableStamp.h"
 #include "core/StartupFailure.h"
 
 namespace wm {
 namespace {
 
-// What is wrong with a table file, or "" when its bytes hold a list with rows.
-std::string Check(google::protobuf::Message& list, const std::vector<std::uint8_t>& bytes) {
+// What is wrong with a table file, or "" when its bytes hold a list with rows, sealed as the
+// table `table` of the schema this game was built with.
+std::string Check(std::string_view table, google::protobuf::Message& list, const std::vector<std::uint8_t>& bytes) {
     if (!list.ParseFromArray(bytes.data(), int(bytes.size())))
         return fmt::format("is damaged: it does not read as a {} message", list.GetDescriptor()->name());
     const auto* items = list.GetDescriptor()->FindFieldByNumber(1);
     // Every table is read by row; an empty one would leave the game without its data.
     if (!items || list.GetReflection()->FieldSize(list, items) == 0) return "holds no rows";
-    return {};
+    list.DiscardUnknownFields();  // the seal, read apart below
+    return TableStamp::Check(table, *list.GetDescriptor(), bytes.data(), bytes.size());
 }
 
 }  // namespace
@@ -48,7 +52,7 @@ bool ProtobufMsg::LoadProtobuf() {
             std::error_code ec;
             problem = std::filesystem::exists(folder + name, ec) ? "cannot be read: " + why : std::string("is missing");
         } else {
-            problem = Check(*list, *bytes);
+            problem = Check(std::string_view(name, std::strlen(name) - 4), *list, *bytes);
         }
         if (!problem.empty()) {
             list->Clear();

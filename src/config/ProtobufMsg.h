@@ -58,7 +58,8 @@ public:
     // Reads the 17 files from LoadingHelp::binFile() in their fixed order (achieve, dailybonus,
     // dailytasks, garbage, guestnum, guide, house, iap, language, level, levelopen, luckyrandom,
     // newcity, person, site, sound, superstar). Stops at the first file that is missing,
-    // unreadable, damaged or without rows, reports it through StartupFailure (one line naming the
+    // unreadable, damaged, without rows, or sealed (TableStamp) as another table, another schema
+    // or other bytes than it holds, reports it through StartupFailure (one line naming the
     // file and what is wrong) and returns false; the tables before it stay loaded, the rest empty.
     bool LoadProtobuf();
 };

@@ -40,6 +40,7 @@ float CityMultiply() {
     return t->newcity.items(data->curScene).levelmultiply();
 }
 
+// Upgrades offered per reform level; the products with the reform level are formed in 64 bits.
 int LevelLimit() {
     const ProtobufMsg* t = ProtobufMsg::Instance;
     if (!t || t->levelopen.items_size() == 0) return UIShop2::kMaxPro;  // no table row: no gate below the maximum
@@ -129,7 +130,7 @@ std::int64_t UIShop2::LevelUpPrice(int index) const {
     if (!curOpenItem || curOpenItem->buildingId < 0 || index < 0 || index >= kRows || IsMax(index)) return -1;
     if (index < 3) {
         const int levels[3] = {curOpenItem->pro0, curOpenItem->pro1, curOpenItem->pro2};
-        if (levels[index] >= LevelLimit() * (curOpenItem->buildingLevel + 1)) return -1;
+        if (levels[index] >= std::int64_t(LevelLimit()) * (std::int64_t(curOpenItem->buildingLevel) + 1)) return -1;
     }
     return Price(index);
 }
@@ -211,7 +212,7 @@ void UIShop2::UpdateRow(int index) {
     if (row->needIcon) row->needIcon->SetActive(true);
     const bool affordable = data->GetMoney(MoneyType::Gold) >= price;
     if (index < 3) {
-        const int limit = LevelLimit() * (g.buildingLevel + 1);
+        const std::int64_t limit = std::int64_t(LevelLimit()) * (std::int64_t(g.buildingLevel) + 1);
         ScreenText::SetGrey(button, gray, !(shown < limit && affordable));
         if (row->change) row->change->SetActive(shown >= limit);
     } else {

@@ -1,11 +1,16 @@
-// The table holder: every file into its field, in order; a missing or damaged file stops start-up
-// there with one line; rows read proto3 defaults and skip fields outside the schema.
+// The table holder: every file into its field, in order; a missing or damaged file, or one sealed
+// as another table or schema, stops start-up there with one line; rows read proto3 defaults and
+// skip fields outside the schema.
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include <google/protobuf/descriptor.pb.h>
 #include <gtest/gtest.h>
 
 #include "TableFolder.h"
 #include "config/ProtobufMsg.h"
+#include "config/TableStamp.h"
 #include "core/StartupFailure.h"
 #include "engine/core/Engine.h"
 #include "engine/store/LogCapture.h"
@@ -84,6 +89,97 @@ TEST_F(ProtobufMsgTest, ABadFileEndsStartUpThereWithOneLine) {
     }
 }
 
+// Loads the fixture folder as the main scene would and returns the start-up line ("" when it
+// loaded); clears the failure for the next run.
+std::string LoadLine() {
+    Engine run;
+    Scene& live = run.SetActiveScene(std::make_unique<Scene>("UI"));
+    live.CreateNode("ProtobufMsg")->AddComponent<ProtobufMsg>();
+    std::string line = StartupFailure::failed() ? StartupFailure::line() : std::string();
+    StartupFailure::Clear();
+    return line;
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(ProtobufMsgTest, AFileOfAnotherTableStopsStartUpNamingIt) {
+    std::vector<std::string> bytes;
+    for (const std::string& name : TableNames()) bytes.push_back(ReadAll(tables.Path(name + ".bin")));
+    ASSERT_EQ(LoadLine(), "");
+    for (std::size_t into = 0; into < TableNames().size(); ++into) {
+        for (std::size_t from = 0; from < TableNames().size(); ++from) {
+            if (from == into) continue;
+            const std::string file = TableNames()[into] + ".bin";
+            tables.Write(file, bytes[from]);
+            const std::string line = LoadLine();
+            SCOPED_TRACE(TableNames()[from] + " saved as " + file + ": " + line);
+            EXPECT_EQ(line.find("start-up failed: table file \"" + file + "\" holds another table: it says it is \"" +
+                                TableNames()[from] + "\""),
+                      0u);
+            tables.Write(file, bytes[into]);
+        }
+    }
+    EXPECT_EQ(LoadLine(), "") << "every file back in place loads again";
+}
+
+TEST_F(ProtobufMsgTest, EverySingleByteChangeOfATableFileStopsStartUp) {
+    for (const std::string& name : TableNames()) {
+        const std::string file = name + ".bin";
+        const std::string good = ReadAll(tables.Path(file));
+        for (std::size_t at = 0; at < good.size(); ++at) {
+            for (unsigned char flip : {0x01, 0x80, 0xff}) {
+                std::string bad = good;
+                bad[at] = char(bad[at] ^ flip);
+                tables.Write(file, bad);
+                const std::string line = LoadLine();
+                EXPECT_EQ(line.find("start-up failed: table file \"" + file + "\""), 0u)
+                    << "byte " << at << " ^ " << int(flip) << " of " << file << " loaded: '" << line << "'";
+            }
+        }
+        tables.Write(file, good);
+    }
+    EXPECT_EQ(LoadLine(), "");
+}
+
+TEST_F(ProtobufMsgTest, AFileOfAnotherSchemaOrWithoutASealStopsStartUp) {
+    // The same rows sealed for a HOUSE whose field 3 is an int64 instead of an int32.
+    google::protobuf::FileDescriptorProto proto;
+    tessaline::HOUSE_ARRAY::descriptor()->file()->CopyTo(&proto);
+    for (auto& message : *proto.mutable_message_type()) {
+        if (message.name() != "HOUSE") continue;
+        for (auto& field : *message.mutable_field())
+            if (field.number() == 3) field.set_type(google::protobuf::FieldDescriptorProto::TYPE_INT64);
+    }
+    google::protobuf::DescriptorPool pool;
+    const auto* other = pool.BuildFile(proto);
+    ASSERT_NE(other, nullptr);
+    const auto* otherList = other->FindMessageTypeByName("HOUSE_ARRAY");
+    ASSERT_NE(otherList, nullptr);
+    EXPECT_NE(TableStamp::SchemaFingerprint(*otherList),
+              TableStamp::SchemaFingerprint(*tessaline::HOUSE_ARRAY::descriptor()));
+
+    tessaline::HOUSE_ARRAY houses;
+    houses.add_items()->set_name(3);
+    const std::string rows = houses.SerializeAsString();
+    const struct {
+        std::string bytes;
+        const char* what;
+    } cases[] = {
+        {TableStamp::Seal("house", *otherList, rows), "was compiled from another schema of HOUSE_ARRAY"},
+        {rows, "is damaged: it does not say which table it holds"},
+        {TableStamp::Seal("house", *tessaline::HOUSE_ARRAY::descriptor(), rows) + rows,
+         "is damaged: something follows its table stamp"},
+    };
+    for (const auto& c : cases) {
+        tables.Write("house.bin", c.bytes);
+        const std::string line = LoadLine();
+        EXPECT_EQ(line.find(std::string("start-up failed: table file \"house.bin\" ") + c.what), 0u) << line;
+    }
+}
+
 TEST_F(ProtobufMsgTest, RowsReadDefaultsAndSkipFieldsOutsideTheSchema) {
     tessaline::HOUSE row;
     row.set_name(7);
@@ -95,7 +191,7 @@ TEST_F(ProtobufMsgTest, RowsReadDefaultsAndSkipFieldsOutsideTheSchema) {
     std::string list = "\x0a" + std::string(1, char(rowBytes.size())) + rowBytes;
     list += std::string("\x12\x02hi", 4);                  // a list-level field outside the schema
     list += std::string("\x0a\x00", 2);                    // an empty row
-    tables.Write("house.bin", list);
+    tables.Write("house.bin", TableStamp::Seal("house", *tessaline::HOUSE_ARRAY::descriptor(), list));
 
     ProtobufMsg* msg = Create();
     ASSERT_FALSE(StartupFailure::failed()) << StartupFailure::line();

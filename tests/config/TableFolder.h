@@ -1,5 +1,6 @@
 // Test helper: a streaming-assets folder in a temp folder whose bin/ holds small tables written
-// here: table k (in load order) has k + 1 rows, and row r carries the marker 100 k + r in field 1.
+// here: table k (in load order) has k + 1 rows, and row r carries the marker 100 k + r in field 1;
+// each file is sealed as the table compiler seals it.
 #pragma once
 
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <google/protobuf/message.h>
 
 #include "config/ProtobufMsg.h"
+#include "config/TableStamp.h"
 #include "engine/resources/StreamingAssets.h"
 #include "engine/store/TempFolder.h"
 
@@ -51,7 +53,7 @@ public:
                 auto* row = list.GetReflection()->AddMessage(&list, items);
                 row->GetReflection()->SetInt32(row, row->GetDescriptor()->FindFieldByNumber(1), int(100 * k) + r);
             }
-            Write(TableNames()[k] + ".bin", list.SerializeAsString());
+            Write(TableNames()[k] + ".bin", TableStamp::Seal(TableNames()[k], *list.GetDescriptor(), list.SerializeAsString()));
         }
         StreamingAssets::SetFolder(temp.path().string());
     }

@@ -133,6 +133,33 @@ INSTANTIATE_TEST_SUITE_P(
              "the plot bought when k are owned",
              "short.site.csv:3:3: SITE.Openlevel: internal level 60 is not a LEVEL row (0 to 59)",
              "short.site.csv:4:3: SITE.Openlevel: internal level -1 is not a LEVEL row (0 to 59)"}},
+        // Numbers the game multiplies, sums or counts with, beyond what its arithmetic holds.
+        FaultCase{
+            "overflowing_house.house.csv",
+            {"overflowing_house.house.csv:3:5: HOUSE.CapacityStart: 0 is below 1: customers served at once; 0 "
+             "leaves the shop shut",
+             "overflowing_house.house.csv:5:19: HOUSE.EarningStart: 9223372036854775807 is above "
+             "288230376151711744: an earning",
+             "overflowing_house.house.csv:6:80: HOUSE.ReformMulti: 150 is above 100: a price factor per reform",
+             "overflowing_house.house.csv:4:28: HOUSE.CapcityMulti: CapcityGold 1000000000000000 x 1.60000002^10 x "
+             "city factor 3 = 329853537484803328 is above the largest amount 288230376151711744",
+             "overflowing_house.house.csv:5:39: HOUSE.ShopPower: EarningStart 9223372036854775808 x 1.25^10 = "
+             "8.58993459e+19 is above the largest amount 288230376151711744",
+             "overflowing_house.house.csv:6:80: HOUSE.ReformMulti: ReformGold 3200 x 150^9 x city factor 3 = "
+             "3.6905625e+23 is above the largest amount 288230376151711744"}},
+        FaultCase{"overflowing_levelopen.levelopen.csv",
+                  {"overflowing_levelopen.levelopen.csv:2:31: LEVELOPEN.LevelLimit: 2147483647 is above 214748364: "
+                   "it is multiplied by the reform level + 1, up to 10, in 32 bits"}},
+        FaultCase{
+            "overflowing_person.person.csv",
+            {"overflowing_person.person.csv:6:19: PERSON.PraiseCoin: -3 is below 0: smile coins a customer gives, "
+             "or twice that a robbed one takes",
+             "overflowing_person.person.csv:5:23: PERSON.Speed: 0 is below 0.01: walking speed in units a second",
+             "overflowing_person.person.csv:4:28: PERSON.weight: 2000000000 is above 71582788: the weights of up "
+             "to 30 roles are summed in 32 bits",
+             "overflowing_person.person.csv:7:17: PERSON.ConsumerPower: 10000000000000000 x PeopleMulti "
+             "1.08000004^59 = 937567602403229184 at the top level is above the largest amount "
+             "288230376151711744"}},
         FaultCase{
             "bad_references.level.csv",
             {"bad_references.level.csv:3:36: LEVEL.OpenGuestProperty: 20 is not a PERSON row (0 to 19)",

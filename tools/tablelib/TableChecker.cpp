@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -139,6 +141,66 @@ constexpr FixedText kFixedTexts[] = {
     {289, 0, kAny, "time package: price caption"},
 };
 
+// The largest amount of money a table may lead to: 2^63 / 32, so that any sum of up to 32 such
+// amounts (a building's price plus its ten reform prices, a wave's earnings) still fits in a
+// signed 64-bit amount, and the float formulas stay far from their saturation.
+constexpr double kMaxAmount = 9223372036854775808.0 / 32;
+constexpr double kNoLimit = 1e300;
+
+// A numeric field that the game multiplies, sums or counts with: its range, and why.
+struct RangeRule {
+  const char* table;
+  const char* field;
+  double min;
+  double max;
+  const char* why;
+};
+
+constexpr RangeRule kRanges[] = {
+    {"house", "CapacityStart", 1, 100, "customers served at once; 0 leaves the shop shut"},
+    {"house", "Capcity", 0, 90, "capacity per upgrade; ten upgrades stay within the 1000 customer marks"},
+    {"house", "TimeStart", 1, 86400, "service seconds"},
+    {"house", "CapcityGold", 0, kMaxAmount, "a price"},
+    {"house", "ShopPowerGold", 0, kMaxAmount, "a price"},
+    {"house", "WaitTimeGold", 0, kMaxAmount, "a price"},
+    {"house", "ReformGold", 0, kMaxAmount, "a price"},
+    {"house", "NeedGold", 0, kMaxAmount, "a price"},
+    {"house", "EarningStart", 0, kMaxAmount, "an earning"},
+    {"house", "CapcityMulti", 0, 100, "a price factor per upgrade"},
+    {"house", "ShopPowerMulti", 0, 100, "a price factor per upgrade"},
+    {"house", "WaitTimeMulti", 0, 100, "a price factor per upgrade"},
+    {"house", "ReformMulti", 0, 100, "a price factor per reform"},
+    {"house", "ShopPower", 0, 100, "an earning factor per upgrade"},
+    {"house", "Score", 0, 1e9, "a score shown in the build list"},
+    // LevelLimit below 1 is reported by the level gates.
+    {"levelopen", "LevelLimit", -kNoLimit, double(2147483647 / kReformLevels),
+     "it is multiplied by the reform level + 1, up to 10, in 32 bits"},
+    {"levelopen", "PeopleMulti", 0, 100, "spending power grows by it per level"},
+    {"guestnum", "GuestNumProperty", 0, 1000, "customers added to every wave"},
+    {"guestnum", "GuestNumGold", 0, kMaxAmount, "a price"},
+    {"newcity", "NeedGold", 0, kMaxAmount, "a price"},
+    {"newcity", "LevelMultiply", 0, 1000, "every upgrade and reform price of the city is multiplied by it"},
+    {"person", "ConsumerPower", 0, kMaxAmount, "a spending budget"},
+    {"person", "PraiseCoin", 0, 1e9, "smile coins a customer gives, or twice that a robbed one takes"},
+    {"person", "Speed", 0.01, 100, "walking speed in units a second"},
+    {"person", "weight", 0, double(2147483647 / 30), "the weights of up to 30 roles are summed in 32 bits"},
+    {"site", "Number", 0, kMaxAmount, "a price"},
+    {"level", "Exp", 1, 2147483647.0, "experience needed; a level needing none would be passed at once"},
+    {"level", "Award", 0, 1e9, "diamonds granted"},
+    {"level", "DailyReward", 0, 1e6, "seconds of income granted"},
+    {"level", "RandomSmiley", 0, 1e9, "smile coins a wheel spin costs"},
+    {"level", "TurntableReward", 0, 1e6, "the wheel's reward factor"},
+    {"level", "OffLine", 0, 100, "the offline income factor"},
+    {"level", "GuestNumProperty", 0, 1e6, "a customer figure shown in the settings"},
+    {"luckyrandom", "AddEarning", 0, 1000, "an earning factor"},
+    {"luckyrandom", "Reward", 0, 1000, "a reward factor"},
+    {"dailybonus", "Capcity", 0, 1e9, "an amount granted"},
+    {"achieve", "Diamonds", 0, 1e9, "diamonds granted"},
+    {"iap", "Reward", 0, 1e9, "diamonds granted"},
+    {"iap", "Price", 0, 1e6, "a price shown"},
+    {"iap", "PriceCN", 0, 1e6, "a price shown"},
+};
+
 int Underscores(std::string_view text) {
   return static_cast<int>(std::count(text.begin(), text.end(), '_'));
 }
@@ -187,6 +249,9 @@ class Checker {
     CheckReferences();
     CheckLevelGates();
     CheckServiceTimes();
+    CheckFloatsAreFinite();
+    CheckRanges();
+    CheckGrownAmounts();
   }
 
  private:
@@ -613,6 +678,126 @@ class Checker {
               "after " + std::to_string(kTopUpgrade) + " speed upgrades the service time is " +
                   std::to_string(fastest) + " s; it must stay above 0");
       }
+    }
+  }
+
+  static double Number(const CompiledTable& t, int row, const FD* f) {
+    const pb::Message& m = t.Row(row);
+    const pb::Reflection* r = m.GetReflection();
+    switch (f->cpp_type()) {
+      case FD::CPPTYPE_FLOAT:
+        return r->GetFloat(m, f);
+      case FD::CPPTYPE_DOUBLE:
+        return r->GetDouble(m, f);
+      default:
+        return static_cast<double>(Int(t, row, f->name().c_str()));
+    }
+  }
+
+  // Whole numbers in full (prices are checked to the unit), others to float precision.
+  static std::string Shown(double value) {
+    char text[48];
+    if (value == std::trunc(value) && std::fabs(value) < 1e19) {
+      std::snprintf(text, sizeof text, "%.0f", value);
+    } else {
+      std::snprintf(text, sizeof text, "%.9g", value);
+    }
+    return text;
+  }
+
+  // A NaN or infinite factor turns every price and earning it touches into nonsense.
+  void CheckFloatsAreFinite() {
+    for (const CompiledTable& t : tables_.Tables()) {
+      for (int i = 0; i < t.info->row->field_count(); ++i) {
+        const FD* f = t.info->row->field(i);
+        if (f->cpp_type() != FD::CPPTYPE_FLOAT && f->cpp_type() != FD::CPPTYPE_DOUBLE) continue;
+        for (int row = 0; row < t.RowCount(); ++row) {
+          if (!std::isfinite(Number(t, row, f)))
+            Error(t, row, f->name().c_str(), Shown(Number(t, row, f)) + " is not a finite number");
+        }
+      }
+    }
+    if (const CompiledTable* star = Table("superstar")) {
+      for (int row = 0; row < star->RowCount(); ++row) {
+        double value = 0;
+        const std::string text = Text(*star, row, "Addition");
+        if (ParseDouble(text, value) == NumberError::kNone && !(value >= 0 && value <= 1e6))
+          Error(*star, row, "Addition", Quote(text) + " is outside 0 to 1000000: seconds of income granted");
+      }
+    }
+  }
+
+  void CheckRanges() {
+    for (const RangeRule& rule : kRanges) {
+      const CompiledTable* t = Table(rule.table);
+      if (t == nullptr) continue;
+      const FD* f = t->Field(rule.field);
+      for (int row = 0; row < t->RowCount(); ++row) {
+        const double value = Number(*t, row, f);
+        if (!std::isfinite(value)) continue;  // reported as not finite
+        const bool whole = f->cpp_type() != FD::CPPTYPE_FLOAT && f->cpp_type() != FD::CPPTYPE_DOUBLE;
+        const std::string shown = whole ? std::to_string(Int(*t, row, rule.field)) : Shown(value);
+        if (value < rule.min) {
+          Error(*t, row, rule.field, shown + " is below " + Shown(rule.min) + ": " + rule.why);
+        } else if (value > rule.max) {
+          Error(*t, row, rule.field, shown + " is above " + Shown(rule.max) + ": " + rule.why);
+        }
+      }
+    }
+  }
+
+  // The formulas the game grows amounts with, at their largest inputs: price x factor^10
+  // (reform price x factor^9) x the dearest city's factor, earning x power^10, a role's spending
+  // power at the top level, and the customers of a full wave.
+  void CheckGrownAmounts() {
+    double city = 1;
+    if (const CompiledTable* newcity = Table("newcity")) {
+      for (int row = 0; row < newcity->RowCount(); ++row)
+        city = std::max(city, Number(*newcity, row, newcity->Field("LevelMultiply")));
+    }
+    if (const CompiledTable* house = Table("house")) {
+      const struct {
+        const char* price;
+        const char* factor;
+        int times;
+        double scale;
+      } grown[] = {{"CapcityGold", "CapcityMulti", 10, city},  {"ShopPowerGold", "ShopPowerMulti", 10, city},
+                   {"WaitTimeGold", "WaitTimeMulti", 10, city}, {"ReformGold", "ReformMulti", kReformLevels - 1, city},
+                   {"EarningStart", "ShopPower", 10, 1}};
+      for (int row = 0; row < house->RowCount(); ++row) {
+        for (const auto& g : grown) {
+          const double base = Number(*house, row, house->Field(g.price));
+          const double factor = Number(*house, row, house->Field(g.factor));
+          const double top = base * std::pow(std::max(factor, 1.0), g.times) * g.scale;
+          if (std::isfinite(top) && top > kMaxAmount)
+            Error(*house, row, g.factor,
+                  std::string(g.price) + " " + Shown(base) + " x " + Shown(factor) + "^" + std::to_string(g.times) +
+                      (g.scale > 1 ? " x city factor " + Shown(g.scale) : std::string()) + " = " + Shown(top) +
+                      " is above the largest amount " + Shown(kMaxAmount));
+        }
+      }
+    }
+    const CompiledTable* person = Table("person");
+    const CompiledTable* open = Table("levelopen");
+    const CompiledTable* level = Table("level");
+    if (person && open && level && open->RowCount() > 0) {
+      const double multi = Number(*open, 0, open->Field("PeopleMulti"));
+      for (int row = 0; row < person->RowCount(); ++row) {
+        const double power = Number(*person, row, person->Field("ConsumerPower"));
+        const double top = power * std::pow(std::max(multi, 1.0), level->RowCount() - 1);
+        if (std::isfinite(top) && top > kMaxAmount)
+          Error(*person, row, "ConsumerPower",
+                Shown(power) + " x PeopleMulti " + Shown(multi) + "^" + std::to_string(level->RowCount() - 1) +
+                    " = " + Shown(top) + " at the top level is above the largest amount " + Shown(kMaxAmount));
+      }
+    }
+    if (const CompiledTable* guests = Table("guestnum")) {
+      double wave = 1;
+      for (int row = 0; row < guests->RowCount(); ++row)
+        wave += std::max(0.0, Number(*guests, row, guests->Field("GuestNumProperty")));
+      if (wave > 1000)
+        Error(*guests, guests->RowCount() - 1, "GuestNumProperty",
+              "a wave at the top tier brings " + Shown(wave) + " customers; the street walks at most 1000");
     }
   }
 

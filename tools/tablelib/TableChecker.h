@@ -18,7 +18,11 @@ namespace tablelib {
 // - condition kinds are 1 to 7 with reachable targets, and kind 2 ("shops_level") is kept to the
 //   roles owned from the start, which the role shop never sells;
 // - feature locks, shop kinds, plots and superstars open at levels the LEVEL table reaches, and
-//   service times stay positive after every speed upgrade.
+//   service times stay positive after every speed upgrade;
+// - every float is finite, and every number the game multiplies, sums or counts with (prices,
+//   factors, capacities, weights, LevelLimit) lies in a range whose largest results (a price
+//   after ten upgrades in the dearest city, spending power at the top level, a full wave) stay
+//   far inside the game's 32- and 64-bit arithmetic.
 // Tables missing from the set (because they failed to compile) are skipped.
 void CheckTables(const TableSet& tables, Diagnostics& diags);
 

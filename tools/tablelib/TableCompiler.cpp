@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "NumberText.h"
+#include "config/TableStamp.h"
 
 namespace tablelib {
 namespace {
@@ -198,7 +199,7 @@ std::string SerializeTable(const CompiledTable& table) {
     coded.SetSerializationDeterministic(true);
     table.list->SerializeToCodedStream(&coded);
   }
-  return bytes;
+  return wm::TableStamp::Seal(table.info->name, *table.info->list, std::move(bytes));
 }
 
 }  // namespace tablelib

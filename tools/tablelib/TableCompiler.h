@@ -42,7 +42,8 @@ struct CompiledTable {
 bool CompileTable(const TableInfo& info, const CsvDocument& csv, CompiledTable& out, Diagnostics& diags);
 
 // The bytes of the table file: the list message in the standard wire format, serialized
-// deterministically so that the same rows always give the same bytes.
+// deterministically so that the same rows always give the same bytes, sealed with the table's
+// name, its schema's fingerprint and a checksum (wm::TableStamp).
 std::string SerializeTable(const CompiledTable& table);
 
 }  // namespace tablelib
