@@ -1,8 +1,8 @@
-// UIReward: the card presenting a newly owned role.
+// UIReward: the card presenting a newly owned role: its picture, name,
+// favourite shop and power.
 #pragma once
 
 #include <functional>
-#include <utility>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,12 +22,17 @@ public:
     std::function<void()> endAction;
     std::function<void()> getBuilding;
 
-    // Keeps the two actions; the card is brought on screen by its caller.
-    virtual void Init(int roleId, std::function<void()> _endAction, std::function<void()> _getBuiding) {
-        (void)roleId;
-        endAction = std::move(_endAction);
-        getBuilding = std::move(_getBuiding);
-    }
+    static constexpr int kTextFavourite = 148;
+
+    UIReward() = default;
+    UIReward(const UIReward&) = default;
+    void OnCloned(const CloneMap& map) override;
+
+    // Fills the card for `roleId` and keeps the two actions; the caller opens it.
+    virtual void Init(int roleId, std::function<void()> _endAction, std::function<void()> _getBuiding);
+    // The close button: closes the card, then, when no other screen is open, runs
+    // endAction and getBuilding.
+    void Sure();
 };
 
 }  // namespace wm

@@ -1,4 +1,4 @@
-// UIRoleSingle: the card with one role's details.
+// UIRoleSingle: the card with one role's details, opened from the role book.
 #pragma once
 
 #include "engine/core/Node.h"
@@ -18,10 +18,21 @@ public:
     Ref<Text> power;
     Ref<Node> cardNode;  // the card, scaled when closing (the layout's "node")
 
-    void Init(int roleId) {
-        (void)roleId;
-        OpenByRoot();
-    }
+    static constexpr int kTextFavourite = 148;
+    static constexpr int kTextPower = 84;
+
+    UIRoleSingle() = default;
+    UIRoleSingle(const UIRoleSingle&) = default;
+    void OnCloned(const CloneMap& map) override;
+
+    // Fills the card for `roleId` and opens it.
+    void Init(int roleId);
+    // The close button: the card swells and shrinks away, then the screen closes.
+    void CloseCard();
+
+private:
+    void Fill(int roleId);
+    bool closing_ = false;
 };
 
 }  // namespace wm

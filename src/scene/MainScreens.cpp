@@ -8,6 +8,7 @@
 #include "scene/CoreLoopScreens.h"
 #include "scene/HudScene.h"
 #include "scene/PopupScreens.h"
+#include "scene/RoleScreens.h"
 #include "scene/ui/UiKit.h"
 #include "ui/UIRoot.h"
 #include "ui/UIScenes.h"
@@ -32,6 +33,7 @@ void MainScreens::Build(Scene& scene) {
     auto* root = rootNode->AddComponent<UIRoot>();
     // The upgrade, build, land, sell, level-up and offline income screens, with their buttons.
     CoreLoopScreens::Build(*root);
+    RoleScreens::Build(*root);
     // Every screen but the HUD and the guide closes by its own button; the guide by its highlight.
     root->uiLoginReward = UiKit::MakePopupScreen<UILoginReward>(rootNode, "uiLoginReward", kSize, kTextDailyLogin, true);
     root->uiScenes = UiKit::MakePopupScreen<UIScenes>(rootNode, "uiScenes", kSize, kTextCities, true);

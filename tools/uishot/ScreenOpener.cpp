@@ -7,6 +7,9 @@
 #include "activities/UIMoney2.h"
 #include "activities/UIMoney3.h"
 #include "activities/UINotEnough.h"
+#include "activities/UIReward.h"
+#include "activities/UIRoleMgr.h"
+#include "activities/UIRoleSingle.h"
 #include "activities/UITip.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -46,6 +49,15 @@ bool ScreenOpener::Open() {
     else if (name == "uiNotEnough" && root.uiNotEnough) {
         root.uiNotEnough->Tip(0);
         root.Open(root.uiNotEnough);
+    } else if (name == "uiReward" && root.uiReward) {
+        root.uiReward->Init(2, nullptr, nullptr);
+        root.Open(root.uiReward);
+    } else if (name == "uiRoleSingle" && root.uiRoleSingle) {
+        root.uiRoleSingle->Init(1);
+    } else if (name == "uiRoleMgr" && root.uiRoleMgr && screen == "uiRoleMgr+tiers") {
+        root.Open(root.uiRoleMgr);
+        root.uiRoleMgr->Role();
+        return true;
     } else {
         Node* n = root.node()->FindChild(name);
         UIBase* s = n ? n->GetComponent<UIBase>() : nullptr;
