@@ -18,6 +18,7 @@ class HostReceiver;
 class HostMessageQueue final : public Component, public EngineSystem {
     WM_COMPONENT(HostMessageQueue)
 public:
+    SystemSlot slot() const override { return SystemSlot::HostMessages; }
     // The queue of the running engine, created on first use; null (logged) without an engine.
     static HostMessageQueue* Get();
     // The same without creating one: what a receiver going away uses, so a teardown never builds

@@ -19,6 +19,7 @@ class AudioSource;
 
 class AudioSystem : public EngineSystem {
 public:
+    SystemSlot slot() const override { return SystemSlot::Audio; }
     // Takes the device (the null device when given none) and joins the engine's frame loop.
     // Destroy before the engine.
     AudioSystem(Engine& engine, std::unique_ptr<AudioDevice> device);

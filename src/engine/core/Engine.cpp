@@ -74,7 +74,10 @@ void Engine::Destroy(Component* component) {
 }
 
 void Engine::AddSystem(EngineSystem* system) {
-    if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
+    if (!system || std::find(systems_.begin(), systems_.end(), system) != systems_.end()) return;
+    const SystemSlot slot = system->slot();
+    auto after = std::find_if(systems_.begin(), systems_.end(), [slot](EngineSystem* s) { return s->slot() > slot; });
+    systems_.insert(after, system);
 }
 
 void Engine::RemoveSystem(EngineSystem* system) {

@@ -10,6 +10,7 @@
 //   7. deferred destroys; a requested scene switch
 //   8. systems' EndOfFrame (one commit of the saved state)
 //   9. systems' Render (windowed only)
+// Within each phase the systems run in the order of SystemSlot, whatever order they were created in.
 #pragma once
 
 #include <functional>
@@ -27,10 +28,38 @@ namespace wm {
 
 class Engine;
 
+// The order in which the engine's systems run within each phase of a frame, and on pause and
+// quit, whatever order they were created in. A system names its place by slot(); systems of one
+// slot, and the unlisted ones after all of them, keep the order they were added in.
+//   SavedState     end of frame, pause, quit: commits the frame's writes before anything else
+//   Renderer       render: draws the frame
+//   PictureStudio  end of frame: renders the pictures the screens asked for, before the mix
+//   Audio          before update, end of frame, pause
+//   Input          before update: takes in the frame's pointer and key events ...
+//   UiEvents       before update: ... and hands them to buttons and drags
+//   HostMessages   before update: host answers, after the frame's taps
+//   Tweens         after update: tweens and delayed calls ...
+//   Navigation     after update: ... then the crowd steps its walkers where the frame sent them
+enum class SystemSlot {
+    SavedState,
+    Renderer,
+    PictureStudio,
+    Audio,
+    Input,
+    UiEvents,
+    HostMessages,
+    Tweens,
+    Navigation,
+    Unlisted,
+};
+
 // A subsystem driven by the frame loop (tweens, input, the store, the renderer).
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
+    // Its place in SystemSlot. Read when it is added, so a system adds itself from its most
+    // derived class (its constructor body or later).
+    virtual SystemSlot slot() const { return SystemSlot::Unlisted; }
     virtual void BeforeUpdate(Engine&) {}
     virtual void AfterUpdate(Engine&) {}
     virtual void EndOfFrame(Engine&) {}
@@ -84,8 +113,11 @@ public:
     void Destroy(Component* component);
 
     // --- systems (not owned; they unregister themselves before they die)
+    // Takes its place by slot, after the systems already there in the same slot.
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
+    // In the order they run.
+    const std::vector<EngineSystem*>& systems() const { return systems_; }
 
     // --- frame loop
     // One frame of rawSeconds of real time (scaled by time.timeScale for game logic).

@@ -51,6 +51,8 @@ public:
     void FlushDestroys();
     void BroadcastPause(bool paused);
     void BroadcastQuit();
+    // The components Update runs, in the order it runs them (between frames: no gaps).
+    const std::vector<Component*>& updateOrder() const { return updates_.items; }
     // Disables and destroys everything (scene switch, shutdown).
     void Unload();
 

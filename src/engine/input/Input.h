@@ -34,6 +34,7 @@ namespace wm {
 class Input : public Component, public EngineSystem, public InputFeed {
     WM_COMPONENT(Input)
 public:
+    SystemSlot slot() const override { return SystemSlot::Input; }
     Input();
 
     // The Input of the running engine (see the header comment). Without an engine it logs an

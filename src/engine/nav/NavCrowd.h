@@ -24,6 +24,7 @@ class NavMeshAgent;
 
 class NavCrowd : public EngineSystem {
 public:
+    SystemSlot slot() const override { return SystemSlot::Navigation; }
     // Joins the engine's frame loop and takes in the live agents that have no crowd. Capacity is
     // the most agents at once (a busy street has about 300); no agent may be wider than
     // maxAgentRadius. The crowd must go before its engine; the mesh may go first (agents stop).

@@ -32,6 +32,7 @@ struct PictureModel;
 
 class PictureStudio : public EngineSystem {
 public:
+    SystemSlot slot() const override { return SystemSlot::PictureStudio; }
     // Pictures a frame at most, and the time after which no further one starts (one always does).
     // A shop picture takes about 2 ms under software GL.
     static constexpr int kPerFrame = 3;

@@ -48,6 +48,7 @@ struct RenderStats {
 
 class Renderer : public EngineSystem {
 public:
+    SystemSlot slot() const override { return SystemSlot::Renderer; }
     static std::unique_ptr<Renderer> Create(Engine& engine, std::string& error);
     ~Renderer() override;
     Renderer(const Renderer&) = delete;

@@ -24,6 +24,7 @@ namespace wm {
 
 class SavedState : public EngineSystem {
 public:
+    SystemSlot slot() const override { return SystemSlot::SavedState; }
     // Opens (or creates) the save file at `path`, folders included. A file that cannot be used is
     // logged and the store runs from memory only; a corrupt one is moved aside first.
     explicit SavedState(const std::string& path);

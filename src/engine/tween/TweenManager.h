@@ -50,6 +50,7 @@ inline constexpr bool kTweenable = std::is_same_v<T, float> || std::is_same_v<T,
 
 class TweenManager final : public Object, public EngineSystem {
 public:
+    SystemSlot slot() const override { return SystemSlot::Tweens; }
     // The manager of the running engine, created on first use (needs an Engine).
     static TweenManager& Get();
 

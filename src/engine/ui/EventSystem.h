@@ -37,6 +37,7 @@ struct Touch;
 class EventSystem : public Component, public EngineSystem {
     WM_COMPONENT(EventSystem)
 public:
+    SystemSlot slot() const override { return SystemSlot::UiEvents; }
     EventSystem();
 
     static EventSystem& current();

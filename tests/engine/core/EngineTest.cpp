@@ -39,6 +39,62 @@ TEST(EngineTest, OneFrameRunsItsPhasesInOrder) {
     engine.RemoveSystem(&spy);
 }
 
+// A system of a given slot that notes each phase it is called in under its name.
+struct SlotSpy : EngineSystem {
+    Journal* journal;
+    std::string name;
+    SystemSlot mySlot;
+    SlotSpy(Journal* j, std::string n, SystemSlot s) : journal(j), name(std::move(n)), mySlot(s) {}
+    SystemSlot slot() const override { return mySlot; }
+    void BeforeUpdate(Engine&) override { journal->Add(name, "Before"); }
+    void AfterUpdate(Engine&) override { journal->Add(name, "After"); }
+    void EndOfFrame(Engine&) override { journal->Add(name, "End"); }
+    void Render(Engine&) override { journal->Add(name, "Render"); }
+    void OnPause(Engine&, bool) override { journal->Add(name, "Pause"); }
+    void OnQuit(Engine&) override { journal->Add(name, "Quit"); }
+};
+
+// Systems run in the order of SystemSlot in every phase, however they were added; the unlisted
+// ones and those sharing a slot keep the order they came in.
+TEST(EngineTest, SystemsRunInTheOrderOfTheirSlotsWhateverTheOrderAdded) {
+    struct Spec {
+        const char* name;
+        SystemSlot slot;
+    };
+    const std::vector<Spec> specs = {
+        {"save", SystemSlot::SavedState}, {"render", SystemSlot::Renderer}, {"pictures", SystemSlot::PictureStudio},
+        {"audio", SystemSlot::Audio},     {"input", SystemSlot::Input},     {"events", SystemSlot::UiEvents},
+        {"host", SystemSlot::HostMessages}, {"tweens", SystemSlot::Tweens}, {"tweens2", SystemSlot::Tweens},
+        {"nav", SystemSlot::Navigation},  {"probe", SystemSlot::Unlisted},  {"probe2", SystemSlot::Unlisted},
+    };
+    const Lines expectedNames = {"save",  "render", "pictures", "audio",   "input", "events",
+                                 "host",  "tweens", "tweens2",  "nav",     "probe", "probe2"};
+    // Indices into specs, in the order each case adds them (ties keep their relative order).
+    const std::vector<std::vector<int>> addOrders = {
+        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+        {10, 9, 7, 6, 5, 4, 3, 2, 1, 0, 8, 11},  // listed ones in reverse, a probe first
+        {7, 10, 4, 8, 0, 11, 6, 2, 9, 3, 5, 1},      // shuffled
+    };
+    for (const auto& order : addOrders) {
+        Journal journal;
+        Engine engine;
+        std::vector<std::unique_ptr<SlotSpy>> spies;
+        for (int i : order) {
+            spies.push_back(std::make_unique<SlotSpy>(&journal, specs[std::size_t(i)].name, specs[std::size_t(i)].slot));
+            engine.AddSystem(spies.back().get());
+        }
+        engine.AddSystem(spies.front().get());  // a second add changes nothing
+        engine.StepFixed();
+        engine.Pause(true);
+        engine.Quit();
+        Lines expected;
+        for (const char* phase : {"Before", "After", "End", "Render", "Pause", "Quit"})
+            for (const std::string& name : expectedNames) expected.push_back(name + "." + phase);
+        EXPECT_EQ(journal.lines, expected) << "add order starts with " << specs[std::size_t(order[0])].name;
+        for (auto& spy : spies) engine.RemoveSystem(spy.get());
+    }
+}
+
 TEST(EngineTest, TimeScaleScalesGameTimeButNotTheClock) {
     Engine engine;
     engine.clock.SetText("2026-03-01 10:00:00");
