@@ -100,13 +100,15 @@ void Window::HandleWindowEvent(const SDL_Event& event, Engine& engine) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
         case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+        case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
+        case SDL_WINDOWEVENT_SHOWN: minimised_ = hidden_ = false; break;
+        case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
         case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
         default: return;
     }
-    // Like a phone app sent to the background: no focus or no window means the game is paused.
-    engine.Pause(minimised_ || !focused_);
+    // A visible window out of focus pauses, like a phone app behind another. Minimised or hidden
+    // (a window manager takes the focus away too) the game goes on unseen at a low rate instead.
+    engine.Pause(!focused_ && !unseen());
 }
 
 namespace {

@@ -1,7 +1,9 @@
 // Window: the game's SDL2 window with its OpenGL 3.3 core context. It turns SDL events into the
 // engine's input (mouse as the primary pointer, touches as further pointers, Escape and the
-// phone's back key as KeyCode::Escape), pauses the engine while the window is minimised or out
-// of focus, and runs the quit handlers when the window is closed.
+// phone's back key as KeyCode::Escape), pauses the engine while the window is out of focus (as a
+// phone pauses an app behind a call) or the app is sent to the background, tells when it is
+// minimised or hidden (the game then goes on unseen), and runs the quit handlers when the window
+// is closed.
 //
 // As an InputFeed it posts synthetic SDL events (scripted play): they come back through the next
 // PumpEvents and the same translation as a person's clicks, touches and keys.
@@ -47,6 +49,9 @@ public:
     // Pixels of the GL framebuffer (larger than the window size on high-density screens).
     glm::ivec2 drawableSize() const;
     bool closed() const { return closed_; }
+    // Minimised or hidden: nothing drawn can be seen. The game is not paused for it, so a desktop
+    // player's street keeps earning while they work in another window.
+    bool unseen() const { return minimised_ || hidden_; }
 
     // Synthetic events, positions in the engine's screen pixels (bottom-left origin).
     void PointerDown(glm::vec2 position, int pointerId = 0) override;
@@ -71,7 +76,7 @@ private:
     SDL_GLContext context_ = nullptr;
     glm::ivec2 windowSize_{0}, drawable_{0};
     std::unordered_map<long long, int> fingers_;  // SDL finger id -> pointer id (1, 2, ...)
-    bool minimised_ = false, focused_ = true, closed_ = false;
+    bool minimised_ = false, hidden_ = false, focused_ = true, closed_ = false;
 };
 
 }  // namespace wm

@@ -1,6 +1,7 @@
 // WindowRunner: start-up, frame pacing, pause idling, the player from outside and screenshots.
 #include "engine/app/WindowRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -91,6 +92,12 @@ bool WindowRunner::Frame(const WindowRunSettings& settings, WindowRunResult& res
         if (window_->closed()) return false;
     }
     const bool fixed = mode == NextFrame::Fixed;
+    const bool unseen = !fixed && window_->unseen();
+    renderer_->SetVisible(!unseen);
+    if (unseen) {
+        StepUnseen(settings, result);
+        return true;
+    }
     float dt = fixed || result.frames == 0 ? engine_.time.fixedStep()
                                            : float(std::chrono::duration<double>(frameStart - lastFrame_).count());
     lastFrame_ = frameStart;
@@ -105,8 +112,8 @@ bool WindowRunner::Frame(const WindowRunSettings& settings, WindowRunResult& res
     // The renderer shows a frame as the next one begins to draw, so a frame over its budget
     // overlaps the next update. With time to spare it is shown now: a tap shows no later than
     // it would without the overlap.
-    if (settings.frameCap > 0 && !fixed) {
-        auto budget = std::chrono::duration<double>(1.0 / settings.frameCap);
+    if (const int cap = FrameCap(settings); cap > 0 && !fixed) {
+        auto budget = std::chrono::duration<double>(1.0 / cap);
         if (Clock::now() - frameStart < budget) {
             renderer_->PresentPending();
             auto spent = Clock::now() - frameStart;
@@ -114,6 +121,25 @@ bool WindowRunner::Frame(const WindowRunSettings& settings, WindowRunResult& res
         }
     }
     return true;
+}
+
+int WindowRunner::FrameCap(const WindowRunSettings& settings) const {
+    if (settings.frameCap <= 0) return 0;
+    const int asked = engine_.time.targetFrameRate;
+    return asked > 0 ? std::min(settings.frameCap, asked) : settings.frameCap;
+}
+
+void WindowRunner::StepUnseen(const WindowRunSettings& settings, WindowRunResult& result) {
+    renderer_->PresentPending();
+    const auto period = std::chrono::duration<double>(1.0 / std::max(settings.unseenRate, 1));
+    const auto wake = lastFrame_ + std::chrono::duration_cast<Clock::duration>(period);
+    if (Clock::now() < wake) std::this_thread::sleep_until(wake);
+    const auto now = Clock::now();
+    // The real time since the last step, so the street's timers keep the wall clock's pace (a
+    // long stall is clamped by the engine's maximum step).
+    engine_.Step(float(std::chrono::duration<double>(now - lastFrame_).count()));
+    lastFrame_ = now;
+    ++result.frames;
 }
 
 bool WindowRunner::SaveFrame(const std::string& path, std::string& error) {

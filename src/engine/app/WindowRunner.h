@@ -1,7 +1,9 @@
 // WindowRunner: the windowed game loop. Opens the window and the renderer, then each frame
-// pumps events, steps the engine by the real frame time (capped at 60 a second, vsync on) and
-// shows the frame; minimised or unfocused it pauses and idles. Closing the window quits the
-// engine, so the quit handlers (the last save) run.
+// pumps events, steps the engine by the real frame time (at most the game's target frame rate,
+// 60 a second or 30 with the battery saver; vsync on) and shows the frame. Out of focus the game
+// is paused and the loop idles; minimised or hidden it steps the game a few times a second by the
+// real time and draws nothing, so timers and income run on. Closing the window quits the engine,
+// so the quit handlers (the last save) run.
 //
 // With a screenshot path it steps a fixed 1/60 s instead, so the picture at a game time is the
 // same on every machine, saves that frame as PNG and quits.
@@ -39,8 +41,11 @@ struct WindowRunSettings {
     std::string screenshotPath;
     // Game seconds at which the screenshot is taken (the first frame at or after it).
     double screenshotAt = 0.0;
-    // Frames a second at most; 0 leaves pacing to vsync alone.
+    // Frames a second at most, lowered to the engine's targetFrameRate when the game asks for fewer
+    // (the battery saver); 0 leaves pacing to vsync alone.
     int frameCap = 60;
+    // Steps a second while the window is minimised or hidden.
+    int unseenRate = 10;
     // Asked before every frame (not while idling in the background). Empty: always Paced.
     std::function<NextFrame()> beforeFrame;
 };
@@ -77,6 +82,10 @@ private:
     bool Frame(const WindowRunSettings& settings, WindowRunResult& result);
     // Handles events while paused in the background; true when the frame should idle.
     bool IdleWhilePaused();
+    // One step of the game while nothing of it can be seen: no drawing, at settings.unseenRate.
+    void StepUnseen(const WindowRunSettings& settings, WindowRunResult& result);
+    // Frames a second this frame may take at most; 0 for no cap.
+    int FrameCap(const WindowRunSettings& settings) const;
 
     Engine& engine_;
     std::unique_ptr<Window> window_;

@@ -69,8 +69,10 @@ Renderer::~Renderer() {
 
 void Renderer::Render(Engine& engine) {
     PresentPending();
+    if (!visible_) return;
     RenderTarget::BindScreen();
     DrawFrame(engine.screenWidth, engine.screenHeight);
+    ++framesDrawn_;
     if (!present_) return;
     glFlush();
     pending_ = true;

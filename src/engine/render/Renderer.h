@@ -62,6 +62,8 @@ public:
     void SetPresenter(std::function<void()> present);
     // Shows the frame drawn last now, if it is not on screen yet (before idling in a pause).
     void PresentPending();
+    // While nothing drawn can be seen (a minimised window), Render draws nothing.
+    void SetVisible(bool visible) { visible_ = visible; }
     // Every camera and the UI into the bound framebuffer of width x height pixels.
     void DrawFrame(int width, int height);
     // Waits until the GPU has drawn everything asked so far (frame timing in benchmarks).
@@ -79,6 +81,8 @@ public:
     bool RenderToSprite(const Camera& camera, int width, int height, const std::string& spritePath);
 
     const RenderStats& stats() const { return stats_; }
+    // Frames Render has drawn into the window so far.
+    long long framesDrawn() const { return framesDrawn_; }
     RenderPasses& passes() { return passes_; }
     const FontChain& fonts() const { return *fonts_; }
     TextLayoutCache& layouts() { return *layouts_; }
@@ -103,6 +107,8 @@ private:
     int width_ = 0, height_ = 0;
     std::function<void()> present_;
     bool pending_ = false;  // a frame is drawn and not shown yet
+    bool visible_ = true;
+    long long framesDrawn_ = 0;
 };
 
 }  // namespace wm

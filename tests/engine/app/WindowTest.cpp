@@ -367,8 +367,8 @@ public:
             resizedScale = canvas->scaleFactor();
         }
         if (frame == 5) {
-            Push(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
-            Push(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+            Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+            Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
         }
         if (frame == 9) {
             SDL_Event close{};
@@ -390,6 +390,7 @@ private:
         e.button.y = y;
         return e;
     }
+public:
     static SDL_Event WindowEvent(Uint8 what) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
@@ -419,6 +420,61 @@ TEST_F(WindowTest, EventsBecomeInputResizePauseAndQuit) {
     EXPECT_TRUE(probe->quit) << "closing the window runs the quit handlers";
     EXPECT_TRUE(engine.quitRequested());
     EXPECT_EQ(probe->frame, 9);
+}
+
+// Minimises the window for a few frames, then restores it and closes it, noting each frame's step
+// and how many frames the renderer had drawn by then.
+class UnseenProbe : public Component {
+    WM_COMPONENT(UnseenProbe)
+public:
+    static constexpr int kMinimisedAt = 3, kUnseenFrames = 4;
+    const WindowRunner* runner = nullptr;
+    int frame = 0;
+    std::vector<float> unseenSteps;
+    long long drawnAtMinimise = -1, drawnBeforeRestore = -1;
+    std::vector<bool> pauses;
+
+    void Update(float) override {
+        ++frame;
+        const long long drawn = runner->renderer()->framesDrawn();
+        if (frame == kMinimisedAt) {
+            SDL_Event e = EventProbe::WindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+            SDL_PushEvent(&e);
+        } else if (frame == kMinimisedAt + 1) {
+            drawnAtMinimise = drawn;
+        }
+        if (frame > kMinimisedAt && frame <= kMinimisedAt + kUnseenFrames)
+            unseenSteps.push_back(Engine::Get().time.unscaledDeltaTime);
+        if (frame == kMinimisedAt + kUnseenFrames) {
+            drawnBeforeRestore = drawn;
+            SDL_Event e = EventProbe::WindowEvent(SDL_WINDOWEVENT_RESTORED);
+            SDL_PushEvent(&e);
+        }
+        if (frame == kMinimisedAt + kUnseenFrames + 3) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    }
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+};
+
+TEST_F(WindowTest, AMinimisedWindowStepsTheGameAFewTimesASecondAndDrawsNothing) {
+    Engine engine;
+    Scene& scene = DemoScene::Build(engine);
+    WindowRunner runner(engine);
+    UnseenProbe* probe = scene.CreateNode("Probe")->AddComponent<UnseenProbe>();
+    probe->runner = &runner;
+    WindowRunSettings settings;
+    settings.frameCap = 0;
+    settings.unseenRate = 10;
+    WindowRunResult run = runner.Run(settings);
+    EXPECT_EQ(run.exitCode, 0) << run.error;
+    ASSERT_EQ(probe->unseenSteps.size(), std::size_t(UnseenProbe::kUnseenFrames));
+    for (float step : probe->unseenSteps) EXPECT_GE(step, 0.1f - 1e-4f) << "the real time of a step at 10 a second";
+    EXPECT_EQ(probe->drawnBeforeRestore, probe->drawnAtMinimise) << "nothing drawn while minimised";
+    EXPECT_GT(runner.renderer()->framesDrawn(), probe->drawnBeforeRestore) << "restored, it draws again";
+    EXPECT_TRUE(probe->pauses.empty()) << "minimised is not a pause: the street goes on";
 }
 
 // What a player from outside posts to the window comes back as input in the very frame it was
