@@ -41,6 +41,7 @@ std::string SwitchText(int flag) {
 void UISetting::Awake() {
     if (openLevelSlider) openLevelSlider->onValueChanged.AddListener([this](float) { BuildingLevelOn(); });
     if (openHPSlider) openHPSlider->onValueChanged.AddListener([this](float) { CunstomerHPOn(); });
+    if (batterySaverSlider) batterySaverSlider->onValueChanged.AddListener([this](float) { BatterySaverOn(); });
     if (sound) sound->onClick.AddListener([this] { AduioOn(); });
     if (music) music->onClick.AddListener([this] { MusicOn(); });
     if (language) {
@@ -69,6 +70,7 @@ void UISetting::Init() {
     SetText(day, Filled(kTextDay, data->saleDay));
     SetText(openLevelText, SwitchText(data->openLevel));
     SetText(openHPText, SwitchText(data->openHP));
+    SetText(batterySaverText, SwitchText(data->batterySaver));
 }
 
 void UISetting::SetSlider(Slider* slider, int flag) {
@@ -82,6 +84,7 @@ void UISetting::Open() {
     if (GameData* data = GameData::Instance) {
         SetSlider(openLevelSlider.Get(), data->openLevel);
         SetSlider(openHPSlider.Get(), data->openHP);
+        SetSlider(batterySaverSlider.Get(), data->batterySaver);
     }
     if (language && LanguageMgr::Instance) language->SetValueWithoutNotify(int(LanguageMgr::Instance->type));
 }
@@ -97,6 +100,12 @@ void UISetting::CunstomerHPOn() {
     if (GameData* data = GameData::Instance; data && openHPSlider)
         data->SaveOpenHP(static_cast<std::int32_t>(openHPSlider->value()));
     if (PlanMgr* plan = PlanMgr::Instance) plan->UpdateHPActive();
+    Init();
+}
+
+void UISetting::BatterySaverOn() {
+    if (GameData* data = GameData::Instance; data && batterySaverSlider)
+        data->SaveBatterySaver(static_cast<std::int32_t>(batterySaverSlider->value()));
     Init();
 }
 
@@ -128,6 +137,8 @@ void UISetting::OnCloned(const CloneMap& map) {
     map.Remap(openHPText);
     map.Remap(openLevelSlider);
     map.Remap(openHPSlider);
+    map.Remap(batterySaverText);
+    map.Remap(batterySaverSlider);
     map.Remap(sound);
     map.Remap(music);
     map.Remap(language);

@@ -1,5 +1,5 @@
-// UISetting: the settings: the player's statistics, the shop-level and health-bar switches, the
-// sound and music switches and the language list (each language in its own name).
+// UISetting: the settings: the player's statistics, the shop-level, health-bar and battery-saver
+// switches, the sound and music switches and the language list (each language in its own name).
 #pragma once
 
 #include <array>
@@ -25,6 +25,8 @@ public:
     Ref<Text> openHPText;
     Ref<Slider> openLevelSlider;  // 0 or 1
     Ref<Slider> openHPSlider;     // 0 or 1
+    Ref<Text> batterySaverText;
+    Ref<Slider> batterySaverSlider;  // 0 or 1: 1 draws 30 frames a second
     Ref<Button> sound;            // first child: the "off" mark
     Ref<Button> music;            // first child: the "off" mark
     Ref<Dropdown> language;       // value: the LanguageType
@@ -51,6 +53,7 @@ public:
     // The controls.
     void BuildingLevelOn();
     void CunstomerHPOn();
+    void BatterySaverOn();
     void Language(int num);
     void AduioOn();
     void MusicOn();

@@ -6,6 +6,7 @@
 #include "activities/UIReward.h"
 #include "config/ProtobufMsg.h"
 #include "core/EasyCode.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
 #include "platform/HostCall.h"
@@ -53,6 +54,7 @@ void GameData::Init() {
     saleDay = PlayerPrefs::GetInt("saleDay", 0);
     openLevel = PlayerPrefs::GetInt("openLevel", 0);
     openHP = PlayerPrefs::GetInt("openHP", 1);
+    batterySaver = PlayerPrefs::GetInt("batterySaver", 0);
     buyTimePackage = float(PlayerPrefs::GetInt("BuyTimePackage", 0));
     roleType = PlayerPrefs::GetInt("roleType", 0);
     curScene = PlayerPrefs::GetInt("CurScenes", 0);
@@ -114,6 +116,12 @@ void GameData::SaveOpenLevel(std::int32_t value) {
 void GameData::SaveOpenHP(std::int32_t value) {
     openHP = value;
     PlayerPrefs::SetInt("openHP", openHP);
+}
+
+void GameData::SaveBatterySaver(std::int32_t value) {
+    batterySaver = value;
+    PlayerPrefs::SetInt("batterySaver", batterySaver);
+    Engine::Get().time.targetFrameRate = FrameRate();
 }
 
 void GameData::SaveWatchTimes() {

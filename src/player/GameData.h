@@ -53,6 +53,7 @@ public:
     std::int32_t saleDay = 0;
     std::int32_t openLevel = 0;               // settings switch: level display
     std::int32_t openHP = 0;                  // settings switch: budget bars
+    std::int32_t batterySaver = 0;            // settings switch: 1 draws 30 frames a second, not 60
     bool loginSpace = false;                  // this start is the first of a new day
     bool buyDouble = false;                   // the first-purchase pack was bought
     std::int32_t watchTimes = 0;              // rewarded videos watched today
@@ -101,6 +102,12 @@ public:
     void SaveThiefNum();
     void SaveOpenLevel(std::int32_t value);
     void SaveOpenHP(std::int32_t value);
+    // Saves the battery-saver switch and asks the window for its frame rate at once.
+    void SaveBatterySaver(std::int32_t value);
+    // Frames a second the window should aim for: 30 with the battery saver, else 60.
+    int FrameRate() const { return batterySaver == 1 ? kSaverFrameRate : kFrameRate; }
+    static constexpr int kFrameRate = 60;
+    static constexpr int kSaverFrameRate = 30;
     // Writes watchTimes; at exactly 5, 10 and 15 videos it also reports "5ads", "10ads", "15ads".
     void SaveWatchTimes();
     void SaveWatchGetCount();

@@ -46,6 +46,7 @@ constexpr int kTextReward = 247;
 constexpr int kTextSaleFor = 256;
 constexpr int kTextNotEnough = 269;
 constexpr int kTextGoToStore = 270;
+constexpr int kTextBatterySaver = 290;
 
 // The floating one-line tip: a dark pill over the street that lets taps through.
 UITip* BuildTip(Node* rootNode) {
@@ -135,25 +136,26 @@ RectTransform* LanguageList(Node* dropdown, int count, glm::vec2 at) {
 
 void BuildSetting(UIRoot& root, Node* rootNode) {
     UiKit::Panel panel;
-    auto* s = UiKit::MakePopupScreen<UISetting>(rootNode, "uiSetting", {640.0f, 840.0f}, kTextSettings, true, &panel);
+    auto* s = UiKit::MakePopupScreen<UISetting>(rootNode, "uiSetting", {640.0f, 954.0f}, kTextSettings, true, &panel);
     Node* box = panel.node;
     // The player's numbers in a well under the title.
-    UiKit::Sliced(box, "stats", UiTheme::kPanel, {0.0f, 232.0f}, {560.0f, 236.0f}, UiTheme::kPanelInset);
+    UiKit::Sliced(box, "stats", UiTheme::kPanel, {0.0f, 289.0f}, {560.0f, 236.0f}, UiTheme::kPanelInset);
     Ref<Text>* stats[] = {&s->level, &s->nextGetDiamond, &s->customerNum, &s->day};
     const char* names[] = {"level", "nextGetDiamond", "customerNum", "day"};
     for (int i = 0; i < 4; ++i) {
-        Text* t = UiKit::Label(box, names[i], TextStyle::Heading, {0.0f, 313.0f - 54.0f * float(i)}, {500.0f, 48.0f});
+        Text* t = UiKit::Label(box, names[i], TextStyle::Heading, {0.0f, 370.0f - 54.0f * float(i)}, {500.0f, 48.0f});
         t->fontSize = UiTheme::kBodySize;
         t->alignment = TextAnchor::MiddleLeft;
         *stats[i] = t;
     }
-    s->openLevelSlider = SwitchRow(box, "openLevel", kTextShowLevels, 50.0f, s->openLevelText);
-    s->openHPSlider = SwitchRow(box, "openHP", kTextShowBars, -64.0f, s->openHPText);
-    s->sound = SoundButton(box, "sound", kTextSound, -142.0f, -186.0f);
-    s->music = SoundButton(box, "music", kTextMusic, 142.0f, -186.0f);
+    s->openLevelSlider = SwitchRow(box, "openLevel", kTextShowLevels, 107.0f, s->openLevelText);
+    s->openHPSlider = SwitchRow(box, "openHP", kTextShowBars, -7.0f, s->openHPText);
+    s->batterySaverSlider = SwitchRow(box, "batterySaver", kTextBatterySaver, -121.0f, s->batterySaverText);
+    s->sound = SoundButton(box, "sound", kTextSound, -142.0f, -243.0f);
+    s->music = SoundButton(box, "music", kTextMusic, 142.0f, -243.0f);
     // The language: its name and the drop-down that lists the eleven, each in its own name.
     // The drop-down sits on the row but is the card's own child ("box/language"), as scripts tap it.
-    UiKit::ListRow row = UiKit::MakeRow(box, "languageRow", {0.0f, -308.0f}, {560.0f, 100.0f}, {}, 300.0f);
+    UiKit::ListRow row = UiKit::MakeRow(box, "languageRow", {0.0f, -365.0f}, {560.0f, 100.0f}, {}, 300.0f);
     row.title->node()->AddComponent<LabelLocal>()->languageId = kTextLanguage;
     RectTransform::Of(row.title->node())->SetLayout(UiTheme::kCentre, UiTheme::kCentre, {-150.0f, 0.0f}, {220.0f, 60.0f});
     row.subtitle->node()->SetActive(false);
@@ -165,7 +167,7 @@ void BuildSetting(UIRoot& root, Node* rootNode) {
     s->language->captionText = lang.label;
     UiKit::AddPressFeedback(s->language.Get());
     s->language->listTemplate = LanguageList(langNode, int(UISetting::kLanguageNames.size()), slot);
-    s->guideOFF = UiKit::Rect(box, "guideOFF", {0.0f, -380.0f}, {560.0f, 60.0f});
+    s->guideOFF = UiKit::Rect(box, "guideOFF", {0.0f, -437.0f}, {560.0f, 60.0f});
     s->guideOFF->SetActive(false);
     root.uiSetting = s;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
+#include "player/GameData.h"
 
 namespace wm {
 
@@ -13,7 +14,8 @@ constexpr int kSamples = 60;
 }
 
 void FPS::Start() {
-    Engine::Get().time.targetFrameRate = 60;
+    // 60, unless the player turned the battery saver on.
+    Engine::Get().time.targetFrameRate = GameData::Instance ? GameData::Instance->FrameRate() : GameData::kFrameRate;
     time = updateTime;
 }
 

@@ -52,7 +52,7 @@ void PlanMgr::Init() {
     started_ = true;
     PrepareSounds();
     PoolEffects();
-    Engine::Get().time.targetFrameRate = 60;
+    Engine::Get().time.targetFrameRate = GameData::Instance ? GameData::Instance->FrameRate() : GameData::kFrameRate;
     DataInit();
     if (auto* data = GameData::Instance) data->UpdateVersion();
     generateInterval = generateIntervalMax;

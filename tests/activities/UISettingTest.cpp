@@ -1,4 +1,4 @@
-// The settings screen: statistics, the two display switches and their saved keys, the sound and
+// The settings screen: statistics, the display and battery-saver switches and their saved keys, the sound and
 // music switches reaching the sound manager, and the language list switching every label.
 #include <gtest/gtest.h>
 
@@ -26,6 +26,8 @@ struct SettingTest : PopupWorld {
         setting->openHPText = TextUnder(n);
         setting->openLevelSlider = n->AddChild("openLevel")->AddComponent<Slider>();
         setting->openHPSlider = n->AddChild("openHP")->AddComponent<Slider>();
+        setting->batterySaverText = TextUnder(n);
+        setting->batterySaverSlider = n->AddChild("batterySaver")->AddComponent<Slider>();
         setting->sound = ButtonWithMark(n, "sound");
         setting->music = ButtonWithMark(n, "music");
         setting->language = n->AddChild("language")->AddComponent<Dropdown>();
@@ -73,6 +75,27 @@ TEST_F(SettingTest, TheDisplaySwitchesSaveTheirKeysAndRefill) {
     EXPECT_EQ(setting->openHPText->text(), En(238));
     Relaunch();
     EXPECT_EQ(PlayerPrefs::GetInt("openLevel", -1), 1);
+}
+
+TEST_F(SettingTest, TheBatterySaverHalvesTheFrameRateIsSavedAndComesBackOnTheNextStart) {
+    root->Open(setting);
+    EXPECT_EQ(setting->batterySaverSlider->value(), 0.0f) << "off on a fresh save";
+    EXPECT_EQ(setting->batterySaverText->text(), En(238));
+    setting->batterySaverSlider->SetValue(1.0f);
+    EXPECT_EQ(PlayerPrefs::GetInt("batterySaver", -1), 1);
+    EXPECT_EQ(Engine::Get().time.targetFrameRate, 30);
+    EXPECT_EQ(setting->batterySaverText->text(), En(239));
+    Relaunch();
+    data->batterySaver = 0;
+    data->Init();  // what the next start reads
+    EXPECT_EQ(data->batterySaver, 1);
+    EXPECT_EQ(data->FrameRate(), 30);
+    setting->batterySaverSlider->SetValueWithoutNotify(0.0f);
+    root->Open(setting);
+    EXPECT_EQ(setting->batterySaverSlider->value(), 1.0f) << "the switch shows the saved flag";
+    setting->batterySaverSlider->SetValue(0.0f);
+    EXPECT_EQ(PlayerPrefs::GetInt("batterySaver", -1), 0);
+    EXPECT_EQ(Engine::Get().time.targetFrameRate, 60);
 }
 
 TEST_F(SettingTest, SoundAndMusicButtonsFlipTheSoundManagerAndShowTheirOffMarks) {
