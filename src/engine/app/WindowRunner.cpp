@@ -45,6 +45,8 @@ WindowRunResult WindowRunner::Run(const WindowRunSettings& settings, const std::
         return result;
     }
     renderer_->SetPresenter([this] { window_->Swap(); });
+    // A screenshot reads the frame back, so that run draws every frame.
+    renderer_->SetSkipStillFrames(settings.screenshotPath.empty());
     pictures_ = std::make_unique<PictureStudio>(engine_, *renderer_);
     // The game's sound manager plays through whatever system is current; give it a real device.
     if (!AudioSystem::Current()) {
@@ -147,6 +149,7 @@ bool WindowRunner::SaveFrame(const std::string& path, std::string& error) {
         error = "no window to take a screenshot from";
         return false;
     }
+    renderer_->Redraw();
     renderer_->Render(engine_);
     if (!renderer_->ReadFrame().SavePng(path)) {
         error = "cannot write the screenshot \"" + path + "\"";

@@ -40,6 +40,8 @@ public:
     int drawCalls() const { return drawCalls_; }
     int instancesDrawn() const { return instances_; }
     int trianglesDrawn() const { return triangles_; }
+    // Of the parts a combined mesh is merged from: changes whenever the merged mesh would.
+    static std::size_t PartsSignature(const MeshCombiner& combiner);
 
 private:
     struct Group {
@@ -54,7 +56,6 @@ private:
     };
     GpuMesh* MeshFor(const MeshRenderer& renderer);
     GpuMesh* CombinedFor(const MeshRenderer& renderer);
-    static std::size_t PartsSignature(const MeshCombiner& combiner);
     void Collect(const Camera& camera, const glm::mat4& viewProjection, const SceneLighting& lighting);
     static bool InView(const Frustum& frustum, const GpuMesh& mesh, const glm::mat4& model);
     void AddBlob(const GpuMesh& mesh, const glm::mat4& model, const SceneLighting& lighting);

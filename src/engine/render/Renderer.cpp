@@ -22,6 +22,9 @@
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Light.h"
+#include "engine/world/MeshCombiner.h"
+#include "engine/world/MeshRenderer.h"
+#include "engine/world/ParticleEmitter.h"
 
 namespace wm {
 
@@ -71,7 +74,14 @@ void Renderer::Render(Engine& engine) {
     PresentPending();
     if (!visible_) return;
     RenderTarget::BindScreen();
-    DrawFrame(engine.screenWidth, engine.screenHeight);
+    if (skipStill_) {
+        if (!DrawIfChanged(engine.screenWidth, engine.screenHeight)) {
+            ++stillFrames_;
+            return;
+        }
+    } else {
+        DrawFrame(engine.screenWidth, engine.screenHeight);
+    }
     ++framesDrawn_;
     if (!present_) return;
     glFlush();
@@ -114,33 +124,113 @@ void Renderer::DrawCamera(const Camera& camera, int width, int height, bool clea
     }
 }
 
-void Renderer::DrawFrame(int width, int height) {
+std::vector<const Camera*> Renderer::ActiveCameras() const {
+    std::vector<const Camera*> cameras;
+    for (const Camera* camera : Camera::allCameras())
+        if (camera->IsActiveAndEnabled()) cameras.push_back(camera);
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return cameras;
+}
+
+void Renderer::DrawWorld(int width, int height) {
     stats_ = RenderStats{};
     width_ = width;
     height_ = height;
-    std::vector<Camera*> cameras = Camera::allCameras();
-    std::sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     glViewport(0, 0, width, height);
+    std::vector<const Camera*> cameras = ActiveCameras();
     if (cameras.empty()) {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     bool first = true;
     for (const Camera* camera : cameras) {
-        if (!camera->IsActiveAndEnabled()) continue;
         DrawCamera(*camera, width, height, first);
         first = false;
     }
     glViewport(0, 0, width, height);
+}
+
+void Renderer::DrawFrame(int width, int height) {
+    DrawWorld(width, height);
     if (!passes_.ui) return;
     // A software rasteriser starts on the world now, while the UI is laid out and batched.
     glFlush();
     drawList_.Build();
-    ui_->Draw(drawList_, {width, height});
+    ui_->Prepare(drawList_, {width, height});
+    SubmitUi(width, height);
+}
+
+void Renderer::SubmitUi(int width, int height) {
+    ui_->Submit({width, height});
     stats_.uiDrawCalls = ui_->drawCalls();
     stats_.uiVertices = ui_->vertices();
     stats_.drawCalls += ui_->drawCalls();
     stats_.missingGlyphs = ui_->missingGlyphs();
+}
+
+void Renderer::RecordWorld(int width, int height) {
+    record_.Clear();
+    record_.Add(width);
+    record_.Add(height);
+    record_.Add(int(passes_.world) | int(passes_.shadows) << 1 | int(passes_.particles) << 2 | int(passes_.ui) << 3);
+    for (const Camera* camera : ActiveCameras()) {
+        record_.Add(camera);
+        record_.Add(camera->rect);
+        record_.Add(camera->backgroundColor);
+        record_.Add(camera->cullingMask);
+        record_.Add(camera->projectionMatrix() * camera->worldToCameraMatrix());
+    }
+    const SceneLighting lighting = SceneLighting::From(Light::main());
+    record_.Add(lighting.toLight);
+    record_.Add(lighting.lightColor);
+    record_.Add(lighting.sky);
+    record_.Add(lighting.ground);
+    record_.Add(lighting.shadowStrength);
+    record_.Add(lighting.shadowFloor);
+    for (const MeshRenderer* renderer : MeshRenderer::all()) {
+        if (!renderer->visible()) continue;
+        const Node* node = renderer->node();
+        record_.Add(renderer);
+        record_.Add(node->localToWorld());
+        record_.Add(node->layer());
+        record_.Add(int(renderer->castShadows));
+        record_.Add(std::hash<std::string>{}(renderer->mesh));
+        if (!renderer->materials.empty()) record_.Add(renderer->materials.front().color);
+        if (renderer->mesh == MeshCombiner::kCombinedMesh)
+            if (const auto* combiner = node->GetComponent<MeshCombiner>()) record_.Add(MeshBatch::PartsSignature(*combiner));
+    }
+    for (const ParticleEmitter* emitter : ParticleEmitter::all()) {
+        if (!emitter->IsActiveAndEnabled()) continue;
+        record_.Add(emitter);
+        record_.Add(emitter->node()->localToWorld());
+        record_.Add(emitter->node()->layer());
+        for (const Particle& p : emitter->particles()) {
+            record_.Add(p.position);
+            record_.Add(p.color);
+            record_.Add(p.size);
+        }
+    }
+}
+
+bool Renderer::DrawIfChanged(int width, int height) {
+    RecordWorld(width, height);
+    const bool sameWorld = record_ == drawnRecord_;
+    drawnRecord_.swap(record_);
+    if (!sameWorld) {
+        DrawFrame(width, height);
+        return true;
+    }
+    // The world stands still: lay the UI out first, and draw only if it changed.
+    if (passes_.ui) {
+        drawList_.Build();
+        ui_->Prepare(drawList_, {width, height});
+        if (ui_->MatchesSubmitted()) return false;
+    } else {
+        return false;
+    }
+    DrawWorld(width, height);
+    SubmitUi(width, height);
+    return true;
 }
 
 void Renderer::Finish() const { glFinish(); }

@@ -8,11 +8,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/FrameRecord.h"
 #include "engine/ui/UIDrawList.h"
 
 namespace wm {
@@ -64,6 +66,12 @@ public:
     void PresentPending();
     // While nothing drawn can be seen (a minimised window), Render draws nothing.
     void SetVisible(bool visible) { visible_ = visible; }
+    // With this on, Render leaves a frame that would come out the same as the one on screen (a
+    // still dialog, a paused street) undrawn and unshown: the window keeps showing it. Off by
+    // default, as pictures read back from the frame need every frame drawn.
+    void SetSkipStillFrames(bool skip) { skipStill_ = skip; }
+    // The next Render draws whatever it looks like (before reading the frame back).
+    void Redraw() { drawnRecord_.Clear(); }
     // Every camera and the UI into the bound framebuffer of width x height pixels.
     void DrawFrame(int width, int height);
     // Waits until the GPU has drawn everything asked so far (frame timing in benchmarks).
@@ -81,8 +89,9 @@ public:
     bool RenderToSprite(const Camera& camera, int width, int height, const std::string& spritePath);
 
     const RenderStats& stats() const { return stats_; }
-    // Frames Render has drawn into the window so far.
+    // Frames Render has drawn into the window so far, and frames it left undrawn as still.
     long long framesDrawn() const { return framesDrawn_; }
+    long long stillFrames() const { return stillFrames_; }
     RenderPasses& passes() { return passes_; }
     const FontChain& fonts() const { return *fonts_; }
     TextLayoutCache& layouts() { return *layouts_; }
@@ -92,6 +101,15 @@ private:
     explicit Renderer(Engine& engine);
     bool Init(std::string& error);
     void DrawCamera(const Camera& camera, int width, int height, bool clearColor);
+    // Every active camera, in depth order.
+    std::vector<const Camera*> ActiveCameras() const;
+    void DrawWorld(int width, int height);
+    // What the world part of the frame depends on, into record_.
+    void RecordWorld(int width, int height);
+    // Draws the frame unless it would look the same as the one drawn last; false when it did not.
+    bool DrawIfChanged(int width, int height);
+    // Draws the UI that was prepared, over the world.
+    void SubmitUi(int width, int height);
 
     Engine& engine_;
     std::unique_ptr<FontChain> fonts_;
@@ -108,7 +126,9 @@ private:
     std::function<void()> present_;
     bool pending_ = false;  // a frame is drawn and not shown yet
     bool visible_ = true;
-    long long framesDrawn_ = 0;
+    bool skipStill_ = false;
+    FrameRecord record_, drawnRecord_;  // this frame's world, the last drawn one's
+    long long framesDrawn_ = 0, stillFrames_ = 0;
 };
 
 }  // namespace wm

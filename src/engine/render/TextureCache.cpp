@@ -21,11 +21,15 @@ const Texture& TextureCache::Get(std::string_view key) {
             texture->Upload(*bitmap);
         }
         it = textures_.emplace(std::string(key), std::move(texture)).first;
+        ++generation_;
         if (listener_) listener_(key);
     }
     return it->second ? *it->second : *white_;
 }
 
-void TextureCache::Invalidate(std::string_view key) { textures_.erase(std::string(key)); }
+void TextureCache::Invalidate(std::string_view key) {
+    textures_.erase(std::string(key));
+    ++generation_;
+}
 
 }  // namespace wm

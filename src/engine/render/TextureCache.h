@@ -5,6 +5,7 @@
 // which is how pictures rendered on demand learn that they are being drawn.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,10 +25,13 @@ public:
     using LoadListener = std::function<void(std::string_view key)>;
     void SetLoadListener(LoadListener listener) { listener_ = std::move(listener); }
     std::size_t size() const { return textures_.size(); }
+    // Rises with every texture read from the resources and every Invalidate.
+    std::uint64_t generation() const { return generation_; }
 
 private:
     std::unique_ptr<Texture> white_;
     LoadListener listener_;
+    std::uint64_t generation_ = 0;
     std::unordered_map<std::string, std::unique_ptr<Texture>> textures_;  // null: missing
 };
 

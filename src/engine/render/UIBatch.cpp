@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/FadeGeometry.h"
 #include "engine/render/GlyphAtlas.h"
@@ -208,6 +209,11 @@ void UIBatch::AddText(const UIDrawItem& item, const Text& text) {
 }
 
 void UIBatch::Draw(const UIDrawList& list, glm::ivec2 screen) {
+    Prepare(list, screen);
+    Submit(screen);
+}
+
+void UIBatch::Prepare(const UIDrawList& list, glm::ivec2 screen) {
     vertices_.clear();
     runs_.clear();
     missing_ = 0;
@@ -222,6 +228,24 @@ void UIBatch::Draw(const UIDrawList& list, glm::ivec2 screen) {
             AddText(item, *text);
     }
     layouts_.Trim();
+}
+
+std::uint64_t UIBatch::ContentVersion() const {
+    std::uint64_t version = textures_.generation();
+    for (int page = 0; page < atlas_.pageCount(); ++page) version += atlas_.version(page) << 20;
+    return version;
+}
+
+bool UIBatch::MatchesSubmitted() const {
+    return submittedVersion_ == ContentVersion() && runs_ == submittedRuns_ &&
+           vertices_.size() == submittedVertices_.size() &&
+           std::memcmp(vertices_.data(), submittedVertices_.data(), vertices_.size() * sizeof(UiDrawVertex)) == 0;
+}
+
+void UIBatch::Submit(glm::ivec2 screen) {
+    submittedVertices_.assign(vertices_.begin(), vertices_.end());
+    submittedRuns_.assign(runs_.begin(), runs_.end());
+    submittedVersion_ = ContentVersion();
     if (vertices_.empty()) return;
     for (Program& p : programs_) {
         p.shader.Use();

@@ -38,8 +38,15 @@ public:
     UIBatch& operator=(const UIBatch&) = delete;
 
     bool Init(std::string& error);
-    // Screen size in pixels; the list's corners are in the same pixels.
+    // Screen size in pixels; the list's corners are in the same pixels. Prepare then Submit.
     void Draw(const UIDrawList& list, glm::ivec2 screen);
+    // Builds the frame's triangles on the CPU (shaping texts, adding glyphs to the atlas).
+    void Prepare(const UIDrawList& list, glm::ivec2 screen);
+    // Draws what Prepare built.
+    void Submit(glm::ivec2 screen);
+    // What Prepare built would draw the same pixels as the last Submit: the same triangles in the
+    // same runs, and no texture or glyph page changed since.
+    bool MatchesSubmitted() const;
 
     int drawCalls() const { return int(runs_.size()); }
     int vertices() const { return int(vertices_.size()); }
@@ -57,6 +64,7 @@ private:
         Shade shade;
         bool blend;  // off for opaque plain colour, which then need not read the frame
         int first, count;
+        bool operator==(const Run&) const = default;
     };
     struct Program {
         ShaderProgram shader;
@@ -71,6 +79,8 @@ private:
     void Push(unsigned texture, Shade shade, bool blend, std::span<const UiDrawVertex> triangles);
     const Sprite* SpriteFor(const std::string& path);
     const Texture& Page(int page);
+    // Rises whenever a texture is loaded or re-rendered or glyphs are added to a page.
+    std::uint64_t ContentVersion() const;
 
     TextureCache& textures_;
     GlyphAtlas& atlas_;
@@ -80,6 +90,9 @@ private:
     std::size_t capacity_ = 0;
     std::vector<UiDrawVertex> vertices_;
     std::vector<Run> runs_;
+    std::vector<UiDrawVertex> submittedVertices_;
+    std::vector<Run> submittedRuns_;
+    std::uint64_t submittedVersion_ = ~std::uint64_t(0);
     std::vector<UiVertex> shape_;
     std::vector<UiDrawVertex> corners_;
     const Rect* clip_ = nullptr;  // of the item being added; null when it is not clipped

@@ -23,7 +23,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
+#include "engine/world/Light.h"
+#include "engine/world/ParticleEmitter.h"
 #include "engine/world/MeshCombiner.h"
 #include "engine/world/MeshRenderer.h"
 #include "fixtures/WindowSuite.h"
@@ -475,6 +478,42 @@ TEST_F(WindowTest, AMinimisedWindowStepsTheGameAFewTimesASecondAndDrawsNothing) 
     EXPECT_EQ(probe->drawnBeforeRestore, probe->drawnAtMinimise) << "nothing drawn while minimised";
     EXPECT_GT(runner.renderer()->framesDrawn(), probe->drawnBeforeRestore) << "restored, it draws again";
     EXPECT_TRUE(probe->pauses.empty()) << "minimised is not a pause: the street goes on";
+}
+
+// A frame that would look like the one on screen is neither drawn nor shown: a still scene is
+// drawn once; then a changed text, a moved block, a new tint of the sun and a restarted sparkle
+// each draw again, and only once.
+TEST_F(WindowTest, AStillFrameIsDrawnOnceAndAgainOnlyWhenSomethingInItChanges) {
+    Engine engine;
+    Scene& scene = DemoScene::Build(engine);
+    scene.Find("Sparkle")->SetActive(false);
+    Text* english = scene.Find("Canvas/English")->GetComponent<Text>();
+    Node* block = scene.Find("RedBlock");
+    Light* sun = scene.Find("Sun")->GetComponent<Light>();
+    WindowRunner runner(engine);
+    WindowRunSettings settings;
+    // Each change is made before the frame of its number; what each frame drew is noted after it.
+    const std::vector<std::function<void()>> changes = {
+        {}, {}, {}, [&] { english->SetText("Hello again"); }, {}, [&] { block->SetLocalPosition({-1.5f, 0.5f, 0.0f}); },
+        {}, [&] { sun->color = {1.0f, 0.5f, 0.5f}; }, {}, [&] {
+            scene.Find("Sparkle")->GetComponent<ParticleEmitter>()->rateOverTime = 600.0f;  // some every frame
+            scene.Find("Sparkle")->SetActive(true);
+        }, {}};
+    std::vector<long long> drawn;
+    std::size_t frame = 0;
+    settings.beforeFrame = [&] {
+        if (frame > 0) drawn.push_back(runner.renderer()->framesDrawn());
+        if (frame == changes.size()) return NextFrame::Stop;
+        if (changes[frame]) changes[frame]();
+        ++frame;
+        return NextFrame::Fixed;
+    };
+    WindowRunResult run = runner.Run(settings);
+    EXPECT_EQ(run.exitCode, 0) << run.error;
+    // Frame 0 draws; 1 and 2 are still; the text, the block and the sun draw one frame each; a
+    // sparkle, once playing, moves every frame.
+    EXPECT_EQ(drawn, (std::vector<long long>{1, 1, 1, 2, 2, 3, 3, 4, 4, 5, 6}));
+    EXPECT_EQ(runner.renderer()->stillFrames(), 5);
 }
 
 // What a player from outside posts to the window comes back as input in the very frame it was
