@@ -43,6 +43,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int kAll = 0, kNoWorld = 1, kNoShadows = 2, kNoParticles = 4, kNoUi = 8;
 // Waits for the rasteriser before the swap, to tell its time from the swap's.
 constexpr int kFinish = 16;
+// A bare clear and swap at the window's size, without updating the game: the floor of any frame
+// on this GL, which the whole frame is measured against in the same run.
+constexpr int kBare = 32;
 constexpr int kWalkers = 300;
 constexpr int kFrames = 600;
 
@@ -77,6 +80,12 @@ struct Series {
         return ms[std::min(ms.size() - 1, std::size_t(p * double(ms.size())))];
     }
 };
+
+// The bare frame's median of this run, once its mode has run (it runs first).
+double& BareMedianMs() {
+    static double median = 0.0;
+    return median;
+}
 
 void Report(benchmark::State& state, const char* name, Series& s, bool tail) {
     state.counters[std::string(name) + "_med"] = s.At(0.5);
@@ -114,23 +123,24 @@ void BM_GrownStreetFrame(benchmark::State& state) {
         state.SkipWithError("the main scene did not start");
         return;
     }
+    const bool bare = mode & kBare;
     RenderPasses& passes = renderer->passes();
-    passes.world = !(mode & kNoWorld);
-    passes.shadows = !(mode & kNoShadows);
-    passes.particles = !(mode & kNoParticles);
-    passes.ui = !(mode & kNoUi);
+    passes.world = !(mode & kNoWorld) && !bare;
+    passes.shadows = !(mode & kNoShadows) && !bare;
+    passes.particles = !(mode & kNoParticles) && !bare;
+    passes.ui = !(mode & kNoUi) && !bare;
     // The renderer is driven by hand so that its part of the frame can be timed on its own. As in
     // the game, a frame is shown as the next one begins to draw (its update overlaps the
     // rasteriser's work), except in the runs that wait for the rasteriser to time it: there each
     // frame is finished and shown before the next.
     Engine& engine = street.engine;
     engine.RemoveSystem(renderer.get());
-    const bool overlapped = !(mode & kFinish);
+    const bool overlapped = !(mode & kFinish) && !bare;
     if (overlapped) renderer->SetPresenter([&window] { window->Swap(); });
     auto frame = [&](Series* update, Series* draw, Series* finish, Series* swap, Series* total) {
         auto start = Clock::now();
         window->PumpEvents(engine, Input::Get());
-        engine.StepFixed();
+        if (!bare) engine.StepFixed();
         auto updated = Clock::now();
         Clock::time_point drawn, finished, shown;
         if (overlapped) {
@@ -186,6 +196,9 @@ void BM_GrownStreetFrame(benchmark::State& state) {
                 << total.ms[i] << '\n';
     }
     Report(state, "frame", total, true);
+    if (bare) BareMedianMs() = total.At(0.5);
+    // The whole frame against the bare one of this same run.
+    if (mode == kAll && BareMedianMs() > 0.0) state.counters["x_bare"] = total.At(0.5) / BareMedianMs();
     Report(state, "update", update, true);
     Report(state, "draw", draw, true);
     if (mode & kFinish) Report(state, "finish", finish, true);
@@ -204,10 +217,12 @@ void BM_GrownStreetFrame(benchmark::State& state) {
     }
     engine.AddSystem(renderer.get());
 }
-// The whole frame, the same with the rasteriser's share split off, then without each pass, and
-// with neither world nor UI (the floor: update, clear and swap).
+// The bare clear and swap first, then the whole frame (with its multiple of the bare one), the
+// same with the rasteriser's share split off, then without each pass, and with neither world nor
+// UI (update, clear and swap).
 BENCHMARK(BM_GrownStreetFrame)
     ->ArgName("mode")
+    ->Arg(kBare | kFinish)
     ->Arg(kAll)
     ->Arg(kAll | kFinish)
     ->Arg(kNoWorld | kFinish)
