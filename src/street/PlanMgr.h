@@ -21,6 +21,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "street/GroundItem.h"
+#include "street/TimedBoost.h"
 
 namespace wm {
 
@@ -47,7 +48,7 @@ public:
     static inline int buildingMax = 9;                    // highest reform level and model number
     static inline bool isSuperDancing = false;
     static inline bool allDouble = false;
-    static inline float dbTime = 120.0f;                  // seconds of the all-shop double
+    static constexpr float dbTime = 120.0f;               // seconds of the all-shop double
     static inline bool isMorePeople = false;
     static inline int offLineCanGet = 120;                // seconds away before offline income opens
 
@@ -116,15 +117,10 @@ public:
 private:
     float garbageTime = 20.0f;                        // garbage period, seconds
     float garbageCount = 0.0f;
-public:
-    float superDancingTime = 60.0f;                   // superstar show length, seconds
-private:
-    float superDancingCount = 0.0f;
-    float dbTimeCount = 0.0f;
-public:
-    float morePeopleTime = 300.0f;                    // more-people boost length, seconds
-private:
-    float morePeopleCount = 0.0f;
+    // The three timed boosts; each switches its flag above on and off.
+    TimedBoost allDoubleBoost{dbTime, allDouble};
+    TimedBoost morePeopleBoost{300.0f, isMorePeople};
+    TimedBoost superShowBoost{60.0f, isSuperDancing};
 public:
     bool noOperation = false;                         // the idle-hint timer is armed
     float noOperationTime = 0.0f;
@@ -253,9 +249,9 @@ public:
     int levelUpLimit() const { return levelUpNum; }
     // Seconds run of the all-shop double, the more-people boost and the superstar show, and left
     // on the buff tick, for the HUD and tests.
-    float allDoubleElapsed() const { return dbTimeCount; }
-    float morePeopleElapsed() const { return morePeopleCount; }
-    float superDancingElapsed() const { return superDancingCount; }
+    float allDoubleElapsed() const { return allDoubleBoost.elapsed(); }
+    float morePeopleElapsed() const { return morePeopleBoost.elapsed(); }
+    float superDancingElapsed() const { return superShowBoost.elapsed(); }
     float buffTickLeft() const { return interval; }
 
 private:

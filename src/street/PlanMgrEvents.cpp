@@ -19,43 +19,35 @@ void ShowAll(const std::vector<Ref<Node>>& nodes, bool shown) {
 
 void PlanMgr::ForgetUnsavedBoosts() {
     // The more-people boost and the show are not saved: a street that starts has neither.
-    isMorePeople = false;
-    morePeopleCount = 0.0f;
-    isSuperDancing = false;
-    superDancingCount = 0.0f;
+    morePeopleBoost.Stop();
+    superShowBoost.Stop();
 }
 
 void PlanMgr::MorePeople() {
-    if (isMorePeople) return;
-    morePeopleCount = 0.0f;
-    isMorePeople = true;
+    if (morePeopleBoost.running()) return;
+    morePeopleBoost.Start();
     StreetEventLinks::SendEvent("buff_active", "Get");
 }
 
 void PlanMgr::MorePeopleUpdate(float dt) {
-    if (!isMorePeople) return;
-    morePeopleCount += dt;
-    StreetEventLinks::MorePeopleUpdate((morePeopleTime - morePeopleCount) / morePeopleTime);
-    StreetEventLinks::MorePeopleText(morePeopleTime - morePeopleCount);
-    if (morePeopleCount <= morePeopleTime) return;
+    if (!morePeopleBoost.Run(dt)) return;
+    StreetEventLinks::MorePeopleUpdate(morePeopleBoost.leftShare());
+    StreetEventLinks::MorePeopleText(morePeopleBoost.left());
+    if (!morePeopleBoost.over()) return;
     StreetEventLinks::MorePeopleEnd();
-    isMorePeople = false;
-    morePeopleCount = 0.0f;
+    morePeopleBoost.Stop();
 }
 
 void PlanMgr::SuperShow() {
     ShowAll(super, true);
     ShowAll(yingxiang, false);
-    isSuperDancing = true;
+    superShowBoost.SwitchOn();
     StreetEventLinks::PlaySuperMusic(super.empty() ? nullptr : super.front().Get());
 }
 
 void PlanMgr::SuperDancingUpdate(float dt) {
-    if (!isSuperDancing) return;
-    superDancingCount += dt;
-    if (superDancingCount <= superDancingTime) return;
-    superDancingCount = 0.0f;
-    isSuperDancing = false;
+    if (!superShowBoost.Run(dt) || !superShowBoost.over()) return;
+    superShowBoost.Stop();
     ShowAll(super, false);
     ShowAll(yingxiang, true);
     StreetEventLinks::StopSuperMusic();

@@ -112,8 +112,8 @@ void PlanMgr::WithdrawSaleOffer() {
 }
 
 void PlanMgr::DoubleSale(bool effect) {
-    if (allDouble) return;
-    allDouble = true;
+    if (allDoubleBoost.running()) return;
+    allDoubleBoost.SwitchOn();
     for (const auto& p : grounds)
         if (GroundItem* g = p.Get(); g && g->buildingId >= 0) g->PlanSale();
     StreetEventLinks::UpdateEraningText();
@@ -122,14 +122,12 @@ void PlanMgr::DoubleSale(bool effect) {
 }
 
 void PlanMgr::DoubleUpdate(float dt) {
-    if (!allDouble) return;
-    dbTimeCount += dt;
-    StreetEventLinks::SaleUpdate((dbTime - dbTimeCount) / dbTime);
-    StreetEventLinks::SaleText(dbTime - dbTimeCount);
-    if (dbTimeCount <= dbTime) return;
+    if (!allDoubleBoost.Run(dt)) return;
+    StreetEventLinks::SaleUpdate(allDoubleBoost.leftShare());
+    StreetEventLinks::SaleText(allDoubleBoost.left());
+    if (!allDoubleBoost.over()) return;
     StreetEventLinks::SaleEnd();
-    allDouble = false;
-    dbTimeCount = 0.0f;
+    allDoubleBoost.Stop();
     StreetEventLinks::UpdateEraningText();
     // Each plot ends its own double in its next countdown.
     for (const auto& p : grounds)
@@ -137,24 +135,22 @@ void PlanMgr::DoubleUpdate(float dt) {
 }
 
 void PlanMgr::SaveAllDouble() {
-    PlayerPrefs::SetInt(kDoubleSaveKey, allDouble ? 1 : 0);
-    PlayerPrefs::SetFloat(kDoubleCountKey, dbTimeCount);
+    PlayerPrefs::SetInt(kDoubleSaveKey, allDoubleBoost.running() ? 1 : 0);
+    PlayerPrefs::SetFloat(kDoubleCountKey, allDoubleBoost.elapsed());
 }
 
 void PlanMgr::LoadAllDouble() {
     ForgetUnsavedBoosts();
-    allDouble = PlayerPrefs::GetInt(kDoubleSaveKey, 0) != 0;
-    dbTimeCount = PlayerPrefs::GetFloat(kDoubleCountKey, 0.0f);
-    if (!std::isfinite(dbTimeCount) || dbTimeCount < 0.0f) {
-        Log::Warning("PlanMgr: saved {} = {} is not a time; the double restarts", kDoubleCountKey, dbTimeCount);
-        dbTimeCount = 0.0f;
+    const bool running = PlayerPrefs::GetInt(kDoubleSaveKey, 0) != 0;
+    float elapsed = PlayerPrefs::GetFloat(kDoubleCountKey, 0.0f);
+    if (!std::isfinite(elapsed) || elapsed < 0.0f) {
+        Log::Warning("PlanMgr: saved {} = {} is not a time; the double restarts", kDoubleCountKey, elapsed);
+        elapsed = 0.0f;
     }
     // A finished double leaves no elapsed time behind to shorten the next one.
-    if (!allDouble) {
-        dbTimeCount = 0.0f;
-        return;
-    }
-    allDouble = false;
+    allDoubleBoost.Stop();
+    if (!running) return;
+    allDoubleBoost.SetElapsed(elapsed);
     DoubleSale(false);
 }
 
