@@ -9,6 +9,7 @@
 #include "scene/HudScene.h"
 #include "scene/PopupScreens.h"
 #include "scene/RoleScreens.h"
+#include "scene/WheelScreen.h"
 #include "scene/ui/UiKit.h"
 #include "ui/UIRoot.h"
 #include "ui/UIScenes.h"
@@ -34,6 +35,7 @@ void MainScreens::Build(Scene& scene) {
     // The upgrade, build, land, sell, level-up and offline income screens, with their buttons.
     CoreLoopScreens::Build(*root);
     RoleScreens::Build(*root);
+    WheelScreen::Build(*root);
     // Every screen but the HUD and the guide closes by its own button; the guide by its highlight.
     root->uiLoginReward = UiKit::MakePopupScreen<UILoginReward>(rootNode, "uiLoginReward", kSize, kTextDailyLogin, true);
     root->uiScenes = UiKit::MakePopupScreen<UIScenes>(rootNode, "uiScenes", kSize, kTextCities, true);

@@ -72,6 +72,7 @@ const std::vector<IconPicture>& IconArt::Pictures() {
         art::AddSuperstarPictures(all);
         art::AddGuideFaces(all);
         art::AddStreetOverlayIcons(all);
+        art::AddWheelPictures(all);
         return all;
     }();
     return pictures;

@@ -15,5 +15,6 @@ void AddAchievementIcons(std::vector<IconPicture>& out);
 void AddSuperstarPictures(std::vector<IconPicture>& out);
 void AddGuideFaces(std::vector<IconPicture>& out);
 void AddStreetOverlayIcons(std::vector<IconPicture>& out);
+void AddWheelPictures(std::vector<IconPicture>& out);
 
 }  // namespace wm::art
