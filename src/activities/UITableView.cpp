@@ -111,9 +111,15 @@ void UITableView::TableTurn() {
     turnning = true;
     if (Simple* lights = Lights(simple)) lights->StartChange();
     rand = Engine::Get().random.Range(0, kSectors);
+    Ref<UITableView> self(this);
+    const int sector = rand;
+    auto pay = [self, sector] {
+        if (self) self->Get(sector);
+    };
     Node* wheel = turn.Get();
     if (!wheel) {
-        Get(rand);
+        // No wheel to show: the prize still comes when a spin would have ended.
+        EasyCode::DelayInvoke(pay, kSpinSeconds);
         return;
     }
     // From where the last spin left it, brought within one turn, so every spin winds about five
@@ -122,14 +128,10 @@ void UITableView::TableTurn() {
     start.z = std::fmod(start.z, 360.0f);
     if (start.z > 0.0f) start.z -= 360.0f;
     wheel->SetLocalEulerAngles(start);
-    Ref<UITableView> self(this);
-    const int sector = rand;
     spin_ = TweenManager::Get()
                 .LocalRotate(wheel, {0.0f, 0.0f, SectorAngle(sector)}, kSpinSeconds, RotateMode::FastBeyond360)
                 .SetEase(Ease::OutCubic)
-                .OnComplete([self, sector] {
-                    if (self) self->Get(sector);
-                });
+                .OnComplete(pay);
 }
 
 void UITableView::WatchTween() {

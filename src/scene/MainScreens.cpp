@@ -9,6 +9,7 @@
 #include "scene/HudScene.h"
 #include "scene/PopupScreens.h"
 #include "scene/RoleScreens.h"
+#include "scene/StarScreens.h"
 #include "scene/WheelScreen.h"
 #include "scene/ui/UiKit.h"
 #include "ui/UIRoot.h"
@@ -36,6 +37,7 @@ void MainScreens::Build(Scene& scene) {
     CoreLoopScreens::Build(*root);
     RoleScreens::Build(*root);
     WheelScreen::Build(*root);
+    StarScreens::Build(*root);
     // Every screen but the HUD and the guide closes by its own button; the guide by its highlight.
     root->uiLoginReward = UiKit::MakePopupScreen<UILoginReward>(rootNode, "uiLoginReward", kSize, kTextDailyLogin, true);
     root->uiScenes = UiKit::MakePopupScreen<UIScenes>(rootNode, "uiScenes", kSize, kTextCities, true);

@@ -1,6 +1,9 @@
 // StreetScene: the street's part of the main scene.
 #include "scene/StreetScene.h"
 
+#include <algorithm>
+
+#include "config/ProtobufMsg.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +17,7 @@
 #include "scene/StreetTemplates.h"
 #include "scene/art/StreetArt.h"
 #include "scene/VehicleRig.h"
+#include "scene/WalkerRig.h"
 #include "street/CameraController.h"
 #include "street/GameMgr.h"
 #include "street/PlanMgr.h"
@@ -45,6 +49,27 @@ CameraController* AddCamera(Scene& scene) {
     listener->AddComponent<AudioListener>();
     controller->audioListener3D = listener;
     return controller;
+}
+
+// The superstar's stage beside the street's first stretch, in sight when the street opens: shut
+// behind its curtain, or, during a show, open and lit with the star on it.
+void AddStage(PlanMgr& plan) {
+    constexpr glm::vec3 kStageAt{6.4f, 0.0f, -5.3f};
+    Node* holder = plan.node()->AddChild("superStage");
+    holder->SetPosition(kStageAt);
+    Node* closed = holder->AddChild("stageClosed");
+    closed->AddComponent<MeshRenderer>(StreetArt::kStageClosed);
+    Node* open = holder->AddChild("stageOpen");
+    open->AddComponent<MeshRenderer>(StreetArt::kStageOpen);
+    // The last role, the most dressed-up figure, faces the road from the stage's middle.
+    const ProtobufMsg* tables = ProtobufMsg::Instance;
+    const int role = tables ? std::max(tables->person.items_size() - 1, 0) : 0;
+    WalkerRig star = WalkerRig::Build(open, "superstar", role);
+    star.root->SetLocalPosition({0.0f, 0.25f, 0.05f});
+    star.Stride(18.0f);
+    open->SetActive(false);
+    plan.super = {Ref<Node>(open)};
+    plan.yingxiang = {Ref<Node>(closed)};
 }
 
 }  // namespace
@@ -99,6 +124,7 @@ void StreetScene::Build(Scene& scene) {
     VehicleRig::AddWheels(plan->carPeople.Get(), 2);  // the bus
     plan->carPeople->SetActive(false);
     plan->earth = planNode->AddChild("earth");
+    AddStage(*plan);
 
     // Built last: its creation step reads the tables and wires the templates into the manager.
     scene.CreateNode("StreetTemplates")->AddComponent<StreetTemplates>();

@@ -128,4 +128,45 @@ Mesh SceneryArt::Garbage(int kind) {
     return b.Take();
 }
 
+namespace {
+
+// The platform, the back wall with its gold star and the frame's posts, common to both looks.
+void StageFrame(MeshBuilder& b) {
+    b.SetColor(Rgb(0x5a189a)).Box({0, 0.12f, 0}, {1.8f, 0.24f, 1.4f});
+    b.SetColor(Rgb(0xffc83d)).Box({0, 0.25f, 0.69f}, {1.8f, 0.03f, 0.04f});
+    b.SetColor(Rgb(0x240046)).Box({0, 0.9f, -0.62f}, {1.7f, 1.3f, 0.1f});
+    b.SetColor(Rgb(0xffc83d)).Cone({0, 1.2f, -0.56f}, 0.2f, 0.22f, 5);
+    for (float x : {-0.84f, 0.84f}) b.SetColor(Rgb(0x3c096c)).Box({x, 0.95f, -0.1f}, {0.12f, 1.4f, 0.12f});
+    b.SetColor(Rgb(0x3c096c)).Box({0, 1.68f, -0.1f}, {1.8f, 0.14f, 0.14f});
+}
+
+}  // namespace
+
+Mesh SceneryArt::StageOpen() {
+    MeshBuilder b;
+    StageFrame(b);
+    // The curtains gathered at the sides.
+    for (float x : {-0.7f, 0.7f}) b.SetColor(Rgb(0xe63946)).Box({x, 0.95f, -0.02f}, {0.18f, 1.3f, 0.16f});
+    // Spotlights on poles at the front corners, their beams falling on the middle.
+    for (float x : {-1.0f, 1.0f}) {
+        b.SetColor(Rgb(0x2f3e46)).Cylinder({x, 0, 0.62f}, 0.03f, 1.5f, 4, Skip::kTop);
+        b.SetColor(Rgb(0xfff1b5)).Cylinder({x, 1.5f, 0.62f}, 0.09f, 0.14f, 6);
+    }
+    b.SetColor(glm::vec4(1.0f, 0.95f, 0.6f, 1.0f)).Cylinder({0, 0.245f, 0.05f}, 0.45f, 0.01f, 12);
+    // Bunting along the top.
+    const glm::vec4 flags[] = {Rgb(0xf2484b), Rgb(0xffc83d), Rgb(0x4fb3ff), Rgb(0x5fd35a)};
+    for (int i = 0; i < 8; ++i)
+        b.SetColor(flags[i % 4]).Box({-0.77f + 0.22f * float(i), 1.56f, 0.0f}, {0.12f, 0.12f, 0.03f});
+    return b.Take();
+}
+
+Mesh SceneryArt::StageClosed() {
+    MeshBuilder b;
+    StageFrame(b);
+    b.SetColor(Rgb(0xc1121f)).Box({0, 0.95f, -0.02f}, {1.56f, 1.3f, 0.1f});
+    for (int i = 0; i < 5; ++i)
+        b.SetColor(Rgb(0x9d0208)).Box({-0.6f + 0.3f * float(i), 0.95f, 0.04f}, {0.04f, 1.3f, 0.02f});
+    return b.Take();
+}
+
 }  // namespace wm::art

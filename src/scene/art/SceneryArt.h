@@ -24,6 +24,10 @@ public:
     static Mesh Lamp();
     static Mesh Tree(int kind);
     static Mesh Garbage(int kind);
+    // The superstar's stage facing +z: open (curtains drawn, lights on) during a show, closed
+    // behind its curtain otherwise. About 1.8 wide and 1.6 deep, like a plot's shop.
+    static Mesh StageOpen();
+    static Mesh StageClosed();
 };
 
 }  // namespace wm::art

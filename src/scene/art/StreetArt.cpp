@@ -49,6 +49,8 @@ std::vector<Entry> Entries(int buildingKinds, int roles) {
         {StreetArt::kPeopleBus, VehicleArt::PeopleBus},
         {StreetArt::kWheel, VehicleArt::Wheel},
         {StreetArt::kLamp, SceneryArt::Lamp},
+        {StreetArt::kStageOpen, SceneryArt::StageOpen},
+        {StreetArt::kStageClosed, SceneryArt::StageClosed},
         {StreetArt::kRoad, [] { return SceneryArt::Road(StreetLayout::WalkLine(), StreetLayout::kWalkHalfWidth); }},
         {StreetArt::kGround, [] { return SceneryArt::Ground({-80.0f, -30.0f}, {40.0f, 35.0f}); }},
     };
@@ -74,6 +76,8 @@ std::vector<Entry> Entries(int buildingKinds, int roles) {
 const char* const StreetArt::kGround = "Street/Ground";
 const char* const StreetArt::kRoad = "Street/Road";
 const char* const StreetArt::kLamp = "Street/Lamp";
+const char* const StreetArt::kStageOpen = "Street/Stage/open";
+const char* const StreetArt::kStageClosed = "Street/Stage/closed";
 const char* const StreetArt::kMoneyCar = "Car/money";
 const char* const StreetArt::kBlackCar = "Car/black";
 const char* const StreetArt::kPeopleBus = "Car/people";

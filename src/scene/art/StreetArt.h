@@ -23,6 +23,8 @@ public:
     static const char* const kGround;
     static const char* const kRoad;
     static const char* const kLamp;
+    static const char* const kStageOpen;
+    static const char* const kStageClosed;
     static const char* const kMoneyCar;
     static const char* const kBlackCar;
     static const char* const kPeopleBus;
