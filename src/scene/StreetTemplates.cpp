@@ -286,8 +286,8 @@ void StreetTemplates::Wire(PlanMgr& plan) {
     plan.peoples.clear();
     for (int r = 0; r < roles; ++r) plan.peoples.emplace_back(BuildWalker(n, r));
     plan.cars = {BuildCar(n, 0), BuildCar(n, 1)};
-    plan.laji.clear();
-    for (int k = 0; k < kGarbageKinds; ++k) plan.laji.emplace_back(BuildGarbage(n, k));
+    plan.garbage.templates.clear();
+    for (int k = 0; k < kGarbageKinds; ++k) plan.garbage.templates.emplace_back(BuildGarbage(n, k));
     // The gold effect plays with every payment, so it is pooled; a busy street pays a few a second.
     plan.effectGold = BuildEffect(n, "effectGold", 1, 20);
     plan.effectBuildingChanged = BuildEffect(n, "effectBuildingChanged", 2, 1);

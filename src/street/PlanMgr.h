@@ -2,8 +2,8 @@
 //
 // Operations are split by concern over a few sources: PlanMgr.cpp (start-up, frame loop, bursts,
 // walkers, pause and quit), PlanMgrBuildings.cpp (plots and buildings), PlanMgrTouch.cpp (taps,
-// drags and the exchange of move mode), PlanMgrWalkers.cpp (the health bar setting),
-// PlanMgrCars.cpp (cars and car people), PlanMgrGarbage.cpp (garbage), PlanMgrIncome.cpp (income
+// drags and the exchange of move mode), StreetGarbage (garbage), PlanMgrWalkers.cpp (the health bar setting),
+// PlanMgrCars.cpp (cars and car people), PlanMgrIncome.cpp (income
 // labels, effects, income per second), PlanMgrEvents.cpp (more people, shows, fireflies, idle hint),
 // PlanMgrSales.cpp (sale offers and the all-shop double), PlanMgrBuffs.cpp (earning and buffs).
 #pragma once
@@ -21,6 +21,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "street/GroundItem.h"
+#include "street/StreetGarbage.h"
 #include "street/TimedBoost.h"
 
 namespace wm {
@@ -61,8 +62,7 @@ public:
     std::vector<Ref<PeopleController>> peoplesController;    // customers, car people, cars
     std::vector<Ref<PeopleController>> thiefController;      // thieves
     std::vector<Ref<Node>> peoples;                   // walker templates by PERSON row; 0 the thief
-    std::vector<Ref<Node>> laji;                      // three garbage templates
-    std::vector<Ref<Node>> lajiList;                  // garbage lying on the street
+    StreetGarbage garbage;                            // garbage templates, what lies on the street
     Ref<GroundItem> isMovingGround;                   // plot grabbed by the current press
     std::vector<Ref<Node>> super;                     // shown during the superstar show
     std::vector<Ref<Node>> cars;                      // [0] the money car, [1] the black car
@@ -114,9 +114,6 @@ public:
     float doubleTempTime = 10.0f;                     // lifetime of a sale offer
     float doubleTempTimeMax = 10.0f;
     int isSaling = 1;                                 // sale offer state
-private:
-    float garbageTime = 20.0f;                        // garbage period, seconds
-    float garbageCount = 0.0f;
     // The three timed boosts; each switches its flag above on and off.
     TimedBoost allDoubleBoost{dbTime, allDouble};
     TimedBoost morePeopleBoost{300.0f, isMorePeople};
@@ -208,9 +205,9 @@ public:
     void GenerateCarPeople(const glm::vec3& p);
     void UpdateGuestCarPeople(int peopleNum);
     void UpdateHPActive();
-    void GarbageUpdate(float dt);
-    void GenerateGarbage();
-    void RemoveGarbage(Node* o);
+    void GarbageUpdate(float dt) { garbage.Update(*this, dt); }
+    void GenerateGarbage() { garbage.Generate(*this); }
+    void RemoveGarbage(Node* o) { garbage.Remove(*this, o); }
     void GenerateIncome(Node* t, std::int64_t incomeNumber, bool isDouble, bool follow);
     void GenerateIncome(const glm::vec3& pos, std::int64_t incomeNumber, bool isDouble);
     Node* GenerateEffect(const Node* _effect, const glm::vec3& _pos, Node* _parent, float scale);

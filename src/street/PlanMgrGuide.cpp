@@ -136,11 +136,11 @@ void PlanMgr::UpdateGuideWhileCloseUI() {
         }
     }
     // 2. garbage on the street
-    std::erase_if(lajiList, [](const Ref<Node>& r) { return !r; });
-    if (Open(*data, FeatureLock::Gold) && !lajiList.empty() && Unseen("garbageGuide")) {
+    garbage.ForgetGone();
+    if (Open(*data, FeatureLock::Gold) && !garbage.lying.empty() && Unseen("garbageGuide")) {
         PlayerPrefs::SetInt("garbageGuide", 1);
         Ref<PlanMgr> self(this);
-        Ref<Node> item(lajiList.front().Get());
+        Ref<Node> item(garbage.lying.front().Get());
         GuideFlow::Open(9, item.Get(), false, GuideFlow::kAbove, [self, item] {
             if (self && item) self->RemoveGarbage(item.Get());
         });

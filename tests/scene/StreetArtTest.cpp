@@ -75,7 +75,7 @@ TEST_F(StreetArtTest, EveryMeshTheStreetDrawsResolves) {
     ASSERT_EQ(plan.peoples.size(), std::size_t(roles));
     for (const auto& walker : plan.peoples) MeshesUnder(walker.Get(), meshes);
     for (const auto& car : plan.cars) MeshesUnder(car.Get(), meshes);
-    for (const auto& garbage : plan.laji) MeshesUnder(garbage.Get(), meshes);
+    for (const auto& garbage : plan.garbage.templates) MeshesUnder(garbage.Get(), meshes);
     MeshesUnder(plan.carPeople.Get(), meshes);
     MeshesUnder(engine.activeScene()->Find("scenery"), meshes);
 

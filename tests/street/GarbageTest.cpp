@@ -10,7 +10,7 @@ namespace wm::test {
 namespace {
 
 struct Garbage : WalkerFixture {
-    Node* Lying() const { return plan->lajiList.empty() ? nullptr : plan->lajiList[0].Get(); }
+    Node* Lying() const { return plan->garbage.lying.empty() ? nullptr : plan->garbage.lying[0].Get(); }
     BoxCollider* Box(Node* o) const { return o->GetChild(0)->GetComponent<BoxCollider>(); }
     static bool AtASpot(const glm::vec3& p) {
         if (p.y != 0.1f) return false;
@@ -21,14 +21,14 @@ struct Garbage : WalkerFixture {
 
 TEST_F(Garbage, OneItemComesAfterTwentySecondsAtOneOfTheSpotsAndNoSecondWhileItLies) {
     Seconds(19.9f);
-    EXPECT_TRUE(plan->lajiList.empty());
+    EXPECT_TRUE(plan->garbage.lying.empty());
     Seconds(0.2f);
-    ASSERT_EQ(plan->lajiList.size(), 1u);
+    ASSERT_EQ(plan->garbage.lying.size(), 1u);
     Node* item = Lying();
     EXPECT_TRUE(AtASpot(item->position())) << item->position().x << ", " << item->position().z;
     EXPECT_TRUE(item->activeInHierarchy());
     Seconds(45.0f);
-    EXPECT_EQ(plan->lajiList.size(), 1u);
+    EXPECT_EQ(plan->garbage.lying.size(), 1u);
     EXPECT_EQ(Lying(), item);
 }
 
@@ -40,7 +40,7 @@ TEST_F(Garbage, EverySpotAndTemplateTurnsUpOverManyItems) {
         ASSERT_NE(item, nullptr);
         EXPECT_TRUE(AtASpot(item->position()));
         templatesSeen.insert(item->name());
-        plan->lajiList.clear();
+        plan->garbage.lying.clear();
         scene->Destroy(item);
         Frames(1);
     }
@@ -50,7 +50,7 @@ TEST_F(Garbage, EverySpotAndTemplateTurnsUpOverManyItems) {
 TEST_F(Garbage, NothingLiesWhileGoldIsLocked) {
     tables.levelopen.mutable_items(0)->set_goldopen(5);
     Seconds(41.0f);
-    EXPECT_TRUE(plan->lajiList.empty());
+    EXPECT_TRUE(plan->garbage.lying.empty());
 }
 
 TEST_F(Garbage, PickingUpSinksTheItemAndPaysTwiceTheIncomePerSecond) {
@@ -70,7 +70,7 @@ TEST_F(Garbage, PickingUpSinksTheItemAndPaysTwiceTheIncomePerSecond) {
     Seconds(0.2f);
     EXPECT_EQ(Gold(), 300);
     EXPECT_FALSE(item);
-    EXPECT_TRUE(plan->lajiList.empty());
+    EXPECT_TRUE(plan->garbage.lying.empty());
 }
 
 TEST_F(Garbage, GarbageGoneBeforeItSankIsNotPaid) {
@@ -78,7 +78,7 @@ TEST_F(Garbage, GarbageGoneBeforeItSankIsNotPaid) {
     plan->GenerateGarbage();
     Node* item = Lying();
     plan->RemoveGarbage(item);
-    plan->lajiList.clear();
+    plan->garbage.lying.clear();
     scene->Destroy(item);
     Seconds(1.0f);
     EXPECT_EQ(Gold(), 0);
@@ -88,11 +88,11 @@ TEST_F(Garbage, TheNextItemComesAtTheFirstTickAfterThePickup) {
     Seconds(20.1f);
     plan->RemoveGarbage(Lying());
     Seconds(1.0f);
-    EXPECT_TRUE(plan->lajiList.empty());
+    EXPECT_TRUE(plan->garbage.lying.empty());
     Seconds(18.0f);
-    EXPECT_TRUE(plan->lajiList.empty()) << "nothing before the tick at 40 s";
+    EXPECT_TRUE(plan->garbage.lying.empty()) << "nothing before the tick at 40 s";
     Seconds(1.2f);
-    EXPECT_EQ(plan->lajiList.size(), 1u);
+    EXPECT_EQ(plan->garbage.lying.size(), 1u);
 }
 
 TEST_F(Garbage, TheFirstItemLiesInViewAndItsTutorialStepPicksItUp) {
@@ -113,7 +113,7 @@ TEST_F(Garbage, TheFirstItemLiesInViewAndItsTutorialStepPicksItUp) {
     complete();
     Seconds(0.7f);
     EXPECT_EQ(Gold(), 20);
-    EXPECT_TRUE(plan->lajiList.empty());
+    EXPECT_TRUE(plan->garbage.lying.empty());
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ struct WalkerFixture : ::testing::Test {
             Node* g = Template("laji" + std::to_string(i));
             g->AddChild("box")->AddComponent<BoxCollider>(glm::vec3(0.0f), glm::vec3(0.5f));
             g->GetChild(0)->AddComponent<GarbageController>();
-            plan->laji.emplace_back(g);
+            plan->garbage.templates.emplace_back(g);
         }
 
         Node* gold = Template("effectGold");

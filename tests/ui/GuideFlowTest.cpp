@@ -102,7 +102,7 @@ TEST_F(GuideFlowTest, IntroductionsComeOnePerCheckInOrderThenTheLevelUps) {
     Plot(0).couldClick = true;
     plan()->isSaling = 0;
     plan()->GenerateGarbage();
-    ASSERT_EQ(plan()->lajiList.size(), 1u);
+    ASSERT_EQ(plan()->garbage.lying.size(), 1u);
     ASSERT_FALSE(root()->openList.empty());
     CloseOpenScreens();  // the last close looks for the first introduction
     ExpectStep(8, "the waiting sale offer");
@@ -115,7 +115,7 @@ TEST_F(GuideFlowTest, IntroductionsComeOnePerCheckInOrderThenTheLevelUps) {
     ExpectStep(9, "the garbage");
     TapGuide();
     Seconds(1.0);
-    EXPECT_TRUE(plan()->lajiList.empty()) << "the tap picks it up";
+    EXPECT_TRUE(plan()->garbage.lying.empty()) << "the tap picks it up";
 
     Seconds(0.1);
     ExpectStep(10, "the sale button");

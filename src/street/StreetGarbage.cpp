@@ -1,9 +1,10 @@
-// PlanMgr: garbage that now and then lies on the street, and picking it up for gold.
+// StreetGarbage: an item now and then at one of the street's fixed spots, and picking it up for gold.
+#include "street/StreetGarbage.h"
+
 #include <algorithm>
 #include <limits>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/tween/TweenManager.h"
@@ -38,51 +39,55 @@ glm::vec3 GarbageSpot(Random& random, int zone) {
 
 }  // namespace
 
-void PlanMgr::GarbageUpdate(float dt) {
-    garbageCount += dt;
-    if (garbageCount <= garbageTime) return;
-    garbageCount = 0.0f;
-    GenerateGarbage();
+void StreetGarbage::Update(PlanMgr& street, float dt) {
+    count_ += dt;
+    if (count_ <= period_) return;
+    count_ = 0.0f;
+    Generate(street);
 }
 
-void PlanMgr::GenerateGarbage() {
+void StreetGarbage::ForgetGone() {
+    std::erase_if(lying, [](const Ref<Node>& r) { return !r; });
+}
+
+void StreetGarbage::Generate(PlanMgr& street) {
     auto* data = GameData::Instance;
     if (!data || data->Lock(FeatureLock::Gold)) return;
-    lajiList.erase(std::remove_if(lajiList.begin(), lajiList.end(), [](const Ref<Node>& r) { return !r; }), lajiList.end());
-    if (!lajiList.empty() || laji.empty()) return;
+    ForgetGone();
+    if (!lying.empty() || templates.empty()) return;
     Random& random = Engine::Get().random;
-    const int a = random.Range(0, 3) % int(laji.size());
+    const int a = random.Range(0, 3) % int(templates.size());
     const int b = random.Range(0, 3);
     glm::vec3 pos = GarbageSpot(random, b);
     const bool firstGarbage = PlayerPrefs::GetInt(kGarbageGuideKey) == 0;
     if (firstGarbage) pos = {-1.0f, 0.1f, -3.0f};
-    Scene* scene = node()->scene();
-    if (!scene || !laji[a]) return;
-    Node* o = scene->Instantiate(*laji[a]);
+    Scene* scene = street.node()->scene();
+    if (!scene || !templates[a]) return;
+    Node* o = scene->Instantiate(*templates[a]);
     o->SetPosition(pos);
     o->SetLocalScale(glm::vec3(1.0f));
     o->SetActive(true);
-    lajiList.emplace_back(o);
+    lying.emplace_back(o);
     if (!firstGarbage || WalkerLinks::AnyScreenOpen()) return;
     PlayerPrefs::SetInt(kGarbageGuideKey, 1);
-    Ref<PlanMgr> self(this);
+    Ref<PlanMgr> self(&street);
     Ref<Node> item(o);
     WalkerLinks::OpenGuide(kGarbageGuideStep, o, glm::vec2(0.0f, 30.0f), [self, item] {
         if (self && item) self->RemoveGarbage(item.Get());
     });
 }
 
-void PlanMgr::RemoveGarbage(Node* o) {
+void StreetGarbage::Remove(PlanMgr& street, Node* o) {
     if (!o) return;
     SetTappable(o, false);
     const std::int64_t now = WalkerLinks::GetSecondNum();
     const std::int64_t coin = now > std::numeric_limits<std::int64_t>::max() / 2 ? std::numeric_limits<std::int64_t>::max()
                                                                                 : std::max<std::int64_t>(2 * now, 0);
-    Ref<PlanMgr> self(this);
+    Ref<PlanMgr> self(&street);
     Ref<Node> item(o);
     TweenManager::Get().LocalMoveY(o, -2.0f, 0.6f).SetEase(Ease::Linear).OnComplete([self, item, coin] {
         if (!self || !item) return;
-        auto& list = self->lajiList;
+        auto& list = self->garbage.lying;
         auto it = std::find_if(list.begin(), list.end(), [&](const Ref<Node>& r) { return r.Get() == item.Get(); });
         if (it == list.end()) return;
         SetTappable(item.Get(), false);
@@ -90,8 +95,8 @@ void PlanMgr::RemoveGarbage(Node* o) {
         if (Scene* scene = item->scene()) scene->Destroy(item.Get());
         if (GameData::Instance) GameData::Instance->MoneyNotSave(MoneyType::Gold, coin);
     });
-    GenerateIncome(o->position(), coin, false);
-    GenerateEffect(effectGold.Get(), o->position(), nullptr, 1.0f);
+    street.GenerateIncome(o->position(), coin, false);
+    street.GenerateEffect(street.effectGold.Get(), o->position(), nullptr, 1.0f);
 }
 
 }  // namespace wm
