@@ -159,7 +159,7 @@ void BM_StreetFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
     int inside = 0;
-    for (auto& p : street.plan->peoplesController) inside += p->isEatting ? 1 : 0;
+    for (auto& p : street.plan->peoplesController) inside += p->isEating ? 1 : 0;
     state.counters["walkers"] = double(street.plan->peoplesController.size());
     state.counters["inShops"] = double(inside);
     state.counters["gold"] = double(GameData::Instance->GetMoney(Gold));

@@ -68,7 +68,7 @@ void GameData::UpdateGround() {
     SaveGroundNum();
 
     plan->GenerateUILock(next);
-    if (plan->playerCamera) plan->playerCamera->UpdateLitmit();
+    if (plan->playerCamera) plan->playerCamera->UpdateLimit();
     plan->UpdateEndPos();
     if (auto* host = HostCall::Instance) {
         host->TrelkSendEvent("asset_unlock", std::to_string(next.groundIndex));

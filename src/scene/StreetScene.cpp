@@ -69,7 +69,7 @@ void AddStage(PlanMgr& plan) {
     star.Stride(18.0f);
     open->SetActive(false);
     plan.super = {Ref<Node>(open)};
-    plan.yingxiang = {Ref<Node>(closed)};
+    plan.showHidden = {Ref<Node>(closed)};
 }
 
 }  // namespace
@@ -115,15 +115,14 @@ void StreetScene::Build(Scene& scene) {
     plan->startTransform->SetPosition(StreetLayout::StartPosition(0));
     plan->startTransform2 = planNode->AddChild("startTransform2");
     plan->startTransform2->SetPosition(StreetLayout::StartPosition(1));
-    plan->drivePos = planNode->AddChild("drivePos");
-    plan->drivePos->SetPosition(StreetLayout::DrivePosition());
+    planNode->AddChild("drivePos")->SetPosition(StreetLayout::DrivePosition());
     plan->carPeople = planNode->AddChild("carPeople");
     // The bus drives toward -z (its tweens move it there), so it is turned about.
     plan->carPeople->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
     plan->carPeople->AddComponent<MeshRenderer>(StreetArt::kPeopleBus);
     VehicleRig::AddWheels(plan->carPeople.Get(), 2);  // the bus
     plan->carPeople->SetActive(false);
-    plan->earth = planNode->AddChild("earth");
+    planNode->AddChild("earth");
     AddStage(*plan);
 
     // Built last: its creation step reads the tables and wires the templates into the manager.

@@ -51,7 +51,7 @@ void CameraController::Start() {
     subscriptions_[0] = GameMgr::TouchStart.Add([this] { TouchStart(); }, this);
     subscriptions_[1] = GameMgr::Touching.Add([this] { Touching(); }, this);
     subscriptions_[2] = GameMgr::TouchEnd.Add([this] { TouchEnd(); }, this);
-    UpdateLitmit();
+    UpdateLimit();
 }
 
 void CameraController::OnDestroy() {
@@ -115,7 +115,7 @@ void CameraController::PlaceListener() {
     audioListener3D->SetRotation(main->node()->rotation());
 }
 
-void CameraController::UpdateLitmit() {
+void CameraController::UpdateLimit() {
     const int n = PlanMgr::Instance ? PlanMgr::Instance->OpenedGroundCount() : 0;
     const int q = (n - 6) / 3;  // truncated toward zero, so 0 below six plots too
     verticalLit.x = std::clamp(-kLimitPerThree * float(q), kLowestLimit, 0.0f);

@@ -39,7 +39,7 @@ public:
     void Touching();
     void TouchEnd();
     // Lower vertical limit: -2.8 per three plots opened beyond six, down to -21.
-    virtual void UpdateLitmit();
+    virtual void UpdateLimit();
     // Step `index` along the street (8 units each); `cur` jumps, else a 1-second move.
     virtual void MoveToIndex(int index, bool cur);
 

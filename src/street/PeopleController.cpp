@@ -48,7 +48,7 @@ void PeopleController::PeopleInit(int _id) {
     id = _id;
     needRay = true;
     isBeUse = true;
-    isEatting = false;
+    isEating = false;
     PlanMgr* plan = PlanMgr::Instance;
     endTransform = toTrans = plan ? plan->endTransform.Get() : nullptr;
 
@@ -113,7 +113,7 @@ void PeopleController::GoTo(Node* target) {
 
 void PeopleController::TrackProgress(float dt) {
     // Inside a shop the walker waits on purpose.
-    if (isEatting) return;
+    if (isEating) return;
     if (away < closest - kProgressStep) {
         closest = away;
         stalled = 0.0f;
@@ -176,7 +176,7 @@ bool PeopleController::UpdateRay(const RaycastHit& hit) {
     if (std::find(uuidList.begin(), uuidList.end(), plot->uuid) != uuidList.end()) return false;
 
     needRay = false;
-    isEatting = false;
+    isEating = false;
     toGround = plot;
     curGroundId = plot->uuid;
     if (isCarPeople)
@@ -196,7 +196,7 @@ void PeopleController::VisitShop(float dt) {
         if (render) render->SetEnabled(true);
         if (navmeshAgent) navmeshAgent->SetEnabled(true);
         if (plot) uuidList.push_back(plot->uuid);
-        isEatting = false;
+        isEating = false;
         HeadForEnd();
         return;
     }
@@ -205,7 +205,7 @@ void PeopleController::VisitShop(float dt) {
         return;
     }
     eattingTime -= dt;
-    if (!isEatting) EnterShop(*plot);
+    if (!isEating) EnterShop(*plot);
     if (eattingTime > 0.0f) return;
     LeaveShop(*plot);
     if (plot->buildingId >= 0) Pay(*plot);
@@ -229,7 +229,7 @@ void PeopleController::GiveUpShop(GroundItem& plot) {
 }
 
 void PeopleController::EnterShop(GroundItem& plot) {
-    isEatting = true;
+    isEating = true;
     if (GameData::Instance && GameData::Instance->openHP == 1) SetHPActive(true);
     if (render) render->SetEnabled(false);
     if (navmeshAgent) navmeshAgent->SetEnabled(false);
@@ -241,7 +241,7 @@ void PeopleController::EnterShop(GroundItem& plot) {
 }
 
 void PeopleController::LeaveShop(GroundItem& plot) {
-    isEatting = false;
+    isEating = false;
     if (isCarPeople) {
         plot.guestCarPeople += 1;
     } else {

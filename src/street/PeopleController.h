@@ -51,7 +51,7 @@ public:
     bool isCarPeople = false;
     bool isThief = false;
     bool isBeThief = false;
-    bool isEatting = false;
+    bool isEating = false;
 private:
     float speedStart = 1.0f;
 public:

@@ -90,7 +90,7 @@ void PlanMgr::Init() {
     }
 
     UpdateLockUI();
-    if (playerCamera) playerCamera->UpdateLitmit();
+    if (playerCamera) playerCamera->UpdateLimit();
     UpdateEndPos();
     ArmIdleHint();
     LoadAllDouble();

@@ -26,13 +26,10 @@
 
 namespace wm {
 
-class Camera;
 class CameraController;
 class Canvas;
 class FPS;
 class GroundItem;
-class HPController;
-class BuildingUIController;
 class PeopleController;
 
 class PlanMgr : public Component, public Singleton<PlanMgr> {
@@ -41,8 +38,6 @@ public:
     static constexpr int kReformSteps = 10;  // prices per building type: level k -> k + 1
 
     // --- shared for the whole process
-    static inline float generateIntervalShort = 0.5f;     // read by no code
-    static inline float generateIntervalShortMax = 0.5f;  // read by no code
     static inline bool personSwitch = true;               // customer bursts run
     static inline bool generateStart = false;             // a burst is pending this frame
     static inline bool generateThiefStart = true;         // false while the first thief is shown
@@ -55,7 +50,6 @@ public:
 
     // --- scene references (the scene assembly sets them; the code reads them) and state,
     // in declaration order
-    Ref<Node> earth;                                  // read by no code
     Ref<Node> groundItem;                             // plot template (carries a GroundItem)
     std::vector<Ref<GroundItem>> grounds;             // every plot, in plot index order
     std::map<int, std::vector<Ref<GroundItem>>> groundType;  // building id -> plots carrying it
@@ -66,8 +60,7 @@ public:
     Ref<GroundItem> isMovingGround;                   // plot grabbed by the current press
     std::vector<Ref<Node>> super;                     // shown during the superstar show
     std::vector<Ref<Node>> cars;                      // [0] the money car, [1] the black car
-    std::vector<Ref<Node>> yingxiang;                 // hidden during the superstar show
-    int buildinguuid = 0;                             // read by no code
+    std::vector<Ref<Node>> showHidden;                // hidden during the superstar show
     int gameMission = 0;                              // entry of BuildValue limiting each type
     Ref<Node> startTransform;                         // first start point of customers
     Ref<Node> startTransform2;                        // second start point
@@ -75,18 +68,14 @@ public:
     Ref<Node> hpItem;                                 // health bar template
     Ref<Node> levelItem;                              // plot overlay template
     Ref<Node> uiBuildingLock;                         // locked-plot overlay template
-    Ref<Node> incomeItem;                             // read by no code
+    Ref<Node> incomeItem;                             // income label template
     Ref<Node> effectNode;                             // default parent of effects
     Ref<Node> hpNode;                                 // parent of health bars
     Ref<Node> levelNote;                              // parent of overlays and income labels
     Ref<Node> peopleNode;                             // parent of walkers
-    Ref<Node> drivePos;                               // read only by an unused car set-up
     Ref<Node> carPeople;                              // the car-people vehicle
-    Ref<Camera> uiCamera;                             // read by no code
     Ref<CameraController> playerCamera;               // the street camera
     Ref<Canvas> uiCanvas;                             // overlay canvas
-    std::vector<Ref<HPController>> hpList;            // read by no code
-    std::vector<Ref<BuildingUIController>> buildingUIList;  // read by no code
     Ref<FPS> fps;                                   // gates pooled gold effects
     Ref<Node> effectGold;
     Ref<Node> effectBuildingChanged;
@@ -103,9 +92,7 @@ private:
 public:
     float generateInterval = 4.0f;                    // seconds to the next burst
     float generateIntervalMax = 4.0f;                 // burst period, seconds
-    float eattingTimeMax = 4.0f;                      // read by no code
     int generateNum = 0;                              // size of the last burst
-    bool thief = false;                               // read by no code
     float generateThief = 30.0f;                      // seconds to the next thief
     float generateThiefMax = 30.0f;
     bool moveSwitch = false;                          // building move mode

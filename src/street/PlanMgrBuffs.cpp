@@ -47,7 +47,7 @@ void PlanMgr::AddBuff(float num) {
     earning += num;
     buff.push_back(num);
     buffTime.push_back(kBuffSeconds);
-    StreetEventLinks::UpdateEraningText();
+    StreetEventLinks::UpdateEarningText();
     SaveBuff();
 }
 
@@ -71,7 +71,7 @@ void PlanMgr::MultipleUpdate(float dt) {
     buffTime.resize(kept);
     buff.resize(kept);
     if (!ended) return;
-    StreetEventLinks::UpdateEraningText();
+    StreetEventLinks::UpdateEarningText();
     SaveBuff();
 }
 

@@ -40,7 +40,7 @@ void PlanMgr::MorePeopleUpdate(float dt) {
 
 void PlanMgr::SuperShow() {
     ShowAll(super, true);
-    ShowAll(yingxiang, false);
+    ShowAll(showHidden, false);
     superShowBoost.SwitchOn();
     StreetEventLinks::PlaySuperMusic(super.empty() ? nullptr : super.front().Get());
 }
@@ -49,7 +49,7 @@ void PlanMgr::SuperDancingUpdate(float dt) {
     if (!superShowBoost.Run(dt) || !superShowBoost.over()) return;
     superShowBoost.Stop();
     ShowAll(super, false);
-    ShowAll(yingxiang, true);
+    ShowAll(showHidden, true);
     StreetEventLinks::StopSuperMusic();
 }
 

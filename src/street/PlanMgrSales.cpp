@@ -116,7 +116,7 @@ void PlanMgr::DoubleSale(bool effect) {
     allDoubleBoost.SwitchOn();
     for (const auto& p : grounds)
         if (GroundItem* g = p.Get(); g && g->buildingId >= 0) g->PlanSale();
-    StreetEventLinks::UpdateEraningText();
+    StreetEventLinks::UpdateEarningText();
     if (effect) StreetEventLinks::MoneyEffect();
     StreetEventLinks::SendEvent("buff_active", "Get");
 }
@@ -128,7 +128,7 @@ void PlanMgr::DoubleUpdate(float dt) {
     if (!allDoubleBoost.over()) return;
     StreetEventLinks::SaleEnd();
     allDoubleBoost.Stop();
-    StreetEventLinks::UpdateEraningText();
+    StreetEventLinks::UpdateEarningText();
     // Each plot ends its own double in its next countdown.
     for (const auto& p : grounds)
         if (GroundItem* g = p.Get(); g && g->buildingId >= 0) g->doubleSec = 0.0f;

@@ -10,7 +10,7 @@ void PlanMgr::UpdateHPActive() {
     for (auto& ref : peoplesController) {
         PeopleController* p = ref.Get();
         if (!p) continue;
-        if (p->isEatting || (p->consumerSurplus > 0 && p->consumerSurplus < p->consumerPower)) p->SetHPActive(show);
+        if (p->isEating || (p->consumerSurplus > 0 && p->consumerSurplus < p->consumerPower)) p->SetHPActive(show);
     }
 }
 

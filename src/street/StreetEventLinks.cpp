@@ -63,7 +63,7 @@ void StreetEventLinks::MorePeopleText(float second) {
 void StreetEventLinks::MorePeopleEnd() {
     if (UIMain* hud = Hud()) hud->MorePeopleEnd();
 }
-void StreetEventLinks::UpdateEraningText() {
+void StreetEventLinks::UpdateEarningText() {
     if (UIMain* hud = Hud()) hud->UpdateEraningText();
 }
 void StreetEventLinks::MoneyEffect() {

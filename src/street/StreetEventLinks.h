@@ -33,7 +33,7 @@ public:
     static void MorePeopleUpdate(float progress);
     static void MorePeopleText(float second);
     static void MorePeopleEnd();
-    static void UpdateEraningText();
+    static void UpdateEarningText();
     static void MoneyEffect();
 
     // --- sound and analytics

@@ -174,7 +174,7 @@ TEST_F(GameDataCallsTest, OfferingAPlotRefreshesTheStreetAndAsksForARatingOnTheT
         }
         data->UpdateGround();
         std::string index = std::to_string(c.offered);
-        Journal want = {"PlanMgr.GenerateUILock " + index, "Camera.UpdateLitmit", "PlanMgr.UpdateEndPos",
+        Journal want = {"PlanMgr.GenerateUILock " + index, "Camera.UpdateLimit", "PlanMgr.UpdateEndPos",
                         "Host.TrelkSendEvent asset_unlock " + index};
         if (c.rating) want.push_back("Host.RequestNice");
         EXPECT_EQ(journal, want);

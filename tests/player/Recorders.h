@@ -59,7 +59,7 @@ WM_RECORDER(PlanRecorder, PlanMgr,
     void UpdateEndPos() override { Note("PlanMgr.UpdateEndPos"); })
 
 WM_RECORDER(CameraRecorder, CameraController,
-    void UpdateLitmit() override { Note("Camera.UpdateLitmit"); }
+    void UpdateLimit() override { Note("Camera.UpdateLimit"); }
     void MoveToIndex(int index, bool cur) override { Note(fmt::format("Camera.MoveToIndex {} {}", index, cur)); })
 
 WM_RECORDER(BuildRecorder, UIBuild, void UpdateColor() override { Note("UIBuild.UpdateColor"); })

@@ -91,13 +91,13 @@ TEST_F(Customers, AReservationHoldsASlotUntilTheServiceEnds) {
     EXPECT_EQ(shop->guestReally, 0);
     EXPECT_EQ(p->toTrans.Get(), shop->node());
 
-    ASSERT_TRUE(FramesUntil([&] { return p->isEatting; }, 60 * 10));
+    ASSERT_TRUE(FramesUntil([&] { return p->isEating; }, 60 * 10));
     EXPECT_EQ(shop->guest, 1);
     EXPECT_EQ(shop->guestReally, 1);
     EXPECT_FALSE(p->node()->GetComponent<MeshRenderer>()->enabled()) << "hidden inside";
     EXPECT_FALSE(p->navmeshAgent->enabled());
 
-    ASSERT_TRUE(FramesUntil([&] { return !p->isEatting; }, 60 * 3));
+    ASSERT_TRUE(FramesUntil([&] { return !p->isEating; }, 60 * 3));
     EXPECT_EQ(shop->guest, 0);
     EXPECT_EQ(shop->guestReally, 0);
     EXPECT_TRUE(p->node()->GetComponent<MeshRenderer>()->enabled());
@@ -163,13 +163,13 @@ TEST_F(Customers, NoShopIsEnteredTwiceAndAnEmptyPlotIsIgnored) {
 TEST_F(Customers, ASoldShopSendsItsCustomerOnWithoutPayment) {
     GroundItem* shop = Plot(4.0f, +1, 0, 1);
     Ref<PeopleController> p = Customer(1, kStartX);
-    ASSERT_TRUE(FramesUntil([&] { return p->isEatting; }, 60 * 10));
+    ASSERT_TRUE(FramesUntil([&] { return p->isEating; }, 60 * 10));
     // The sale resets the plot.
     shop->buildingId = -1;
     shop->uuid = -1;
     shop->guest = shop->guestReally = 0;
     Frames(2);
-    EXPECT_FALSE(p->isEatting);
+    EXPECT_FALSE(p->isEating);
     EXPECT_TRUE(p->needRay);
     EXPECT_TRUE(p->node()->GetComponent<MeshRenderer>()->enabled());
     EXPECT_TRUE(p->navmeshAgent->enabled());

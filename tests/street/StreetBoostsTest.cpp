@@ -13,13 +13,13 @@ protected:
         for (int i = 0; i < 2; ++i) {
             street->super.emplace_back(scene.CreateNode("Star" + std::to_string(i)));
             street->super.back()->SetActive(false);
-            street->yingxiang.emplace_back(scene.CreateNode("Crowd" + std::to_string(i)));
+            street->showHidden.emplace_back(scene.CreateNode("Crowd" + std::to_string(i)));
         }
     }
     bool ShowVisible() const {
         for (const auto& s : street->super)
             if (!s->activeSelf()) return false;
-        for (const auto& y : street->yingxiang)
+        for (const auto& y : street->showHidden)
             if (y->activeSelf()) return false;
         return true;
     }
@@ -71,7 +71,7 @@ TEST_F(StreetBoostsTest, SuperstarShowSwapsTheStreetsObjectsForOneMinute) {
     const float length = SecondsUntil([] { return !PlanMgr::isSuperDancing; }, 90.0f);
     EXPECT_NEAR(length, 60.0f, 0.05f);
     for (const auto& s : street->super) EXPECT_FALSE(s->activeSelf());
-    for (const auto& y : street->yingxiang) EXPECT_TRUE(y->activeSelf());
+    for (const auto& y : street->showHidden) EXPECT_TRUE(y->activeSelf());
     EXPECT_FLOAT_EQ(street->superDancingElapsed(), 0.0f);
 }
 

@@ -99,7 +99,7 @@ protected:
             if (g.groundState == 0) g.SetState(1);
         }
         plan()->UpdateEndPos();
-        camera()->UpdateLitmit();
+        camera()->UpdateLimit();
     }
 
     // Gives plot i a building of `buildingId` at `reform` as a purchase would.
