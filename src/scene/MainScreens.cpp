@@ -1,7 +1,6 @@
 // MainScreens: the screens the street and the HUD open.
 #include "scene/MainScreens.h"
 
-#include "activities/UILoginReward.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -11,6 +10,7 @@
 #include "scene/RoleScreens.h"
 #include "scene/StarScreens.h"
 #include "scene/WheelScreen.h"
+#include "scene/SideScreens.h"
 #include "scene/ui/UiKit.h"
 #include "ui/UIRoot.h"
 #include "ui/UIScenes.h"
@@ -19,7 +19,6 @@ namespace wm {
 
 namespace {
 
-constexpr int kTextDailyLogin = 146;
 constexpr int kTextCities = 143;
 // Their rows come with the screens' own layouts.
 constexpr glm::vec2 kSize{640.0f, 900.0f};
@@ -38,8 +37,9 @@ void MainScreens::Build(Scene& scene) {
     RoleScreens::Build(*root);
     WheelScreen::Build(*root);
     StarScreens::Build(*root);
+    // The login reward, the day task and its night-end summary, and the achievements.
+    SideScreens::Build(*root);
     // Every screen but the HUD and the guide closes by its own button; the guide by its highlight.
-    root->uiLoginReward = UiKit::MakePopupScreen<UILoginReward>(rootNode, "uiLoginReward", kSize, kTextDailyLogin, true);
     root->uiScenes = UiKit::MakePopupScreen<UIScenes>(rootNode, "uiScenes", kSize, kTextCities, true);
     // The HUD (always shown, never blocking the street by itself) and the tutorial overlay.
     HudScene::Build(scene, rootNode, *root);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "activities/UILoginReward.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
 #include "street/GroundItem.h"
@@ -78,6 +79,7 @@ void UIShop2::BtnRight() {
 void UIShop2::Close() {
     if (!IsShown()) return;  // the manager's own call once it has closed the screen
     UIRoot* root = UIRoot::Instance;
+    if (root && root->uiLoginReward) root->uiLoginReward->ShowRewardLevelUp();
     const GameData* data = GameData::Instance;
     const bool levelRose = data && data->level > playerLevel;
     if (root) root->Close(this, !levelRose, !levelRose);

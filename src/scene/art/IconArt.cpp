@@ -73,6 +73,7 @@ const std::vector<IconPicture>& IconArt::Pictures() {
         art::AddGuideFaces(all);
         art::AddStreetOverlayIcons(all);
         art::AddWheelPictures(all);
+        art::AddRewardCards(all);
         return all;
     }();
     return pictures;

@@ -16,5 +16,6 @@ void AddSuperstarPictures(std::vector<IconPicture>& out);
 void AddGuideFaces(std::vector<IconPicture>& out);
 void AddStreetOverlayIcons(std::vector<IconPicture>& out);
 void AddWheelPictures(std::vector<IconPicture>& out);
+void AddRewardCards(std::vector<IconPicture>& out);
 
 }  // namespace wm::art

@@ -1,0 +1,8 @@
+// SideScreens: builds the side activities' screens.
+#include "scene/SideScreens.h"
+
+namespace wm {
+
+void SideScreens::Build(UIRoot &root) { screens::BuildLoginReward(root); }
+
+} // namespace wm
