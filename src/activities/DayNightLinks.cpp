@@ -5,7 +5,9 @@
 #include <string>
 
 #include "activities/UIDayGet.h"
+#include "activities/UIMoney.h"
 #include "config/ProtobufMsg.h"
+#include "core/EasyCode.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
 #include "player/MoneyType.h"
@@ -60,7 +62,12 @@ void DayNightLinks::RefreshTaskPanel() {
 
 void DayNightLinks::PayNightReward(std::int64_t amount, std::int32_t db) {
     if (GameData* player = GameData::Instance) player->SaveMoney(Gold, amount);
-    if (db == 2 && HostCall::Instance) HostCall::Instance->TrelkSendEvent("daynight_collect", std::to_string(amount));
+    if (UIRoot* root = UIRoot::Instance; root && root->uiMoney)
+        root->uiMoney->Tip(EasyCode::GetLongString(amount), db > 1);
+    HostCall* host = HostCall::Instance;
+    if (!host) return;
+    if (db == 2) host->TrelkSendEvent("daynight_collect", std::to_string(amount));
+    host->InterstitialVedio();
 }
 
 }  // namespace wm

@@ -80,6 +80,11 @@ void DayNightMgr::EndNight() {
     dayOrNight = 0;
     TintLight(kDayColor, kTintSeconds);
     DayNightLinks::NextSaleDay();
+    // The new morning and its owed summary are saved at once: a quit or a crash before the
+    // summary's close shows it again at the next start instead of losing the night's reward.
+    summaryPending = 1;
+    summaryReward = GetComplete() ? GetNumber() : 0;
+    DaySave();
     DayNightLinks::OpenSummary();
     DayNightLinks::DayBegins();
 }
@@ -172,12 +177,18 @@ std::string DayNightMgr::GetTaskDescripts() const {
 
 void DayNightMgr::GetEnd(std::int32_t db) {
     if (GetComplete()) {
-        const std::int64_t amount = SaturatingMul(db, GetNumber());
+        const std::int64_t amount = SaturatingMul(db, SummaryReward());
         DayNightLinks::PayNightReward(amount, db);
     }
+    summaryPending = 0;
+    summaryReward = 0;
     ResetTask(-1);
     RefreshTaskPanel();
+    // Paid and drawn: the next start must neither pay this night again nor count the old task.
+    DaySave();
 }
+
+std::int64_t DayNightMgr::SummaryReward() const { return summaryPending ? summaryReward : GetNumber(); }
 
 void DayNightMgr::DaySave() {
     // Before DayLoad there is nothing of this run to keep, and writing would wipe the saved day.
@@ -188,6 +199,8 @@ void DayNightMgr::DaySave() {
         PlayerPrefs::SetString(std::string(kGetCountKey) + std::to_string(i), std::to_string(getCount[i]));
     PlayerPrefs::SetInt(kNightKey, dayOrNight);
     PlayerPrefs::SetInt(kGotKey, got);
+    PlayerPrefs::SetInt(kSummaryKey, summaryPending);
+    PlayerPrefs::SetString(kSummaryRewardKey, std::to_string(summaryReward));
 }
 
 void DayNightMgr::DayLoad() {
@@ -207,9 +220,12 @@ void DayNightMgr::DayLoad() {
         dayOrNight = 0;
     }
     got = PlayerPrefs::GetInt(kGotKey, 0) != 0 ? 1 : 0;
+    summaryPending = PlayerPrefs::GetInt(kSummaryKey, 0) != 0 ? 1 : 0;
+    summaryReward = summaryPending ? ParseCounter(kSummaryRewardKey, PlayerPrefs::GetString(kSummaryRewardKey, "0")) : 0;
     if (dayOrNight == 1) TintLight(glm::vec3(nightColor), 0.0f);
     RefreshTaskPanel();
     DayNightLinks::ShowTaskPanel(got == 0);
+    if (summaryPending) DayNightLinks::OpenSummary();
 }
 
 void DayNightMgr::DayGot() {

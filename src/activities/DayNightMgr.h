@@ -49,6 +49,11 @@ public:
     static inline std::int64_t needCount = 0;
     // 1 once the task's reward was claimed on the day-task screen.
     static inline std::int32_t got = 0;
+    // 1 from the end of a night until its summary was closed (and paid): a summary left open when
+    // the game went away opens again at the next start.
+    static inline std::int32_t summaryPending = 0;
+    // The day reward of the pending summary, fixed when the night ended.
+    static inline std::int64_t summaryReward = 0;
 
     // Seconds the light takes to turn to the night colour and back.
     static constexpr float kTintSeconds = 2.0f;
@@ -79,6 +84,11 @@ public:
     std::string GetTaskDescripts() const;
     // Night end: pays db x the day reward when complete, then draws the next task.
     void GetEnd(std::int32_t db);
+    // The reward the night-end summary shows and pays: the one fixed when the night ended while a
+    // summary is pending, else the day reward now.
+    std::int64_t SummaryReward() const;
+    // The amount counted toward task kind `index` since the task was drawn; 0 for another index.
+    static std::int64_t CounterOf(std::int32_t index);
 
     void DaySave();
     void DayLoad();
@@ -91,6 +101,8 @@ public:
     static constexpr std::string_view kGetCountKey = "day_getCount_";
     static constexpr std::string_view kNightKey = "day_night";
     static constexpr std::string_view kGotKey = "day_got";
+    static constexpr std::string_view kSummaryKey = "day_summary";
+    static constexpr std::string_view kSummaryRewardKey = "day_summaryReward";
 
 private:
     void EndDay();
@@ -99,7 +111,6 @@ private:
     void RefreshTaskPanel() const;
     static std::int32_t TaskRowCount();
     static std::int64_t TaskTarget(std::int32_t taskKind);
-    static std::int64_t CounterOf(std::int32_t index);
 };
 
 }  // namespace wm

@@ -1,4 +1,5 @@
-// UIDayGet: the night-end summary of the day task.
+// UIDayGet: the night-end summary of the day task: the day that ended, the gold it earned, the
+// task's result and its reward, doubled by a rewarded video; its close pays and draws the next task.
 #pragma once
 
 #include "engine/core/Node.h"
@@ -18,11 +19,26 @@ public:
     Ref<Text> progressText;
     Ref<Text> isComplete;
     Ref<Image> progress;
-    Ref<Node> receive;
-    Ref<Node> receive2;
+    Ref<Node> receive;   // the claim button
+    Ref<Node> receive2;  // the video button that doubles the claim
     Ref<Node> red;
-    Ref<Node> closeObj;
-    int watch = 1;  // reward multiplier
+    Ref<Node> closeObj;  // the close button of an unfinished task
+    int watch = 1;       // reward multiplier
+
+    static constexpr int kTextDayOver = 149;
+    static constexpr int kTextGold = 153;
+    static constexpr int kTextTask = 154;
+    static constexpr int kTextReward = 155;
+    static constexpr int kTextComplete = 156;
+    static constexpr int kTextInProgress = 157;
+
+    void OnCloned(const CloneMap& map) override;
+    // Fills the summary from the day-night manager; the multiplier starts at 1.
+    void Open() override;
+    // The video button: after a rewarded video the claim pays twice.
+    void Watch();
+    // The claim and the close button: closes, then pays (when complete) and draws the next task.
+    void Receive();
 };
 
 }  // namespace wm

@@ -3,6 +3,9 @@
 
 namespace wm {
 
-void SideScreens::Build(UIRoot &root) { screens::BuildLoginReward(root); }
+void SideScreens::Build(UIRoot& root) {
+    screens::BuildLoginReward(root);
+    screens::BuildDayTasks(root);
+}
 
-} // namespace wm
+}  // namespace wm

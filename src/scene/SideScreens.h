@@ -11,13 +11,15 @@ class UIRoot;
 
 class SideScreens {
 public:
-  // Adds the screens under `root`'s node and sets root's fields to them.
-  static void Build(UIRoot &root);
+    // Adds the screens under `root`'s node and sets root's fields to them.
+    static void Build(UIRoot& root);
 };
 
 namespace screens {
 
-void BuildLoginReward(UIRoot &root);
+void BuildLoginReward(UIRoot& root);
+// The night-end summary and the day-task screen.
+void BuildDayTasks(UIRoot& root);
 
-} // namespace screens
-} // namespace wm
+}  // namespace screens
+}  // namespace wm
