@@ -75,8 +75,9 @@ public:
     static std::int32_t LocalTimeByTomorrow();
     // LocalTimeByTomorrow as "HH:MM:SS" ("00:00:01" at 23:59:59, "24:00:00" at midnight).
     static std::string LocalTimeByTomorrowData();
-    // True on the first start of a calendar day (the first start ever, another day of the month,
-    // or a day or more since "GameLastTimeLogin", also backwards); then records now there.
+    // True on the first start of a calendar day: the first start ever (or an unreadable record),
+    // or a local date later than that of "GameLastTimeLogin"; then records now there. A clock
+    // set back to an earlier date is no new day and keeps the record.
     static bool LoginSpacing();
     // Milliseconds since 1970-01-01 00:00:00 UTC of a local date-time.
     static std::int64_t GetMilliseconds(const DateTime& time);

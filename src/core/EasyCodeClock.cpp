@@ -57,12 +57,11 @@ std::string EasyCode::LocalTimeByTomorrowData() {
 }
 
 bool EasyCode::LoginSpacing() {
-    const LocalClock& clock = Engine::Get().clock;
-    const std::time_t now = clock.Now();
+    const std::time_t now = Engine::Get().clock.Now();
+    // Only a calendar date past the recorded one is a new day: a clock moved back, even across
+    // midnight, opens no day again and leaves the record at the later date.
     if (auto last = ReadSavedTime(kLastLoginKey)) {
-        const std::int64_t since = std::int64_t(now) - std::int64_t(*last);
-        const bool sameDay = std::llabs(since) < kDay && LocalClock::ToLocal(now).day == LocalClock::ToLocal(*last).day;
-        if (sameDay) return false;
+        if (LocalClock::LocalDate(now) <= LocalClock::LocalDate(*last)) return false;
     }
     PlayerPrefs::SetString(kLastLoginKey, LocalClock::Format(now));
     return true;

@@ -68,8 +68,15 @@ TEST_F(EasyCodeClockTest, NewDayOnTheFirstStartOfACalendarDay) {
         {"2026-07-05 10:00:00", "2026-07-05 10:00:00", false},
         {"2026-06-05 10:00:00", "2026-07-05 09:00:00", true},   // same day of the month, a month on
         {"2026-07-05 22:00:00", "2026-07-05 08:00:00", false},  // clock moved back within the day
-        {"2026-08-05 10:00:00", "2026-07-05 10:00:00", true},   // clock moved back a month
+        {"2026-08-05 10:00:00", "2026-07-05 10:00:00", false},  // clock moved back a month
+        {"2026-07-06 09:00:00", "2026-07-05 10:00:00", false},  // clock moved back a day
+        {"2026-07-06 00:00:01", "2026-07-05 23:59:59", false},  // back across midnight
+        {"2026-07-04 23:59:59", "2026-07-05 00:00:00", true},   // forward across midnight
         {"garbage", "2026-07-05 10:00:00", true},
+        // Out of the years a saved date can hold: read as no record, with a warning.
+        {"10000-01-01 00:00:00", "2026-07-05 10:00:00", true},
+        {"0001-01-01 00:00:00", "2026-07-05 10:00:00", true},
+        {"2026-07-04 10:00:00 and more", "2026-07-05 10:00:00", true},
     };
     for (const auto& c : cases) {
         PlayerPrefs::DeleteAll();
@@ -80,6 +87,8 @@ TEST_F(EasyCodeClockTest, NewDayOnTheFirstStartOfACalendarDay) {
         EXPECT_EQ(recorded, c.newDay ? c.now : c.last) << "a new day records its start, another start nothing";
     }
     EXPECT_EQ(log.Count(LogLevel::Warning, {"GameLastTimeLogin", "garbage"}), 1) << log.Dump();
+    EXPECT_EQ(log.Count(LogLevel::Warning, {"GameLastTimeLogin", "10000-01-01"}), 1) << log.Dump();
+    EXPECT_EQ(log.Count(LogLevel::Warning, {"GameLastTimeLogin", "0001-01-01"}), 1) << log.Dump();
 }
 
 TEST_F(EasyCodeClockTest, MillisecondsSinceTheEpochOfALocalDateTime) {

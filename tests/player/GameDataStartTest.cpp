@@ -127,7 +127,9 @@ TEST_F(GameDataStartTest, TheWatchCountersResetOnTheFirstStartOfADay) {
         {"later the same day", "2026-12-23 10:00:00", "2026-12-23 22:00:00", false},
         {"the next morning", "2026-12-22 23:00:00", "2026-12-23 10:00:00", true},
         {"a month later on the same date", "2026-11-23 10:00:00", "2026-12-23 11:00:00", true},
-        {"the clock moved back a day", "2026-12-24 10:00:00", "2026-12-23 10:00:00", true},
+        // Setting the clock back must not hand out the day's rewards and video counters again.
+        {"the clock moved back a day", "2026-12-24 10:00:00", "2026-12-23 10:00:00", false},
+        {"the clock moved back a year", "2027-12-23 10:00:00", "2026-12-23 10:00:00", false},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -48,15 +48,12 @@ std::string LocalClock::Format(std::time_t t) {
     return buf;
 }
 
-std::optional<std::time_t> LocalClock::Parse(std::string_view text) {
-    std::string s(text);
-    int y, mo, d, h = 0, mi = 0, se = 0;
-    char sep1, sep2, mid;
-    int n = std::sscanf(s.c_str(), "%4d%c%2d%c%2d%c%2d:%2d:%2d", &y, &sep1, &mo, &sep2, &d, &mid, &h, &mi, &se);
-    bool dateOk = n >= 5 && sep1 == sep2 && (sep1 == '-' || sep1 == '/');
-    bool timeOk = n == 5 || (n == 9 && (mid == ' ' || mid == 'T'));
-    if (!dateOk || !timeOk) return std::nullopt;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || se < 0 || se > 60)
+namespace {
+
+// The local time of a checked date and time; nothing for one mktime would move (31 February).
+std::optional<std::time_t> Make(int y, int mo, int d, int h, int mi, int se) {
+    if (y < LocalClock::kFirstYear || y > LocalClock::kLastYear || mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 ||
+        h > 23 || mi < 0 || mi > 59 || se < 0 || se > 60)
         return std::nullopt;
     std::tm tm{};
     tm.tm_year = y - 1900;
@@ -68,9 +65,45 @@ std::optional<std::time_t> LocalClock::Parse(std::string_view text) {
     tm.tm_isdst = -1;
     std::time_t t = std::mktime(&tm);
     if (t == std::time_t(-1)) return std::nullopt;
-    // mktime normalises 31 February into March; such a text is not a real date.
     if (tm.tm_mday != d || tm.tm_mon != mo - 1) return std::nullopt;
     return t;
+}
+
+}  // namespace
+
+std::optional<std::time_t> LocalClock::Parse(std::string_view text) {
+    std::string s(text);
+    int y, mo, d, h = 0, mi = 0, se = 0, used = 0;
+    char sep1, sep2, mid;
+    int n = std::sscanf(s.c_str(), "%4d%c%2d%c%2d%n%c%2d:%2d:%2d%n", &y, &sep1, &mo, &sep2, &d, &used, &mid, &h, &mi,
+                        &se, &used);
+    bool dateOk = n >= 5 && sep1 == sep2 && (sep1 == '-' || sep1 == '/');
+    bool timeOk = n == 5 || (n == 9 && (mid == ' ' || mid == 'T'));
+    if (!dateOk || !timeOk || std::size_t(used) != s.size()) return std::nullopt;
+    return Make(y, mo, d, h, mi, se);
+}
+
+std::optional<std::time_t> LocalClock::ParseExact(std::string_view text, int firstYear, int lastYear) {
+    static constexpr std::string_view kShape = "dddd-dd-dd dd:dd:dd";
+    if (text.size() != kShape.size()) return std::nullopt;
+    for (std::size_t i = 0; i < kShape.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kShape[i] == 'd' ? !digit : text[i] != kShape[i]) return std::nullopt;
+    }
+    auto number = [&](std::size_t at, std::size_t width) {
+        int value = 0;
+        for (std::size_t i = at; i < at + width; ++i) value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    const int year = number(0, 4);
+    const int second = number(17, 2);
+    if (year < firstYear || year > lastYear || second > 59) return std::nullopt;
+    return Make(year, number(5, 2), number(8, 2), number(11, 2), number(14, 2), second);
+}
+
+int LocalClock::LocalDate(std::time_t t) {
+    const DateTime d = ToLocal(t);
+    return d.year * 10000 + d.month * 100 + d.day;
 }
 
 }  // namespace wm

@@ -38,8 +38,19 @@ public:
 
     static DateTime ToLocal(std::time_t t);
     static std::string Format(std::time_t t);
-    // Reads "YYYY-MM-DD HH:MM:SS" (also "YYYY/MM/DD" and a 'T' between) as local time.
+    // The years a saved date may hold: Format writes four digits, so a later one would not read back.
+    static constexpr int kFirstYear = 1970;
+    static constexpr int kLastYear = 9999;
+
+    // Reads "YYYY-MM-DD HH:MM:SS" (also "YYYY/MM/DD" and a 'T' between) as local time; a year
+    // outside kFirstYear..kLastYear, or anything after the time, does not read.
     static std::optional<std::time_t> Parse(std::string_view text);
+    // Exactly "YYYY-MM-DD HH:MM:SS", a real date and time whose year is within `firstYear` and
+    // `lastYear`; nothing before or after it. What a person may give as the clock's start.
+    static std::optional<std::time_t> ParseExact(std::string_view text, int firstYear = kFirstYear,
+                                                 int lastYear = kLastYear);
+    // The calendar date of `t` in local time as one comparable number, YYYYMMDD.
+    static int LocalDate(std::time_t t);
 
 private:
     Mode mode_ = Mode::WallClock;
