@@ -10,7 +10,7 @@
 namespace wm {
 
 PlayDriver::PlayDriver(Engine& engine, const AppOptions& options)
-    : engine_(engine), autoplay_(options.autoplay), scriptPath_(options.scriptPath) {}
+    : engine_(engine), autoplay_(options.autoplay), scriptPath_(options.scriptPath), runSeconds_(options.seconds) {}
 
 bool PlayDriver::Load(std::string& error) {
     if (scriptPath_.empty()) return true;
@@ -18,6 +18,8 @@ bool PlayDriver::Load(std::string& error) {
         std::printf("%s\n", State().c_str());
         std::fflush(stdout);
     });
+    // A wait is never longer than the run it is part of.
+    if (runSeconds_ > 0.0) script_->SetLongestWait(runSeconds_);
     if (script_->Load(scriptPath_, error)) return true;
     script_.reset();
     return false;

@@ -46,6 +46,7 @@ private:
     Engine& engine_;
     bool autoplay_;
     std::string scriptPath_;
+    double runSeconds_ = 0.0;  // --seconds; 0 when the run has no length of its own
     AutoPlayer autoPlayer_;
     std::unique_ptr<ScriptPlayer> script_;
 };

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/PrintableText.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputFeed.h"
@@ -26,7 +27,6 @@ namespace {
 // Frames a tap needs: the press shows in one, the release in the next, and the screens react in
 // the one after.
 constexpr int kTapFrames = 3;
-constexpr double kLongestWait = 366.0 * 24.0 * 3600.0;  // seconds
 constexpr double kLongestDrag = 60.0;                   // seconds
 
 // The rest of the stream without its leading and trailing blanks.
@@ -59,13 +59,27 @@ ScriptPlayer::ScriptPlayer(Engine& engine, InputFeed& input, Print onState, Capt
     : engine_(engine), input_(&input), state_(std::move(onState)), capture_(std::move(capture)) {}
 
 bool ScriptPlayer::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
+    std::error_code ec;
+    // A folder opens as a stream on Linux and reads as nothing: it would play as an empty script.
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "script \"" + PrintableText(path) + "\" is a folder, not a file";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "cannot read script \"" + path + "\"";
+        error = "cannot read script \"" + PrintableText(path) + "\"";
         return false;
     }
     std::string line;
-    while (std::getline(in, line)) lines_.push_back(line);
+    while (std::getline(in, line)) {
+        if (lines_.empty() && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines_.push_back(line);
+    }
+    if (in.bad()) {
+        error = "cannot read script \"" + PrintableText(path) + "\"";
+        return false;
+    }
     return true;
 }
 
@@ -104,14 +118,20 @@ bool ScriptPlayer::Continue() {
 
 void ScriptPlayer::Fail(const std::string& why) {
     status_ = Status::Failed;
-    error_ = "line " + std::to_string(current_ + 1) + ": " + lines_[current_] + ": " + why;
+    error_ = PrintableText("line " + std::to_string(current_ + 1) + ": " + lines_[current_] + ": " + why);
     feeds_.clear();
     idle_ = 0;
 }
 
-long long ScriptPlayer::Frames(double seconds) const {
-    // A wait of more than a year of frames is as good as forever and stays in range.
-    return std::llround(std::min(seconds, kLongestWait) * engine_.time.fixedRate);
+long long ScriptPlayer::Frames(double seconds) const { return std::llround(seconds * engine_.time.fixedRate); }
+
+long long ScriptPlayer::WaitFrames(double seconds) {
+    if (seconds > longestWait_) {
+        Log::Warning("script line {}: a wait of {} s is cut to {} s, the longest this run waits", current_ + 1, seconds,
+                     longestWait_);
+        seconds = longestWait_;
+    }
+    return Frames(seconds);
 }
 
 bool ScriptPlayer::OnScreen(glm::vec2 p) const {
@@ -189,15 +209,15 @@ bool ScriptPlayer::RunWait(std::istringstream& in, std::string& why) {
     double seconds = -1.0;
     if (first != "node" && first != "gold") {
         std::istringstream number(first);
-        if (!(number >> seconds) || seconds < 0.0 || !number.eof()) return why = "wants a number of seconds, 0 or more", false;
-        idle_ = Frames(seconds);
+        if (!(number >> seconds) || !(seconds >= 0.0) || !number.eof()) return why = "wants a number of seconds, 0 or more", false;
+        idle_ = WaitFrames(seconds);
         return true;
     }
     // The last word is the longest wait; a node path is everything before it.
     const std::string rest = Rest(in);
     const auto cut = rest.find_last_of(" \t");
     std::istringstream number(cut == std::string::npos ? std::string() : rest.substr(cut + 1));
-    if (cut == std::string::npos || !(number >> seconds) || seconds < 0.0 || !number.eof())
+    if (cut == std::string::npos || !(number >> seconds) || !(seconds >= 0.0) || !number.eof())
         return why = "wants " + first + (first == "node" ? " PATH" : " N") + " and a number of seconds, 0 or more", false;
     const std::string what = rest.substr(0, rest.find_last_not_of(" \t", cut) + 1);
     if (first == "node") {
@@ -213,7 +233,7 @@ bool ScriptPlayer::RunWait(std::istringstream& in, std::string& why) {
         until_ = [gold] { return GameData::Instance && GameData::Instance->GetMoney(Gold) >= gold; };
         untilWhat_ = std::to_string(gold) + " gold";
     }
-    untilLeft_ = Frames(seconds);
+    untilLeft_ = WaitFrames(seconds);
     return true;
 }
 
@@ -250,7 +270,7 @@ bool ScriptPlayer::RunTap(std::istringstream& in, std::string& why) {
 bool ScriptPlayer::RunDrag(std::istringstream& in, std::string& why) {
     glm::vec2 a, b;
     double seconds = 0.0;
-    if (!(in >> a.x >> a.y >> b.x >> b.y >> seconds) || seconds < 0.0) return why = "wants X1 Y1 X2 Y2 SECONDS", false;
+    if (!(in >> a.x >> a.y >> b.x >> b.y >> seconds) || !(seconds >= 0.0)) return why = "wants X1 Y1 X2 Y2 SECONDS", false;
     // Every frame of a drag is queued at once, so its length is bounded.
     if (seconds > kLongestDrag) return why = "a drag lasts at most " + std::to_string(int(kLongestDrag)) + " seconds", false;
     const int frames = int(std::max(1LL, Frames(seconds)));

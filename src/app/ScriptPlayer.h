@@ -40,8 +40,12 @@ public:
     // Taps go to `input`; without `capture` a "screenshot" line is skipped with a log line.
     ScriptPlayer(Engine& engine, InputFeed& input, Print onState, Capture capture = {});
 
-    // Reads the file; false with `error` set when it cannot be read.
+    // Reads the file; false with `error` set when it cannot be read or is a folder. A UTF-8 byte
+    // order mark before the first line and the "\r" of Windows line ends are dropped.
     bool Load(const std::string& path, std::string& error);
+    // The longest any wait of the script lasts, in game seconds: the run's own length when it
+    // has one (headless --seconds), else a game day. A longer wait is cut to it, with a log line.
+    void SetLongestWait(double seconds) { longestWait_ = seconds; }
 
     enum class Status {
         Playing,   // the coming frame belongs to the script
@@ -52,7 +56,8 @@ public:
     // Runs the lines due before the coming frame and feeds its input.
     Status BeforeFrame();
     Status status() const { return status_; }
-    // Names the line that could not be done ("line 3: tap plot 40: no such plot on the screen").
+    // Names the line that could not be done ("line 3: tap plot 40: no such plot on the screen"),
+    // its control bytes and broken UTF-8 written as "\xNN".
     const std::string& error() const { return error_; }
 
     // Where taps go from now on (the window's event queue once it is open).
@@ -82,6 +87,8 @@ private:
     bool OnScreen(glm::vec2 p) const;
     Node* FindNode(const std::string& path) const;
     long long Frames(double seconds) const;
+    // Frames of a wait of `seconds`, cut to the longest wait.
+    long long WaitFrames(double seconds);
 
     Engine& engine_;
     InputFeed* input_;
@@ -97,6 +104,7 @@ private:
     std::function<bool()> until_;  // "wait node" and "wait gold": what is waited for, and until when
     std::string untilWhat_;
     long long untilLeft_ = 0;
+    double longestWait_ = 86400.0;
 };
 
 }  // namespace wm

@@ -179,12 +179,62 @@ TEST_F(ScriptPlayerTest, LinesThatCannotBeDoneNameTheirLineAndWhy) {
         {"drag 1 2 3", "wants X1 Y1 X2 Y2 SECONDS"},
         {"drag 1 2 3 4 1e9", "a drag lasts at most 60 seconds"},
         {"screenshot", "wants a file name"},
+        {"wait nan", "wants a number of seconds, 0 or more"},
+        {"wait inf", "wants a number of seconds, 0 or more"},
+        {"wait 1e999", "wants a number of seconds, 0 or more"},
+        {"drag 1 2 3 4 nan", "wants X1 Y1 X2 Y2 SECONDS"},
     };
     for (const Case& c : cases) {
         Play(std::string("wait 0\n") + c.line + "\n");
         EXPECT_EQ(player->status(), ScriptPlayer::Status::Failed) << c.line;
         EXPECT_EQ(player->error(), std::string("line 2: ") + c.line + ": " + c.why);
     }
+}
+
+TEST_F(ScriptPlayerTest, AByteOrderMarkAndWindowsLineEndsAreNotPartOfTheLines) {
+    Play("\xEF\xBB\xBFstate\r\nwait 0.05\r\nstate\r\n");
+    EXPECT_EQ(player->status(), ScriptPlayer::Status::Finished) << player->error();
+    EXPECT_EQ(states, 2);
+}
+
+TEST_F(ScriptPlayerTest, AFolderIsNoScript) {
+    ScriptPlayer script(engine, feed, [] {});
+    std::string error;
+    EXPECT_FALSE(script.Load(folder.path().string(), error));
+    EXPECT_EQ(error, "script \"" + folder.path().string() + "\" is a folder, not a file");
+    EXPECT_FALSE(script.Load(folder.File("none.txt"), error));
+    EXPECT_NE(error.find("cannot read script"), std::string::npos) << error;
+}
+
+TEST_F(ScriptPlayerTest, ControlBytesOfABadLineAreEscapedInItsMessage) {
+    Play("\x1b[2Jjump\x07 \xff\xfe\n");
+    EXPECT_EQ(player->status(), ScriptPlayer::Status::Failed);
+    EXPECT_EQ(player->error(),
+              "line 1: \\x1b[2Jjump\\x07 \\xff\\xfe: unknown action \"\\x1b[2Jjump\\x07\"");
+    Play("tap node Canvas/Ti\xe1\xba\xbfng\tx\n");
+    EXPECT_EQ(player->error(), "line 1: tap node Canvas/Ti\xe1\xba\xbfng\\x09x: no active node "
+                               "\"Canvas/Ti\xe1\xba\xbfng\\x09x\" on the screen")
+        << "UTF-8 text stays as it is";
+}
+
+TEST_F(ScriptPlayerTest, AWaitIsCutToTheRunsLength) {
+    LogCapture log;
+    player.reset();
+    const std::string path = folder.File("long.txt");
+    std::ofstream(path) << "wait 1e12\nstate\n";
+    for (const double run : {0.0, 2.0}) {
+        ScriptPlayer script(engine, feed, [this] { ++states; });
+        if (run > 0.0) script.SetLongestWait(run);
+        std::string error;
+        ASSERT_TRUE(script.Load(path, error)) << error;
+        long long frames = 0;
+        while (frames < 10'000'000 && script.BeforeFrame() == ScriptPlayer::Status::Playing) ++frames;
+        EXPECT_EQ(script.status(), ScriptPlayer::Status::Finished);
+        // Without a length of its own the run waits at most a game day.
+        EXPECT_EQ(frames, run > 0.0 ? 120 : 86400 * 60) << run;
+    }
+    EXPECT_EQ(states, 2);
+    EXPECT_EQ(log.Count(LogLevel::Warning, {"line 1", "cut to 2 s"}), 1) << log.Dump();
 }
 
 }  // namespace
