@@ -81,6 +81,9 @@ void GameData::Init() {
         SaveWatchTimes();
         watchGetCount = 0;
         SaveWatchGetCount();
+        // The video ladder starts over, and with it a claim it was waiting for, so the
+        // achievements marker does not stay lit for a claim the ladder no longer offers.
+        if (!achieveList.empty() && achieveList[0] == 1) SaveAchieve(0, 0);
     } else {
         watchTimes = PlayerPrefs::GetInt("watchVideoTimes", 0);
         watchGetCount = PlayerPrefs::GetInt("watchGetCount", 0);

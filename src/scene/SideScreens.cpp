@@ -6,6 +6,7 @@ namespace wm {
 void SideScreens::Build(UIRoot& root) {
     screens::BuildLoginReward(root);
     screens::BuildDayTasks(root);
+    screens::BuildAchievement(root);
 }
 
 }  // namespace wm

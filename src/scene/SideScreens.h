@@ -20,6 +20,8 @@ namespace screens {
 void BuildLoginReward(UIRoot& root);
 // The night-end summary and the day-task screen.
 void BuildDayTasks(UIRoot& root);
+// The achievements list.
+void BuildAchievement(UIRoot& root);
 
 }  // namespace screens
 }  // namespace wm

@@ -8,7 +8,6 @@
 #include "activities/UIDayGet.h"
 #include "activities/UIDayGet2.h"
 #include "activities/UILoginReward.h"
-#include "scene/HudScene.h"
 #include "ui/UIGuideView.h"
 #include "ui/UIMain.h"
 
@@ -35,12 +34,7 @@ struct DayTaskTest : SideScreensFixture {
             row.set_needlevel(2);
             row.set_dailyreward(300);
         }
-        // Every tutorial step seen, so no closing screen brings one up; the tutorial's own case
-        // unmarks the day-task step.
-        for (const char* seen : {"pickCoin", "garbageGuide", "saleGuide", "morePeopleGuide", "superGuide", "firstTask",
-                                 "thiefGuide", "luckyGuide", "TimePackageFirst"})
-            PlayerPrefs::SetInt(seen, 1);
-        HudScene::Build(*scene, root->node(), *root);
+        WithHud();  // the tutorial's own case unmarks the day-task step
         mgr = scene->CreateNode("DayNight")->AddComponent<DayNightMgr>();
         Frames(1);
         mgr->DayLoad();

@@ -4,6 +4,7 @@
 // pressed by taps through the frame loop.
 #pragma once
 
+#include "scene/HudScene.h"
 #include "scene/SideScreens.h"
 #include "ui/CoreLoopFixture.h"
 
@@ -22,6 +23,14 @@ struct SideScreensFixture : CoreLoopFixture {
             row->set_capcity(b[1]);
         }
         SideScreens::Build(*root);
+        Frames(1);
+    }
+    // The HUD over the screens, with every tutorial step seen so no closing screen brings one up.
+    void WithHud() {
+        for (const char* seen : {"pickCoin", "garbageGuide", "saleGuide", "morePeopleGuide", "superGuide", "firstTask",
+                                 "thiefGuide", "luckyGuide", "TimePackageFirst"})
+            PlayerPrefs::SetInt(seen, 1);
+        HudScene::Build(*scene, root->node(), *root);
         Frames(1);
     }
     // Marks the start as away for `seconds` (the offline income's stamp).
