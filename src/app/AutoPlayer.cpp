@@ -6,6 +6,7 @@
 
 #include "app/GreedyMoves.h"
 #include "app/IncomeEstimate.h"
+#include "app/RewardClaims.h"
 #include "config/ProtobufMsg.h"
 #include "player/GameData.h"
 #include "player/MoneyType.h"
@@ -40,6 +41,8 @@ void AutoPlayer::Update(float dt) {
     auto* root = UIRoot::Instance;
     if (!root || !PlanMgr::Instance || !GameData::Instance || !ProtobufMsg::Instance) return;
     CloseScreens();
+    // What the game hands out is taken as soon as it waits: the gift, the day task, achievements.
+    RewardClaims::TakeWaiting();
     if (BuyLandWithoutGold()) {
         ++moves_;
         return;
@@ -68,7 +71,7 @@ void AutoPlayer::CloseScreens() {
             root->uiGuideView->Btn();
         else if (root->uiLevelUp && screen == root->uiLevelUp.Get())
             root->uiLevelUp->Close();  // the take button: the diamonds are paid
-        else
+        else if (!RewardClaims::Answer(screen))  // a reward's screen is claimed, not dismissed
             root->Close(screen);
     }
 }

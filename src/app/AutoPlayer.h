@@ -1,6 +1,8 @@
 // AutoPlayer: the greedy player of headless runs. Once a second it answers what is open (a
-// level-up is taken with its button, so its diamonds are paid), buys the plot for sale when it
-// costs diamonds or smile coins it has, then makes the gold move that pays for itself soonest
+// level-up is taken with its button, so its diamonds are paid; login rewards, night-end summaries,
+// day tasks and achievements are claimed), takes the timed gift, the finished day task and
+// claimable achievements from the HUD (RewardClaims), buys the plot for sale when it costs
+// diamonds or smile coins it has, then makes the gold move that pays for itself soonest
 // (GreedyMoves), or saves for it when it cannot pay yet. Everything goes through the screens a
 // player's taps open, and nothing is random, so a run is the same for a seed.
 #pragma once
