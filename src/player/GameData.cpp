@@ -3,15 +3,12 @@
 
 #include <algorithm>
 
-#include "activities/UIReward.h"
 #include "config/ProtobufMsg.h"
 #include "core/EasyCode.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
-#include "platform/HostCall.h"
 #include "player/TableRow.h"
-#include "ui/UIRoot.h"
 
 namespace wm {
 
@@ -128,8 +125,7 @@ void GameData::SaveBatterySaver(std::int32_t value) {
 }
 
 void GameData::SaveWatchTimes() {
-    const char* event = watchTimes == 15 ? "15ads" : watchTimes == 10 ? "10ads" : watchTimes == 5 ? "5ads" : nullptr;
-    if (event && HostCall::Instance) HostCall::Instance->TrelkSendEvent(event, "1");
+    watchTimesSaved.Fire(watchTimes);
     PlayerPrefs::SetInt("watchVideoTimes", watchTimes);
 }
 
@@ -154,6 +150,7 @@ void GameData::SaveAchieve(std::int32_t id, std::int32_t condition) {
     }
     PlayerPrefs::SetInt(NumberedKey("Achieve", id), condition);
     achieveList[id] = condition;
+    achievementSaved.Fire(id, condition);
 }
 
 std::int32_t GameData::GetAchieve(std::int32_t id) const {
@@ -187,11 +184,7 @@ void GameData::UpdateGiveRole() {
     if (Contains(roles, id)) return;
     roles.push_back(id);
     SaveRole(id);
-    auto* root = UIRoot::Instance;
-    if (root && root->CanMoveCamera() && root->uiReward) {
-        root->uiReward->Init(id, nullptr, nullptr);
-        root->Open(root->uiReward.Get());
-    }
+    roleGranted.Fire(id);
 }
 
 }  // namespace wm

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,11 +18,25 @@
 
 #include "core/Singleton.h"
 #include "engine/core/Component.h"
+#include "engine/core/Signal.h"
+#include "player/GroundRecord.h"
 #include "player/MoneyType.h"
 
 namespace wm {
 
-class GroundItem;
+// One change of a currency: its kind and the balance before and after.
+struct MoneyChange {
+    int type = 0;
+    std::int64_t before = 0;
+    std::int64_t after = 0;
+};
+
+// A customer on the street as the save keeps it: role id (0 = a car or an empty place, not kept)
+// and position.
+struct PlayingWalker {
+    std::int32_t id = 0;
+    glm::vec3 position{0.0f};
+};
 
 class GameData : public Component, public Singleton<GameData> {
     WM_COMPONENT(GameData)
@@ -63,13 +78,46 @@ public:
     float saveTime = 1.0f;                    // seconds until the next periodic save
     float saveTimeMax = 1.0f;                 // period of the periodic save, seconds
 
+    // --- change notices. The player state names no screen and no street part: they listen here.
+    // Each fires once the change is in the fields and the saved state; listeners run in the order
+    // they connected, which is the order the game refreshes in (scene/ModelLinks.cpp connects them).
+    //
+    // A currency was saved (SaveMoney, and each currency at the periodic save with no change).
+    Signal<const MoneyChange&> moneySaved;
+    // Any change of a currency, saved at once or not (MoneyNotSave): for tallies, not repaints.
+    Signal<const MoneyChange&> moneyChanged;
+    // The periodic save wrote one currency (three times per period, each after its moneySaved).
+    Signal<> periodicSaved;
+    // A level was reached (0-based `level`), before its role is granted.
+    Signal<std::int32_t> levelGained;
+    // GetExp wrote level and experience (after every levelGained of that call).
+    Signal<> experienceChanged;
+    // A level granted a role the player did not have yet.
+    Signal<std::int32_t> roleGranted;
+    // An achievement's state was saved: id, state.
+    Signal<std::int32_t, std::int32_t> achievementSaved;
+    // The count of videos watched today was saved.
+    Signal<std::int32_t> watchTimesSaved;
+    // A plot was saved.
+    Signal<const GroundRecord&> groundSaved;
+    // UpdateGround put `plot` on offer; `closedBefore` plots were still unopened before it.
+    Signal<GroundRecord&, int> groundOffered;
+    // GetPlaying found a saved customer for the street to bring back.
+    Signal<const PlayingWalker&> walkerRestored;
+
+    // --- what the player state reads of the street, set by the scene's assembly
+    // The street's plots in street order, as their saved part (UpdateGround looks for the next).
+    std::function<std::vector<GroundRecord*>()> streetGrounds;
+    // The street's customers by list position (SavePlaying keeps the first kPlayingSlots).
+    std::function<std::vector<PlayingWalker>()> streetWalkers;
+
     GameData() = default;
     GameData(const GameData&) = default;
 
     // Stores Instance and loads the saved state (Init).
     void Awake() override;
     // The periodic save: every saveTimeMax seconds of game time, all three currencies are saved
-    // and the screens that show them refresh.
+    // and announced (moneySaved, then periodicSaved, for each currency).
     void Update(float dt) override;
     // Money changed without saving this frame is written at the frame's end (no refreshes), so
     // the frame's commit holds it and a killed process loses at most the unfinished frame.
@@ -89,10 +137,10 @@ public:
     std::int64_t GetMoney(int type) const;
     std::int64_t GetMoneyReally(int type) const;
     bool GetMoneyEnough(int type, std::int64_t need) const;
-    // Adds `number` (negative to spend), saves at once and refreshes the screens showing money.
+    // Adds `number` (negative to spend), saves at once and announces it through moneySaved.
     void SaveMoney(int type, std::int64_t number);
-    // Adds `number` without refreshing; the store gets it at the end of the frame and the screens
-    // with the next periodic save.
+    // Adds `number` without a moneySaved notice; the store gets it at the end of the frame and the
+    // screens refresh with the next periodic save.
     void MoneyNotSave(int type, std::int64_t number);
 
     // --- saved counters and flags (each writes its key at once)
@@ -122,11 +170,12 @@ public:
 
     // --- plots
     // Writes the seven saved fields of `item` under "groundKey" + its index.
-    void SaveGround(const GroundItem& item);
+    void SaveGround(const GroundRecord& item);
     // Reads plot `groundIndex` into `item`. Levels outside 0..9 and upgrades outside 0..10 are
     // clamped and the clamped value is written back.
-    void GetGround(GroundItem& item, std::int32_t groundIndex);
-    // Puts the first unopened plot of the street on offer (after a land purchase).
+    void GetGround(GroundRecord& item, std::int32_t groundIndex);
+    // Puts the first unopened plot of the street on offer (after a land purchase) and announces it
+    // through groundOffered.
     void UpdateGround();
 
     // --- walkers across restarts (pause and quit save them, the street's start restores them)
@@ -138,7 +187,7 @@ public:
     // --- versions of data
     // Brings a customer-count tier beyond the table back to its last row.
     void UpdateVersion();
-    // Grants the role of the current level, showing its card when no screen is open.
+    // Grants the role of the current level and announces it through roleGranted.
     void UpdateGiveRole();
 
     // --- economy formulas (single precision, in this order of operations; a row outside its
@@ -179,8 +228,6 @@ private:
     void WriteMoney(int type);
     // Currencies changed by MoneyNotSave and not written yet, one bit per MoneyType.
     unsigned unwrittenMoney_ = 0;
-    void RefreshAfterSave(int type, std::int64_t before);
-    void RefreshAfterPeriodicSave();
     void OnLevelGained();
     static std::int64_t ReadMoneyText(std::string_view key);
     // prefix + n + suffix, the form of every numbered key ("Role3", "groundKey2pro0").

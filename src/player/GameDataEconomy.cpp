@@ -7,14 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
 #include "locale/LanguageMgr.h"
-#include "platform/HostCall.h"
 #include "player/FeatureLock.h"
 #include "player/GameData.h"
 #include "player/MoneyMath.h"
 #include "player/TableRow.h"
-#include "street/PlanMgr.h"
-#include "ui/UIMain.h"
-#include "ui/UIRoot.h"
 
 namespace wm {
 
@@ -140,17 +136,12 @@ void GameData::GetExp(std::int32_t getExp) {
     }
     PlayerPrefs::SetInt(levelKey, level);
     PlayerPrefs::SetInt(expKey, exp);
-    if (auto* root = UIRoot::Instance; root && root->uiMain) root->uiMain->UIInit();
+    experienceChanged.Fire();
 }
 
 void GameData::OnLevelGained() {
     listLevelUp.push_back(level);
-    if (auto* plan = PlanMgr::Instance) {
-        plan->UpdateLockUI();
-        plan->UpdateGuideWhileCloseUI();
-    }
-    if (auto* root = UIRoot::Instance; root && root->uiMain) root->uiMain->UpdateShowBtn();
-    if (auto* host = HostCall::Instance) host->TrelkSendEvent("PlayerLevel", std::to_string(level + 1));
+    levelGained.Fire(level);
     UpdateGiveRole();
 }
 

@@ -5,11 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
-#include "platform/HostCall.h"
 #include "player/GameData.h"
-#include "street/CameraController.h"
-#include "street/GroundItem.h"
-#include "street/PlanMgr.h"
 
 namespace wm {
 
@@ -29,7 +25,7 @@ std::int32_t ReadLevel(const std::string& key, std::int32_t max) {
 
 }  // namespace
 
-void GameData::GetGround(GroundItem& item, std::int32_t groundIndex) {
+void GameData::GetGround(GroundRecord& item, std::int32_t groundIndex) {
     std::string p = NumberedKey("groundKey", groundIndex);
     item.groundIndex = groundIndex;
     item.groundState = PlayerPrefs::GetInt(p + "groundState", 0);
@@ -43,7 +39,7 @@ void GameData::GetGround(GroundItem& item, std::int32_t groundIndex) {
         PlayerPrefs::SetInt("Shop_last", item.buildingId);
 }
 
-void GameData::SaveGround(const GroundItem& item) {
+void GameData::SaveGround(const GroundRecord& item) {
     std::string p = NumberedKey("groundKey", item.groundIndex);
     PlayerPrefs::SetInt(p + "groundState", item.groundState);
     PlayerPrefs::SetInt(p + "buildingId", item.buildingId);
@@ -52,29 +48,21 @@ void GameData::SaveGround(const GroundItem& item) {
     PlayerPrefs::SetInt(p + "pro0", item.pro0);
     PlayerPrefs::SetInt(p + "pro1", item.pro1);
     PlayerPrefs::SetInt(p + "pro2", item.pro2);
+    groundSaved.Fire(item);
 }
 
 void GameData::UpdateGround() {
-    auto* plan = PlanMgr::Instance;
-    if (!plan) return;
-    std::vector<GroundItem*> closed;
-    for (auto& ground : plan->grounds)
-        if (ground && ground->groundState == 0) closed.push_back(ground.Get());
+    if (!streetGrounds) return;
+    std::vector<GroundRecord*> closed;
+    for (GroundRecord* ground : streetGrounds())
+        if (ground && ground->groundState == 0) closed.push_back(ground);
     if (closed.empty()) return;
 
-    GroundItem& next = *closed.front();
-    next.SetState(1);
+    GroundRecord& next = *closed.front();
+    next.groundState = 1;
     SaveGround(next);
     SaveGroundNum();
-
-    plan->GenerateUILock(next);
-    if (plan->playerCamera) plan->playerCamera->UpdateLimit();
-    plan->UpdateEndPos();
-    if (auto* host = HostCall::Instance) {
-        host->TrelkSendEvent("asset_unlock", std::to_string(next.groundIndex));
-        // The third plot past the first offer is the moment to ask for a rating.
-        if (plan->growPos.size() == closed.size() + 3) host->RequestNice();
-    }
+    groundOffered.Fire(next, int(closed.size()));
 }
 
 }  // namespace wm

@@ -1,20 +1,10 @@
-// GameData: money, its lifetime totals, the periodic save and the screen refreshes tied to money.
+// GameData: money, its lifetime totals, the periodic save and the notices of money saved.
 #include <string>
 
-#include "activities/UIAchievement.h"
-#include "activities/UIGiveGold.h"
-#include "activities/UIGivePower.h"
-#include "activities/UIRole.h"
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
 #include "player/GameData.h"
 #include "player/MoneyMath.h"
-#include "street/PlanMgr.h"
-#include "ui/UIBuild.h"
-#include "ui/UILandLocked.h"
-#include "ui/UIMain.h"
-#include "ui/UIRoot.h"
-#include "ui/UIShop2.h"
 
 namespace wm {
 
@@ -58,8 +48,10 @@ void GameData::AddMoney(int type, std::int64_t number) {
 
 void GameData::MoneyNotSave(int type, std::int64_t number) {
     if (!ValidType(type, "MoneyNotSave")) return;
+    const std::int64_t before = money[type];
     AddMoney(type, number);
     unwrittenMoney_ |= 1u << type;
+    moneyChanged.Fire(MoneyChange{type, before, money[type]});
 }
 
 void GameData::WriteMoney(int type) {
@@ -73,27 +65,9 @@ void GameData::SaveMoney(int type, std::int64_t number) {
     std::int64_t before = money[type];
     AddMoney(type, number);
     WriteMoney(type);
-    RefreshAfterSave(type, before);
-}
-
-void GameData::RefreshAfterSave(int type, std::int64_t before) {
-    auto* root = UIRoot::Instance;
-    auto* plan = PlanMgr::Instance;
-    // The HUD's counter takes the old amount as a 32-bit value; it only animates below 1000.
-    if (root && root->uiMain) root->uiMain->UpdateTween(type, static_cast<std::int32_t>(before), money[type]);
-    if (type == Gold) {
-        if (root && root->uiBuild) root->uiBuild->UpdateColor();
-    } else if (type == Smile) {
-        if (root && root->uiRole) root->uiRole->UpdateUIRole();
-    } else {
-        if (plan) plan->UpdateLockUI();
-        if (root && root->uiGiveGold) root->uiGiveGold->UpdateColor();
-        if (root && root->uiGivePower) root->uiGivePower->UpdateColor();
-        if (root && root->uiLandLock) root->uiLandLock->UpdateColor();
-    }
-    if (plan) plan->UpdateCanLevelUp();
-    if (root && root->uiAchievement) root->uiAchievement->UpdateAchieveCanGet();
-    if (root && root->uiMain) root->uiMain->UpdateRedPoint();
+    const MoneyChange change{type, before, money[type]};
+    moneyChanged.Fire(change);
+    moneySaved.Fire(change);
 }
 
 void GameData::Update(float dt) {
@@ -102,7 +76,7 @@ void GameData::Update(float dt) {
     saveTime = saveTimeMax;
     for (int t = 0; t < kMoneyTypeCount; ++t) {
         SaveMoney(t, 0);
-        RefreshAfterPeriodicSave();
+        periodicSaved.Fire();
     }
 }
 
@@ -110,14 +84,6 @@ void GameData::LateUpdate(float) {
     if (unwrittenMoney_ == 0) return;
     for (int t = 0; t < kMoneyTypeCount; ++t)
         if (unwrittenMoney_ & (1u << t)) WriteMoney(t);
-}
-
-void GameData::RefreshAfterPeriodicSave() {
-    if (auto* plan = PlanMgr::Instance) {
-        plan->UpdateGuideWhileCloseUI();
-        plan->UpdateWoodEffect();
-    }
-    if (auto* root = UIRoot::Instance; root && root->uiShop2) root->uiShop2->UpdateColor();
 }
 
 void GameData::OnApplicationPause(bool paused) {

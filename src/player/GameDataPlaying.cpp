@@ -1,12 +1,11 @@
 // GameData: the customers walking the street, saved at pause and quit and restored at start.
 #include <string>
+#include <vector>
 
 #include "config/ProtobufMsg.h"
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
 #include "player/GameData.h"
-#include "street/PeopleController.h"
-#include "street/PlanMgr.h"
 
 namespace wm {
 
@@ -25,23 +24,19 @@ glm::vec3 GameData::GetVector3(std::string_view key) const {
 
 void GameData::SavePlaying() {
     for (int i = 0; i < kPlayingSlots; ++i) PlayerPrefs::SetInt(NumberedKey("rolePlaying", i), 0);
-    auto* plan = PlanMgr::Instance;
-    if (!plan) return;
-    auto& walkers = plan->peoplesController;
+    if (!streetWalkers) return;
+    const std::vector<PlayingWalker> walkers = streetWalkers();
     for (int i = 0; i < int(walkers.size()) && i < kPlayingSlots; ++i) {
-        PeopleController* walker = walkers[i].Get();
         // Cars keep role 0; they are scenery and are not brought back.
-        if (!walker || walker->id == 0) continue;
+        if (walkers[i].id == 0) continue;
         std::string slot = NumberedKey("rolePlaying", i);
         PlayerPrefs::SetInt(slot, 1);
-        PlayerPrefs::SetInt(NumberedKey("rolePlayingId", i), walker->id);
-        SetVector3(slot, walker->node()->position());
+        PlayerPrefs::SetInt(NumberedKey("rolePlayingId", i), walkers[i].id);
+        SetVector3(slot, walkers[i].position);
     }
 }
 
 void GameData::GetPlaying() {
-    auto* plan = PlanMgr::Instance;
-    if (!plan) return;
     int roleRows = ProtobufMsg::Instance ? ProtobufMsg::Instance->person.items_size() : 0;
     for (int i = 0; i < kPlayingSlots; ++i) {
         std::string slot = NumberedKey("rolePlaying", i);
@@ -54,7 +49,7 @@ void GameData::GetPlaying() {
                          roleRows - 1);
             continue;
         }
-        plan->GeneratePerson(id, GetVector3(slot), false);
+        walkerRestored.Fire(PlayingWalker{id, GetVector3(slot)});
     }
 }
 

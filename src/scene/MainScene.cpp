@@ -11,6 +11,7 @@
 #include "platform/IAP.h"
 #include "player/GameData.h"
 #include "scene/MainScreens.h"
+#include "scene/ModelLinks.h"
 #include "scene/StreetScene.h"
 #include "scene/art/IconArt.h"
 #include "street/EffectMgr.h"
@@ -28,7 +29,8 @@ void MainScene::AddManagers(Scene& scene) {
     // Data holders, which load in their creation step: the tables first, so that everything after
     // them may read rows; then GameData (saved state), LanguageMgr and SoundMgr.
     AddManager<ProtobufMsg>(scene, "ProtobufMsg");
-    AddManager<GameData>(scene, "GameData");
+    // The player state's notices reach the street, the screens and the host through ModelLinks.
+    ModelLinks::Connect(*AddManager<GameData>(scene, "GameData"));
     AddManager<LanguageMgr>(scene, "LanguageMgr");
     AddManager<SoundMgr>(scene, "SoundMgr");
     // Managers that only register themselves in their creation step (UIRoot, PlanMgr and the rest).

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
+#include "player/GroundRecord.h"
 
 namespace wm {
 
@@ -15,20 +16,11 @@ class Animator;
 class BuildingUIController;
 class UIBuildingLock;
 
-class GroundItem : public Component {
+// The saved fields (groundIndex, groundState, buildingId, uuid, levels) come from GroundRecord.
+class GroundItem : public Component, public GroundRecord {
     WM_COMPONENT(GroundItem)
 public:
     static constexpr int kStateViews = 4;
-
-    // --- saved part (GameData.SaveGround / GetGround, per plot index)
-    std::int32_t groundIndex = 0;     // position in the street, 0-based
-    std::int32_t groundState = 0;     // 0 not yet open, 1 for sale, 2 owned
-    std::int32_t buildingId = -1;     // HOUSE row of the building, -1 none
-    std::int32_t uuid = -1;           // the building's serial number, -1 none
-    std::int32_t buildingLevel = 0;   // reform level 0..9
-    std::int32_t pro0 = 0;            // capacity upgrades 0..10
-    std::int32_t pro1 = 0;            // consumption upgrades 0..10
-    std::int32_t pro2 = 0;            // speed upgrades 0..10
 
     // --- double income of this plot (boosts and sale offers)
     float doubleSec = 3.0f;           // seconds left of this plot's double income

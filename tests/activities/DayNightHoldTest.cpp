@@ -12,6 +12,7 @@
 #include "ui/UIGuideView.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"
+#include "scene/ModelLinks.h"
 
 namespace wm::test {
 namespace {
@@ -39,6 +40,7 @@ protected:
         Node* ui = scene.CreateNode("UIRoot");
         root = ui->AddComponent<UIRoot>();
         player = scene.CreateNode("GameData")->AddComponent<GameData>();
+        ModelLinks::Connect(*player);
         root->uiDayGet = AddScreen<UIDayGet>(ui, "uiDayGet");
         root->uiGuideView = AddScreen<UIGuideView>(ui, "uiGuideView");
         other = AddScreen<UISetting>(ui, "uiSetting");

@@ -3,13 +3,15 @@
 
 #include "PlayerFixture.h"
 #include "engine/store/LogCapture.h"
-#include "player/GM.h"
+#include "scene/GM.h"
+#include "scene/ModelLinks.h"
 
 namespace wm::test {
 namespace {
 
 struct GMTest : PlayerFixture {
     GM* gm = nullptr;
+    GMTest() { onStart = ModelLinks::Connect; }
     void StartWithGM() {
         Start();
         gm = scene->CreateNode("GM")->AddComponent<GM>();

@@ -7,8 +7,9 @@
 
 #include "PlayerFixture.h"
 #include "Recorders.h"
-#include "player/GM.h"
+#include "scene/GM.h"
 #include "ui/UIRoot.h"
+#include "scene/ModelLinks.h"
 
 namespace wm::test {
 namespace {
@@ -18,6 +19,7 @@ struct GameDataCallsTest : PlayerFixture {
     UIRoot* root = nullptr;
     PlanRecorder* plan = nullptr;
     RewardRecorder* reward = nullptr;
+    GameDataCallsTest() { onStart = ModelLinks::Connect; }
 
     template <class T> T* Add(const char* name, bool active = true) {
         Node* n = scene->CreateNode(name);

@@ -8,6 +8,7 @@
 #include "engine/store/LogCapture.h"
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
+#include "scene/ModelLinks.h"
 
 namespace wm::test {
 namespace {
@@ -99,6 +100,7 @@ TEST_F(GameDataGroundTest, ShopLastOnlyRises) {
 struct Street : PlayerFixture {
     PlanMgr* plan = nullptr;
     std::vector<GroundItem*> plots;
+    Street() { onStart = ModelLinks::Connect; }
 
     // A street of plots in the given states, each with its four state views.
     void Build(const std::vector<int>& states) {

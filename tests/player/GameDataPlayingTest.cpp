@@ -10,6 +10,7 @@
 #include "engine/store/LogCapture.h"
 #include "street/PeopleController.h"
 #include "street/PlanMgr.h"
+#include "scene/ModelLinks.h"
 
 namespace wm::test {
 namespace {
@@ -19,6 +20,7 @@ struct Walkers : PlayerFixture {
     std::vector<std::unique_ptr<Node>> templates;
 
     Walkers() {
+        onStart = ModelLinks::Connect;
         Roles({0, 40, 90, 150});
         Open0().set_peoplemulti(1.5f);
         for (int role = 0; role < 4; ++role) {

@@ -2,6 +2,7 @@
 // started in a fresh main scene, restartable on the same save file.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -26,6 +27,8 @@ struct PlayerFixture : ::testing::Test {
     std::unique_ptr<SavedState> store;
     Scene* scene = nullptr;
     GameData* data = nullptr;
+    // Runs on every new GameData: the fixtures with a street connect its listeners here.
+    std::function<void(GameData&)> onStart;
 
     PlayerFixture() {
         ProtobufMsg::Instance = &tables;
@@ -47,6 +50,7 @@ struct PlayerFixture : ::testing::Test {
     GameData& Start() {
         scene = &engine.SetActiveScene(std::make_unique<Scene>("UI"));
         data = scene->CreateNode("GameData")->AddComponent<GameData>();
+        if (onStart) onStart(*data);
         return *data;
     }
     // Quits the run (everything pending is committed), reopens the file and starts again.

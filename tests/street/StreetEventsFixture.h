@@ -14,6 +14,7 @@
 #include "street/BuildingUIController.h"
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
+#include "scene/ModelLinks.h"
 
 namespace wm::test {
 
@@ -36,6 +37,7 @@ protected:
         plots.clear();
         streetNode = scene.CreateNode("Street");
         player = streetNode->AddComponent<GameData>();
+        ModelLinks::Connect(*player);
         street = streetNode->AddComponent<PlanMgr>();
         Frames(1);  // the street starts
     }

@@ -37,6 +37,7 @@
 #include "street/PeopleController.h"
 #include "street/PlanMgr.h"
 #include "street/WalkerLinks.h"
+#include "scene/ModelLinks.h"
 
 namespace wm::test {
 
@@ -74,6 +75,7 @@ struct WalkerFixture : ::testing::Test {
         PlayerPrefs::SetInt("thiefGuide", 1);
         PlayerPrefs::SetInt("garbageGuide", 1);
         data = scene->CreateNode("GameData")->AddComponent<GameData>();
+        ModelLinks::Connect(*data);
         BuildStreet();
     }
     ~WalkerFixture() override {

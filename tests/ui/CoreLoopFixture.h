@@ -42,6 +42,7 @@
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
 #include "ui/UIRoot.h"
+#include "scene/ModelLinks.h"
 
 namespace wm::test {
 
@@ -105,6 +106,7 @@ struct CoreLoopFixture : ::testing::Test {
         scene = &engine.SetActiveScene(std::make_unique<Scene>("UI"));
         PlayerPrefs::SetString("Language", "en");
         data = scene->CreateNode("GameData")->AddComponent<GameData>();
+        ModelLinks::Connect(*data);
         scene->CreateNode("LanguageMgr")->AddComponent<LanguageMgr>();
         HostActivity::SetCurrent(&phone);
         host = scene->CreateNode("HostCall")->AddComponent<HostCall>();

@@ -1,5 +1,5 @@
 // GM: developer commands.
-#include "player/GM.h"
+#include "scene/GM.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

@@ -1,0 +1,20 @@
+// GroundRecord: the saved part of one plot of the street (GameData.SaveGround /
+// GetGround).
+#pragma once
+
+#include <cstdint>
+
+namespace wm {
+
+struct GroundRecord {
+    std::int32_t groundIndex = 0;    // position in the street, 0-based
+    std::int32_t groundState = 0;    // 0 not yet open, 1 for sale, 2 owned
+    std::int32_t buildingId = -1;    // HOUSE row of the building, -1 none
+    std::int32_t uuid = -1;          // the building's serial number, -1 none
+    std::int32_t buildingLevel = 0;  // reform level 0..9
+    std::int32_t pro0 = 0;           // capacity upgrades 0..10
+    std::int32_t pro1 = 0;           // consumption upgrades 0..10
+    std::int32_t pro2 = 0;           // speed upgrades 0..10
+};
+
+}  // namespace wm
