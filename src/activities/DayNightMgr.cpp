@@ -10,7 +10,7 @@
 #include "core/EasyCode.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/store/PlayerPrefs.h"
+#include "player/SaveRecord.h"
 #include "engine/tween/TweenManager.h"
 #include "locale/LanguageMgr.h"
 
@@ -193,35 +193,35 @@ std::int64_t DayNightMgr::SummaryReward() const { return summaryPending ? summar
 void DayNightMgr::DaySave() {
     // Before DayLoad there is nothing of this run to keep, and writing would wipe the saved day.
     if (dayOrNight < 0) return;
-    PlayerPrefs::SetInt(kTaskKey, task);
-    PlayerPrefs::SetFloat(kTimeCountKey, timeCount);
+    SaveRecords::SetInt(kTaskKey, task);
+    SaveRecords::SetFloat(kTimeCountKey, timeCount);
     for (std::size_t i = 0; i < getCount.size(); ++i)
-        PlayerPrefs::SetString(std::string(kGetCountKey) + std::to_string(i), std::to_string(getCount[i]));
-    PlayerPrefs::SetInt(kNightKey, dayOrNight);
-    PlayerPrefs::SetInt(kGotKey, got);
-    PlayerPrefs::SetInt(kSummaryKey, summaryPending);
-    PlayerPrefs::SetString(kSummaryRewardKey, std::to_string(summaryReward));
+        SaveRecords::SetText(std::string(kGetCountKey) + std::to_string(i), std::to_string(getCount[i]));
+    SaveRecords::SetInt(kNightKey, dayOrNight);
+    SaveRecords::SetInt(kGotKey, got);
+    SaveRecords::SetInt(kSummaryKey, summaryPending);
+    SaveRecords::SetText(kSummaryRewardKey, std::to_string(summaryReward));
 }
 
 void DayNightMgr::DayLoad() {
-    ResetTask(PlayerPrefs::GetInt(kTaskKey, 0));
+    ResetTask(SaveRecords::GetInt(kTaskKey));
     for (std::size_t i = 0; i < getCount.size(); ++i) {
         const std::string key = std::string(kGetCountKey) + std::to_string(i);
-        getCount[i] = ParseCounter(key, PlayerPrefs::GetString(key, "0"));
+        getCount[i] = ParseCounter(key, SaveRecords::GetText(key));
     }
-    timeCount = PlayerPrefs::GetFloat(kTimeCountKey, 0.0f);
+    timeCount = SaveRecords::GetFloat(kTimeCountKey);
     if (!std::isfinite(timeCount) || timeCount < 0.0f) {
         Log::Warning("DayNightMgr: saved {} = {} is not a time; the day restarts", kTimeCountKey, timeCount);
         timeCount = 0.0f;
     }
-    dayOrNight = PlayerPrefs::GetInt(kNightKey, 0);
+    dayOrNight = SaveRecords::GetInt(kNightKey);
     if (dayOrNight != 0 && dayOrNight != 1) {
         Log::Warning("DayNightMgr: saved {} = {} is neither day nor night; it is day", kNightKey, dayOrNight);
         dayOrNight = 0;
     }
-    got = PlayerPrefs::GetInt(kGotKey, 0) != 0 ? 1 : 0;
-    summaryPending = PlayerPrefs::GetInt(kSummaryKey, 0) != 0 ? 1 : 0;
-    summaryReward = summaryPending ? ParseCounter(kSummaryRewardKey, PlayerPrefs::GetString(kSummaryRewardKey, "0")) : 0;
+    got = SaveRecords::GetInt(kGotKey) != 0 ? 1 : 0;
+    summaryPending = SaveRecords::GetInt(kSummaryKey) != 0 ? 1 : 0;
+    summaryReward = summaryPending ? ParseCounter(kSummaryRewardKey, SaveRecords::GetText(kSummaryRewardKey)) : 0;
     if (dayOrNight == 1) TintLight(glm::vec3(nightColor), 0.0f);
     RefreshTaskPanel();
     DayNightLinks::ShowTaskPanel(got == 0);

@@ -9,7 +9,7 @@
 #include "audio/SoundMgr.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/store/PlayerPrefs.h"
+#include "player/SaveRecord.h"
 #include "engine/tween/TweenManager.h"
 #include "player/GameData.h"
 #include "player/MoneyType.h"
@@ -38,7 +38,7 @@ void GifMgr::OnCloned(const CloneMap& map) {
 }
 
 void GifMgr::Start() {
-    lastGiftTime = PlayerPrefs::GetString(giftKey, "");
+    lastGiftTime = SaveRecords::GetText(giftKey);
     if (lastGiftTime.empty() || !LocalClock::Parse(lastGiftTime)) {
         if (!lastGiftTime.empty())
             Log::Warning(
@@ -165,7 +165,7 @@ void GifMgr::StopReady() {
 
 void GifMgr::SaveGiftTime() {
     lastGiftTime = Engine::Get().clock.NowText();
-    PlayerPrefs::SetString(giftKey, lastGiftTime);
+    SaveRecords::SetText(giftKey, lastGiftTime);
 }
 
 }  // namespace wm

@@ -10,7 +10,7 @@
 #include "core/EasyCode.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/store/PlayerPrefs.h"
+#include "player/SaveRecord.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
 #include "player/MoneyType.h"
@@ -40,7 +40,7 @@ void UILoginReward::OnCloned(const CloneMap& map) {
     map.Remap(desIma);
 }
 
-std::int32_t UILoginReward::GetTimes() { return std::max(0, PlayerPrefs::GetInt(kGetTimesKey, 0)); }
+std::int32_t UILoginReward::GetTimes() { return std::max(0, SaveRecords::GetInt(kGetTimesKey)); }
 
 std::int32_t UILoginReward::ClaimableDays() const { return std::min(std::int32_t(loginsItem.size()), BonusRows()); }
 
@@ -140,7 +140,7 @@ void UILoginReward::Claim() {
         };
     }
     const auto& row = tables->dailybonus.items(k);
-    PlayerPrefs::SetInt(kGetTimesKey, k + 1);
+    SaveRecords::SetInt(kGetTimesKey, k + 1);
     UIRoot* root = UIRoot::Instance;
     GameData* data = GameData::Instance;
     const std::string amount = ScreenText::Short(row.capcity());

@@ -9,7 +9,7 @@
 #include "config/ProtobufMsg.h"
 #include "core/EasyCode.h"
 #include "engine/core/Scene.h"
-#include "engine/store/PlayerPrefs.h"
+#include "player/SaveRecord.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/HostCall.h"
@@ -137,7 +137,7 @@ void UIRoleMgr::RoleLevelUp(int index) {
         }
         data->SaveMoney(Gold, -price);
         data->roleType += 1;
-        PlayerPrefs::SetInt("roleType", data->roleType);
+        SaveRecords::SetInt("roleType", data->roleType);
         if (HostCall* host = HostCall::Instance) host->TrelkSendEvent("role_type", std::to_string(data->roleType));
     }
     PlanMgr* plan = PlanMgr::Instance;

@@ -10,7 +10,7 @@
 #include "config/ProtobufMsg.h"
 #include "core/EasyCode.h"
 #include "engine/core/Engine.h"
-#include "engine/store/PlayerPrefs.h"
+#include "player/SaveRecord.h"
 #include "engine/tween/TweenManager.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
@@ -59,13 +59,13 @@ void UITableView::Open() {
     ear = {};
     gold = {};
     diamondNeed = 30;
-    if (PlayerPrefs::GetInt("FirstLucky_Open", 0) != 0) {
+    if (SaveRecords::GetInt("FirstLucky_Open") != 0) {
         Set(smileNeed, EasyCode::GetLongString(diamondNeed));
     } else {
-        PlayerPrefs::SetInt("FirstLucky_Open", 1);
+        SaveRecords::SetInt("FirstLucky_Open", 1);
         Set(smileNeed, ScreenText::Get(kTextFree));
     }
-    turnTimes = PlayerPrefs::GetInt("TurnTimes", 0);
+    turnTimes = SaveRecords::GetInt("TurnTimes");
     UpdateTexts();
     if (earningCoin) earningCoin->SetActive(false);
     if (turn) turn->SetLocalEulerAngles(glm::vec3(0.0f));
@@ -149,7 +149,7 @@ void UITableView::WatchTween() {
             if (!s || s->turnning) return;
             s->turnTimes += kVideoSpins;
             s->UpdateTexts();
-            PlayerPrefs::SetInt("TurnTimes", s->turnTimes);
+            SaveRecords::SetInt("TurnTimes", s->turnTimes);
             s->TableTurn();
             s->UpdateVedioIma();
         },
@@ -169,7 +169,7 @@ void UITableView::SmileTurn() {
     // it paid for and does not give the diamonds back.
     data->SaveMoney(Diamond, -diamondNeed);
     turnTimes += 1;
-    PlayerPrefs::SetInt("TurnTimes", turnTimes);
+    SaveRecords::SetInt("TurnTimes", turnTimes);
     UpdateTexts();
     TableTurn();
 }
@@ -193,7 +193,7 @@ void UITableView::Get(int index) {
     }
     turnTimes -= 1;
     UpdateVedioIma();
-    PlayerPrefs::SetInt("TurnTimes", turnTimes);
+    SaveRecords::SetInt("TurnTimes", turnTimes);
     turnning = false;
     UpdateTexts();
     if (Simple* lights = Lights(simple)) lights->StopChange();

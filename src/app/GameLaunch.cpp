@@ -6,7 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/resources/StreamingAssets.h"
-#include "engine/store/PlayerPrefs.h"
+#include "player/SaveRecord.h"
 #include "scene/GameScenes.h"
 
 namespace wm {
@@ -19,7 +19,7 @@ std::string DefaultAssetsFolder() {
 
 void LaunchGame(Engine& engine, const AppOptions& options) {
     // The first-run guide reads this key when the street starts.
-    if (options.skipTutorial) PlayerPrefs::SetInt("GameGuide", 1);
+    if (options.skipTutorial) SaveRecords::SetInt("GameGuide", 1);
     StreamingAssets::SetFolder(options.assetsDir.empty() ? DefaultAssetsFolder() : options.assetsDir);
     RegisterGameScenes(engine);
     StartGame(engine);

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "config/ProtobufMsg.h"
-#include "engine/store/PlayerPrefs.h"
+#include "player/SaveRecord.h"
 #include "player/GameData.h"
 #include "player/MoneyType.h"
 #include "street/GroundItem.h"
@@ -47,7 +47,7 @@ Street ReadStreet(const PlanMgr& plan) {
 // Kinds the build screen would take now: in order of first building, and below their limit.
 std::vector<int> BuildableKinds(const PlanMgr& plan, const ProtobufMsg& t) {
     std::vector<int> kinds;
-    const int newest = PlayerPrefs::GetInt("Shop_last", 0) + 1;
+    const int newest = SaveRecords::GetInt("Shop_last") + 1;
     for (int id = 0; id < t.house.items_size() && id <= newest; ++id)
         if (plan.canBuild(id)) kinds.push_back(id);
     return kinds;

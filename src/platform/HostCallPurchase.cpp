@@ -9,7 +9,7 @@
 #include "activities/UITimePackage.h"
 #include "config/ProtobufMsg.h"
 #include "engine/core/Log.h"
-#include "engine/store/PlayerPrefs.h"
+#include "player/SaveRecord.h"
 #include "platform/IAP.h"
 #include "player/GameData.h"
 #include "player/MoneyType.h"
@@ -94,9 +94,9 @@ void HostCall::TimePackageGrant() {
             perSecond > kGoldMax / kTimePackageSeconds ? kGoldMax : perSecond * kTimePackageSeconds;
         data->SaveMoney(int(MoneyType::Gold), gold);
         data->SaveMoney(int(MoneyType::Diamond), kTimePackageDiamonds);
-        PlayerPrefs::SetInt("TimePackage", 2);
+        SaveRecords::SetInt("TimePackage", 2);
         data->buyTimePackage = 1.0f;
-        PlayerPrefs::SetInt("BuyTimePackage", 1);
+        SaveRecords::SetInt("BuyTimePackage", 1);
     }
     if (root && root->uiMain) {
         root->uiMain->UpdateEraningText();

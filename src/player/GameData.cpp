@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
+#include "player/SaveRecord.h"
 #include "player/TableRow.h"
 
 namespace wm {
@@ -43,18 +44,19 @@ void GameData::Init() {
         money[t] = ReadMoneyText(MoneyTypeName(t));
         moneyReally[t] = ReadMoneyText(MoneyReallyName(t));
     }
-    level = PlayerPrefs::GetInt(levelKey, 0);
-    exp = PlayerPrefs::GetInt(expKey, 0);
-    thiefNum = PlayerPrefs::GetInt("thiefNum", 0);
-    uuid = PlayerPrefs::GetInt("buildinguuid", 0);
-    haveGround = PlayerPrefs::GetInt("haveGround", 0);
-    saleDay = PlayerPrefs::GetInt("saleDay", 0);
-    openLevel = PlayerPrefs::GetInt("openLevel", 0);
-    openHP = PlayerPrefs::GetInt("openHP", 1);
-    batterySaver = PlayerPrefs::GetInt("batterySaver", 0);
-    buyTimePackage = float(PlayerPrefs::GetInt("BuyTimePackage", 0));
-    roleType = PlayerPrefs::GetInt("roleType", 0);
-    curScene = PlayerPrefs::GetInt("CurScenes", 0);
+    level = SaveRecords::GetInt(levelKey);
+    exp = SaveRecords::GetInt(expKey);
+    thiefNum = SaveRecords::GetInt("thiefNum");
+    uuid = SaveRecords::GetInt("buildinguuid");
+    haveGround = SaveRecords::GetInt("haveGround");
+    CheckGroundCount();
+    saleDay = SaveRecords::GetInt("saleDay");
+    openLevel = SaveRecords::GetInt("openLevel");
+    openHP = SaveRecords::GetInt("openHP");
+    batterySaver = SaveRecords::GetInt("batterySaver");
+    buyTimePackage = float(SaveRecords::GetInt("BuyTimePackage"));
+    roleType = SaveRecords::GetInt("roleType");
+    curScene = SaveRecords::GetInt("CurScenes");
 
     roles.clear();
     SaveRole(0);
@@ -69,11 +71,11 @@ void GameData::Init() {
     for (int id = 0; id < kBuildingSlots; ++id)
         if (GetBuildingsBuild(id) == 1) AddOnce(buildingsBuild, id);
 
-    logindays = PlayerPrefs::GetInt("LoginDays", 0);
+    logindays = SaveRecords::GetInt("LoginDays");
     loginSpace = EasyCode::LoginSpacing();
     if (loginSpace) {
         ++logindays;
-        PlayerPrefs::SetInt("LoginDays", logindays);
+        SaveRecords::SetInt("LoginDays", logindays);
         watchTimes = 0;
         SaveWatchTimes();
         watchGetCount = 0;
@@ -82,88 +84,105 @@ void GameData::Init() {
         // achievements marker does not stay lit for a claim the ladder no longer offers.
         if (!achieveList.empty() && achieveList[0] == 1) SaveAchieve(0, 0);
     } else {
-        watchTimes = PlayerPrefs::GetInt("watchVideoTimes", 0);
-        watchGetCount = PlayerPrefs::GetInt("watchGetCount", 0);
+        watchTimes = SaveRecords::GetInt("watchVideoTimes");
+        watchGetCount = SaveRecords::GetInt("watchGetCount");
     }
-    buyDouble = PlayerPrefs::GetInt("firstCost", 0) > 0;
+    buyDouble = SaveRecords::GetInt("firstCost") > 0;
+}
+
+void GameData::CheckGroundCount() {
+    if (PlayerPrefs::HasKey("haveGround")) return;
+    int owned = 0;
+    bool onOffer = false;
+    for (int n = 0; n < kPlotSlots; ++n) {
+        const std::int32_t state = SaveRecords::GetInt(NumberedKey("groundKey", n, "groundState"));
+        owned += state == 2 ? 1 : 0;
+        onOffer = onOffer || state == 1;
+    }
+    // Each plot bought puts the next on offer and counts; the last one finds none to offer.
+    const std::int32_t count = onOffer || owned == 0 ? owned : owned - 1;
+    if (count == haveGround) return;
+    Log::Warning("saved \"haveGround\" is missing while {} plots are owned; it becomes {}", owned, count);
+    haveGround = count;
+    SaveRecords::SetInt("haveGround", haveGround);
 }
 
 void GameData::SaveGroundNum() {
     ++haveGround;
-    PlayerPrefs::SetInt("haveGround", haveGround);
+    SaveRecords::SetInt("haveGround", haveGround);
 }
 
 void GameData::Saveuuid() {
     ++uuid;
-    PlayerPrefs::SetInt("buildinguuid", uuid);
+    SaveRecords::SetInt("buildinguuid", uuid);
 }
 
 void GameData::SaveSaleDay() {
     ++saleDay;
-    PlayerPrefs::SetInt("saleDay", saleDay);
+    SaveRecords::SetInt("saleDay", saleDay);
 }
 
 void GameData::SaveThiefNum() {
     ++thiefNum;
-    PlayerPrefs::SetInt("thiefNum", thiefNum);
+    SaveRecords::SetInt("thiefNum", thiefNum);
 }
 
 void GameData::SaveOpenLevel(std::int32_t value) {
     openLevel = value;
-    PlayerPrefs::SetInt("openLevel", openLevel);
+    SaveRecords::SetInt("openLevel", openLevel);
 }
 
 void GameData::SaveOpenHP(std::int32_t value) {
     openHP = value;
-    PlayerPrefs::SetInt("openHP", openHP);
+    SaveRecords::SetInt("openHP", openHP);
 }
 
 void GameData::SaveBatterySaver(std::int32_t value) {
     batterySaver = value;
-    PlayerPrefs::SetInt("batterySaver", batterySaver);
+    SaveRecords::SetInt("batterySaver", batterySaver);
     Engine::Get().time.targetFrameRate = FrameRate();
 }
 
 void GameData::SaveWatchTimes() {
     watchTimesSaved.Fire(watchTimes);
-    PlayerPrefs::SetInt("watchVideoTimes", watchTimes);
+    SaveRecords::SetInt("watchVideoTimes", watchTimes);
 }
 
-void GameData::SaveWatchGetCount() { PlayerPrefs::SetInt("watchGetCount", watchGetCount); }
+void GameData::SaveWatchGetCount() { SaveRecords::SetInt("watchGetCount", watchGetCount); }
 
 void GameData::ChangeScene(std::int32_t scene) {
     curScene = scene;
-    PlayerPrefs::SetInt("CurScenes", curScene);
+    SaveRecords::SetInt("CurScenes", curScene);
 }
 
 void GameData::SaveRole(std::int32_t id) {
-    PlayerPrefs::SetInt(NumberedKey("Role", id), 1);
+    SaveRecords::SetInt(NumberedKey("Role", id), 1);
     AddOnce(roles, id);
 }
 
-std::int32_t GameData::GetRole(std::int32_t id) const { return PlayerPrefs::GetInt(NumberedKey("Role", id), 0); }
+std::int32_t GameData::GetRole(std::int32_t id) const { return SaveRecords::GetInt(NumberedKey("Role", id)); }
 
 void GameData::SaveAchieve(std::int32_t id, std::int32_t condition) {
     if (id < 0 || id >= std::int32_t(achieveList.size())) {
         Log::Warning("SaveAchieve: no achievement {} (ids 0..{})", id, achieveList.size() - 1);
         return;
     }
-    PlayerPrefs::SetInt(NumberedKey("Achieve", id), condition);
+    SaveRecords::SetInt(NumberedKey("Achieve", id), condition);
     achieveList[id] = condition;
     achievementSaved.Fire(id, condition);
 }
 
 std::int32_t GameData::GetAchieve(std::int32_t id) const {
-    return PlayerPrefs::GetInt(NumberedKey("Achieve", id), 0);
+    return SaveRecords::GetInt(NumberedKey("Achieve", id));
 }
 
 void GameData::SaveBuildingsBuild(std::int32_t id) {
-    PlayerPrefs::SetInt(NumberedKey("BuildingsBuild", id), 1);
+    SaveRecords::SetInt(NumberedKey("BuildingsBuild", id), 1);
     AddOnce(buildingsBuild, id);
 }
 
 std::int32_t GameData::GetBuildingsBuild(std::int32_t id) const {
-    return PlayerPrefs::GetInt(NumberedKey("BuildingsBuild", id), 0);
+    return SaveRecords::GetInt(NumberedKey("BuildingsBuild", id));
 }
 
 void GameData::UpdateVersion() {
@@ -172,7 +191,7 @@ void GameData::UpdateVersion() {
     int last = tables->guestnum.items_size() - 1;
     if (last >= 0 && roleType > last) {
         roleType = last;
-        PlayerPrefs::SetInt("roleType", roleType);
+        SaveRecords::SetInt("roleType", roleType);
     }
 }
 

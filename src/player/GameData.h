@@ -45,6 +45,7 @@ public:
     static constexpr std::string_view expKey = "expKey";
     // Saved slots of roles, achievements, building kinds and walkers.
     static constexpr int kRoleSlots = 30;
+    static constexpr int kPlotSlots = 30;  // plot positions the save holds ("groundKey" 0..29)
     static constexpr int kAchieveSlots = 100;
     static constexpr int kBuildingSlots = 30;
     static constexpr int kPlayingSlots = 30;
@@ -128,8 +129,12 @@ public:
     void OnApplicationQuit() override;
     void OnDestroy() override;
 
-    // Loads every value from the store and applies the once-a-day reset of the watch counters.
+    // Loads every value from the store (through SaveRecords, so each is held to its declared
+    // range) and applies the once-a-day reset of the watch counters.
     void Init();
+    // A deleted "haveGround" would price the next plot from SITE row 0: it is counted again from
+    // the saved plot states, with a warning.
+    void CheckGroundCount();
 
     // --- money (the only way the game changes money). A type outside the three is refused with
     // a warning (reads give 0). Amounts saturate at the largest signed 64-bit value and never go

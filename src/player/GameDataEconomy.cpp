@@ -5,7 +5,7 @@
 
 #include "config/ProtobufMsg.h"
 #include "engine/core/Log.h"
-#include "engine/store/PlayerPrefs.h"
+#include "player/SaveRecord.h"
 #include "locale/LanguageMgr.h"
 #include "player/FeatureLock.h"
 #include "player/GameData.h"
@@ -134,8 +134,8 @@ void GameData::GetExp(std::int32_t getExp) {
         }
         OnLevelGained();
     }
-    PlayerPrefs::SetInt(levelKey, level);
-    PlayerPrefs::SetInt(expKey, exp);
+    SaveRecords::SetInt(levelKey, level);
+    SaveRecords::SetInt(expKey, exp);
     experienceChanged.Fire();
 }
 

@@ -2,25 +2,13 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/store/PlayerPrefs.h"
+#include "player/SaveRecord.h"
 #include "player/GameData.h"
 #include "player/MoneyMath.h"
 
 namespace wm {
 
-std::int64_t GameData::ReadMoneyText(std::string_view key) {
-    std::string text = PlayerPrefs::GetString(key, "0");
-    std::int64_t value = 0;
-    if (!MoneyMath::ParseInt64(text, value)) {
-        Log::Warning("saved \"{}\" holds \"{}\", not a whole number; it reads as 0", key, text);
-        return 0;
-    }
-    if (value < 0) {
-        Log::Warning("saved \"{}\" holds {}, below 0; it reads as 0", key, value);
-        return 0;
-    }
-    return value;
-}
+std::int64_t GameData::ReadMoneyText(std::string_view key) { return SaveRecords::GetAmount(key); }
 
 bool GameData::ValidType(int type, std::string_view operation) const {
     if (type >= 0 && type < kMoneyTypeCount) return true;
@@ -56,8 +44,8 @@ void GameData::MoneyNotSave(int type, std::int64_t number) {
 
 void GameData::WriteMoney(int type) {
     unwrittenMoney_ &= ~(1u << type);
-    PlayerPrefs::SetString(MoneyTypeName(type), std::to_string(money[type]));
-    PlayerPrefs::SetString(MoneyReallyName(type), std::to_string(moneyReally[type]));
+    SaveRecords::SetAmount(MoneyTypeName(type), money[type]);
+    SaveRecords::SetAmount(MoneyReallyName(type), moneyReally[type]);
 }
 
 void GameData::SaveMoney(int type, std::int64_t number) {

@@ -3,7 +3,7 @@
 
 #include "activities/UISuper.h"
 #include "engine/core/Node.h"
-#include "engine/store/PlayerPrefs.h"
+#include "player/SaveRecord.h"
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
 #include "ui/UIGuideView.h"
@@ -51,13 +51,13 @@ bool GuideFlow::SuperStar() {
 }
 
 bool GuideFlow::NextGround() {
-    if (PlayerPrefs::GetInt("nextGround", 0) != 0) return false;
+    if (SaveRecords::GetInt("nextGround") != 0) return false;
     PlanMgr* plan = PlanMgr::Instance;
     if (!plan) return false;
     for (const auto& p : plan->grounds) {
         GroundItem* plot = p.Get();
         if (!plot || plot->groundState != 1) continue;
-        PlayerPrefs::SetInt("nextGround", 1);
+        SaveRecords::SetInt("nextGround", 1);
         const int index = plot->groundIndex;
         return Open(kNextGroundStep, plot->node(), false, kAbove, [index] {
             if (UIRoot* r = UIRoot::Instance; r && r->uiLandLock) r->uiLandLock->Init(index);

@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/store/PlayerPrefs.h"
+#include "player/SaveRecord.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -34,7 +34,7 @@ std::int64_t SaturatingTimes(std::int64_t value, std::int64_t factor) {
 }  // namespace
 
 void PeopleController::ThiefSetup() {
-    thiefTime = PlayerPrefs::GetInt(kThiefGuideKey) == 0 ? 18.0f : Engine::Get().random.Range(10.0f, 20.0f);
+    thiefTime = SaveRecords::GetInt(kThiefGuideKey) == 0 ? 18.0f : Engine::Get().random.Range(10.0f, 20.0f);
     HPController* bar = hp.Get();
     if (!bar || bar->icons.size() < 3 || !bar->icons[2]) return;
     if (auto* button = bar->icons[2]->node()->GetComponent<Button>()) {
@@ -54,7 +54,7 @@ void PeopleController::ThiefControllerUpdate(float dt) {
     case 0:
         thiefTime -= dt;
         if (thiefTime >= 0.0f) return;
-        if (PlayerPrefs::GetInt(kThiefGuideKey) == 1)
+        if (SaveRecords::GetInt(kThiefGuideKey) == 1)
             FindVictim();
         else
             StartFirstRobbery();
@@ -129,7 +129,7 @@ void PeopleController::StartFirstRobbery() {
         PlanMgr::generateThiefStart = true;
         return;
     }
-    PlayerPrefs::SetInt(kThiefGuideKey, 1);
+    SaveRecords::SetInt(kThiefGuideKey, 1);
     Ref<PeopleController> self(this);
     const bool shown = WalkerLinks::OpenGuide(kThiefGuideStep, node(), glm::vec2(0.0f, 30.0f), [self] {
         PlanMgr::generateThiefStart = true;

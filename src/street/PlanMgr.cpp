@@ -13,7 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/store/PlayerPrefs.h"
+#include "player/SaveRecord.h"
 #include "player/GameData.h"
 #include "street/CameraController.h"
 #include "street/EffectMgr.h"
@@ -82,7 +82,7 @@ void PlanMgr::Init() {
         plotNode->SetPosition(growPos[i]->position());
         plotNode->SetActive(true);
         grounds.emplace_back(plot);
-        if (i == 0 && PlayerPrefs::GetInt("FirstGame", 0) == 0) FirstRun(*plot);
+        if (i == 0 && SaveRecords::GetInt("FirstGame") == 0) FirstRun(*plot);
         if (plot->buildingId < 0)
             plot->SetState(plot->groundState);
         else
@@ -123,10 +123,10 @@ void PlanMgr::FirstRun(GroundItem& plot0) {
         Log::Error("PlanMgr: first run without HOUSE or SITE rows; no starting money");
     }
     if (auto* day = DayNightMgr::Instance) day->ResetTaskGuide2();
-    PlayerPrefs::SetInt("FirstGame", 1);
+    SaveRecords::SetInt("FirstGame", 1);
     plot0.groundState = 1;
     if (data) data->SaveGround(plot0);
-    if (PlayerPrefs::GetInt("GameGuide", 0) == 0) StartGuideChain();
+    if (SaveRecords::GetInt("GameGuide") == 0) StartGuideChain();
 }
 
 void PlanMgr::DataInit() {

@@ -7,7 +7,7 @@
 
 #include "core/EasyCode.h"
 #include "engine/core/Log.h"
-#include "engine/store/PlayerPrefs.h"
+#include "player/SaveRecord.h"
 #include "street/PlanMgr.h"
 #include "street/StreetEventLinks.h"
 
@@ -76,15 +76,15 @@ void PlanMgr::MultipleUpdate(float dt) {
 }
 
 void PlanMgr::SaveBuff() {
-    PlayerPrefs::SetString(kBuffTimeKey, JoinWithTrail(buffTime));
-    PlayerPrefs::SetString(kBuffEarningKey, JoinWithTrail(buff));
+    SaveRecords::SetText(kBuffTimeKey, JoinWithTrail(buffTime));
+    SaveRecords::SetText(kBuffEarningKey, JoinWithTrail(buff));
 }
 
 void PlanMgr::LoadBuff() {
-    const std::string timeText = PlayerPrefs::GetString(kBuffTimeKey, "");
+    const std::string timeText = SaveRecords::GetText(kBuffTimeKey);
     if (timeText.empty()) return;
     std::vector<float> times = SplitSaved(timeText);
-    std::vector<float> sizes = SplitSaved(PlayerPrefs::GetString(kBuffEarningKey, ""));
+    std::vector<float> sizes = SplitSaved(SaveRecords::GetText(kBuffEarningKey));
     // Both texts are written together; if they disagree only whole pairs are trusted.
     if (times.size() != sizes.size()) {
         Log::Warning("PlanMgr: saved buffs have {} times and {} sizes; keeping {} pairs", times.size(), sizes.size(),

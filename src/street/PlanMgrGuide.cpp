@@ -6,7 +6,7 @@
 #include "activities/UIDayGet2.h"
 #include "activities/UITableView.h"
 #include "activities/UITimePackage.h"
-#include "engine/store/PlayerPrefs.h"
+#include "player/SaveRecord.h"
 #include "player/FeatureLock.h"
 #include "player/GameData.h"
 #include "street/CameraController.h"
@@ -30,7 +30,7 @@ namespace {
 constexpr glm::vec2 kSaleOfferOffset{0.0f, 100.0f};
 
 bool Open(GameData& data, int lock) { return !data.Lock(lock); }
-bool Unseen(const char* key) { return PlayerPrefs::GetInt(key, 0) == 0; }
+bool Unseen(const char* key) { return SaveRecords::GetInt(key) == 0; }
 Node* NodeOf(Component* c) { return c ? c->node() : nullptr; }
 
 // A step whose tap opens `screen` and then points at `target()` on it.
@@ -102,7 +102,7 @@ void PlanMgr::StartGuideChain() {
 
 void PlanMgr::GuideFirstLevel() {
     if (!Unseen("firstLevel")) return;
-    PlayerPrefs::SetInt("firstLevel", 1);
+    SaveRecords::SetInt("firstLevel", 1);
     if (grounds.empty() || !grounds[0]) return;
     GuideFlow::Open(5, grounds[0]->node(), false, GuideFlow::kAbove, [] {
         UIRoot* r = UIRoot::Instance;
@@ -127,7 +127,7 @@ void PlanMgr::UpdateGuideWhileCloseUI() {
             GroundItem* plot = p.Get();
             if (!plot || !plot->couldClick) continue;
             isSaling = 2;
-            PlayerPrefs::SetInt("pickCoin", 1);
+            SaveRecords::SetInt("pickCoin", 1);
             Ref<GroundItem> held(plot);
             GuideFlow::Open(8, plot->node(), false, kSaleOfferOffset, [held] {
                 if (held) held->Click();
@@ -138,7 +138,7 @@ void PlanMgr::UpdateGuideWhileCloseUI() {
     // 2. garbage on the street
     garbage.ForgetGone();
     if (Open(*data, FeatureLock::Gold) && !garbage.lying.empty() && Unseen("garbageGuide")) {
-        PlayerPrefs::SetInt("garbageGuide", 1);
+        SaveRecords::SetInt("garbageGuide", 1);
         Ref<PlanMgr> self(this);
         Ref<Node> item(garbage.lying.front().Get());
         GuideFlow::Open(9, item.Get(), false, GuideFlow::kAbove, [self, item] {
@@ -148,7 +148,7 @@ void PlanMgr::UpdateGuideWhileCloseUI() {
     }
     // 3. the sale button
     if (Open(*data, FeatureLock::AllSale) && Unseen("saleGuide")) {
-        PlayerPrefs::SetInt("saleGuide", 1);
+        SaveRecords::SetInt("saleGuide", 1);
         Ref<PlanMgr> self(this);
         GuideFlow::Open(10, hud ? NodeOf(hud->saleProgress.Get()) : nullptr, true, GuideFlow::kNoOffset, [self] {
             if (self) self->DoubleSale(true);
@@ -157,7 +157,7 @@ void PlanMgr::UpdateGuideWhileCloseUI() {
     }
     // 4. the car of customers
     if (Open(*data, FeatureLock::Fame) && Unseen("morePeopleGuide")) {
-        PlayerPrefs::SetInt("morePeopleGuide", 1);
+        SaveRecords::SetInt("morePeopleGuide", 1);
         GuideFlow::Open(13, hud ? hud->carPeopleBtn.Get() : nullptr, true, GuideFlow::kNoOffset, [] {
             if (UIRoot* r = UIRoot::Instance; r && r->uiMain) r->uiMain->GuideCarPeople();
         });
@@ -165,7 +165,7 @@ void PlanMgr::UpdateGuideWhileCloseUI() {
     }
     // 5. the superstar bonus, once it has slid in
     if (hud && hud->isBonus && hud->canShow && Unseen("superGuide")) {
-        PlayerPrefs::SetInt("superGuide", 1);
+        SaveRecords::SetInt("superGuide", 1);
         GuideFlow::SuperStar();
         return;
     }
@@ -176,7 +176,7 @@ void PlanMgr::UpdateGuideWhileCloseUI() {
                                                  [](UIDayGet2& s) { return s.doubleObj.Get(); }, 15,
                                                  [](UIDayGet2& s) { s.GuideClose(); });
         GuideFlow::Open(14, hud ? hud->taskObj.Get() : nullptr, true, GuideFlow::kNoOffset, [openTask] {
-            PlayerPrefs::SetInt("firstTask", 1);
+            SaveRecords::SetInt("firstTask", 1);
             openTask();
         });
         return;
@@ -185,7 +185,7 @@ void PlanMgr::UpdateGuideWhileCloseUI() {
     if (Open(*data, FeatureLock::Thief) && !generateThiefStart && Unseen("thiefGuide") && !thiefController.empty() &&
         thiefController.front()) {
         if (CameraController* camera = playerCamera.Get()) camera->MoveToIndex(0, false);
-        PlayerPrefs::SetInt("thiefGuide", 1);
+        SaveRecords::SetInt("thiefGuide", 1);
         Ref<PeopleController> thief(thiefController.front().Get());
         GuideFlow::Open(16, thief->node(), false, GuideFlow::kAbove, [thief] {
             generateThiefStart = true;
@@ -195,7 +195,7 @@ void PlanMgr::UpdateGuideWhileCloseUI() {
     }
     // 8. the lucky wheel
     if (Open(*data, FeatureLock::LuckRandom) && Unseen("luckyGuide")) {
-        PlayerPrefs::SetInt("luckyGuide", 1);
+        SaveRecords::SetInt("luckyGuide", 1);
         auto openWheel = OpenThenPoint<UITableView>([](UIRoot& r) { return r.uiTableView.Get(); },
                                                     [](UITableView& s) { return NodeOf(s.smileNeed.Get()); }, 20,
                                                     [](UITableView& s) { s.GuideTurn(); });
@@ -204,8 +204,8 @@ void PlanMgr::UpdateGuideWhileCloseUI() {
     }
     // 9. the time package, offered once while it can still be bought
     if (Open(*data, FeatureLock::TimePackage) && Unseen("TimePackageFirst")) {
-        PlayerPrefs::SetInt("TimePackageFirst", 1);
-        const int offer = PlayerPrefs::GetInt("TimePackage", 0);
+        SaveRecords::SetInt("TimePackageFirst", 1);
+        const int offer = SaveRecords::GetInt("TimePackage");
         if ((offer == 0 || offer == 1) && root->uiTimePackage) root->Open(root->uiTimePackage.Get());
         return;
     }

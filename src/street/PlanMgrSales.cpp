@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/store/PlayerPrefs.h"
+#include "player/SaveRecord.h"
 #include "engine/ui/Image.h"
 #include "street/BuildingUIController.h"
 #include "street/GroundItem.h"
@@ -79,7 +79,7 @@ void PlanMgr::PlaceSaleOffer() {
     const std::vector<int> types = TypesInStreetOrder(groundType);
     if (types.empty()) return;  // nothing built: the offer's time simply runs out
     Random& random = Engine::Get().random;
-    const bool tutorial = PlayerPrefs::GetInt(kPickCoinKey, 0) == 0;
+    const bool tutorial = SaveRecords::GetInt(kPickCoinKey) == 0;
     const int type = tutorial ? types.front() : types[std::size_t(random.Range(0, int(types.size())))];
     std::vector<GroundItem*> plots;
     for (const auto& p : groundType[type])
@@ -91,7 +91,7 @@ void PlanMgr::PlaceSaleOffer() {
     UpdateOpenLevel();
     if (tutorial && !StreetEventLinks::AnyScreenOpen()) {
         isSaling = 2;
-        PlayerPrefs::SetInt(kPickCoinKey, 1);
+        SaveRecords::SetInt(kPickCoinKey, 1);
         Ref<GroundItem> target(plot);
         StreetEventLinks::OpenSaleGuide(plot->node(), [target] {
             if (GroundItem* g = target.Get()) g->Click();
@@ -135,14 +135,14 @@ void PlanMgr::DoubleUpdate(float dt) {
 }
 
 void PlanMgr::SaveAllDouble() {
-    PlayerPrefs::SetInt(kDoubleSaveKey, allDoubleBoost.running() ? 1 : 0);
-    PlayerPrefs::SetFloat(kDoubleCountKey, allDoubleBoost.elapsed());
+    SaveRecords::SetInt(kDoubleSaveKey, allDoubleBoost.running() ? 1 : 0);
+    SaveRecords::SetFloat(kDoubleCountKey, allDoubleBoost.elapsed());
 }
 
 void PlanMgr::LoadAllDouble() {
     ForgetUnsavedBoosts();
-    const bool running = PlayerPrefs::GetInt(kDoubleSaveKey, 0) != 0;
-    float elapsed = PlayerPrefs::GetFloat(kDoubleCountKey, 0.0f);
+    const bool running = SaveRecords::GetInt(kDoubleSaveKey) != 0;
+    float elapsed = SaveRecords::GetFloat(kDoubleCountKey);
     if (!std::isfinite(elapsed) || elapsed < 0.0f) {
         Log::Warning("PlanMgr: saved {} = {} is not a time; the double restarts", kDoubleCountKey, elapsed);
         elapsed = 0.0f;

@@ -6,7 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/store/PlayerPrefs.h"
+#include "player/SaveRecord.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/world/BoxCollider.h"
 #include "player/FeatureLock.h"
@@ -59,7 +59,7 @@ void StreetGarbage::Generate(PlanMgr& street) {
     const int a = random.Range(0, 3) % int(templates.size());
     const int b = random.Range(0, 3);
     glm::vec3 pos = GarbageSpot(random, b);
-    const bool firstGarbage = PlayerPrefs::GetInt(kGarbageGuideKey) == 0;
+    const bool firstGarbage = SaveRecords::GetInt(kGarbageGuideKey) == 0;
     if (firstGarbage) pos = {-1.0f, 0.1f, -3.0f};
     Scene* scene = street.node()->scene();
     if (!scene || !templates[a]) return;
@@ -69,7 +69,7 @@ void StreetGarbage::Generate(PlanMgr& street) {
     o->SetActive(true);
     lying.emplace_back(o);
     if (!firstGarbage || WalkerLinks::AnyScreenOpen()) return;
-    PlayerPrefs::SetInt(kGarbageGuideKey, 1);
+    SaveRecords::SetInt(kGarbageGuideKey, 1);
     Ref<PlanMgr> self(&street);
     Ref<Node> item(o);
     WalkerLinks::OpenGuide(kGarbageGuideStep, o, glm::vec2(0.0f, 30.0f), [self, item] {

@@ -7,7 +7,7 @@
 #include "config/ProtobufMsg.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/store/PlayerPrefs.h"
+#include "player/SaveRecord.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
 #include "player/MoneyType.h"
@@ -38,7 +38,7 @@ void Send(const std::string& action, const std::string& label) {
 
 }  // namespace
 
-bool UIBuild::IsFree(int buildingId) { return buildingId == kFreeKind && PlayerPrefs::GetInt("firstCost", 0) == 1; }
+bool UIBuild::IsFree(int buildingId) { return buildingId == kFreeKind && SaveRecords::GetInt("firstCost") == 1; }
 
 void UIBuild::UpdateColor() {
     if (node() && node()->activeInHierarchy()) UIInit();
@@ -86,7 +86,7 @@ void UIBuild::FillCell(int kind, Node* cell) {
         Show(item->imagefullBG, true);
         Show(item->imagefull, true);
     }
-    const int shopLast = PlayerPrefs::GetInt("Shop_last", 0);
+    const int shopLast = SaveRecords::GetInt("Shop_last");
     if (item->imageBuilding) {
         Image& picture = *item->imageBuilding;
         std::string sprite;
@@ -120,7 +120,7 @@ void UIBuild::ClickBuyBuilding(int buildingId) {
         return;
     }
     const bool free = IsFree(buildingId);
-    if (buildingId > PlayerPrefs::GetInt("Shop_last", 0) + 1) return;
+    if (buildingId > SaveRecords::GetInt("Shop_last") + 1) return;
     const std::int64_t needGold = t->house.items(buildingId).needgold();
     if (!free && data->GetMoney(MoneyType::Gold) < needGold) {
         Tip(kTipNoGold);
@@ -130,7 +130,7 @@ void UIBuild::ClickBuyBuilding(int buildingId) {
         Tip(kTipLimit);
         return;
     }
-    if (free) PlayerPrefs::SetInt("firstCost", 2);
+    if (free) SaveRecords::SetInt("firstCost", 2);
     data->SaveMoney(MoneyType::Gold, free ? 0 : -needGold);
     curOpenItem->buildingId = buildingId;
     plan->GenerateBuilding(*curOpenItem, false);
@@ -138,7 +138,7 @@ void UIBuild::ClickBuyBuilding(int buildingId) {
     plan->GuideFirstLevel();
     plan->UpdateWoodEffect();
     SendBuildEvents(buildingId);
-    if (PlayerPrefs::GetInt("Shop_last", 0) < buildingId) PlayerPrefs::SetInt("Shop_last", buildingId);
+    if (SaveRecords::GetInt("Shop_last") < buildingId) SaveRecords::SetInt("Shop_last", buildingId);
     const int n = plan->GetBuildingTypeAllNum();
     Log::Info("有{}个房子", n);
     if (n == 5 || n == 10 || n == 15) Send(std::to_string(n) + "shops", "1");
@@ -146,8 +146,8 @@ void UIBuild::ClickBuyBuilding(int buildingId) {
 
 void UIBuild::SendBuildEvents(int kind) {
     Send("PlayerBuilding", std::to_string(kind));
-    if (PlayerPrefs::GetInt("maxBuildingSend", -1) < kind) {
-        PlayerPrefs::SetInt("maxBuildingSend", kind);
+    if (SaveRecords::GetInt("maxBuildingSend") < kind) {
+        SaveRecords::SetInt("maxBuildingSend", kind);
         Send("PlayerMaxBuilding", std::to_string(kind));
     }
 }

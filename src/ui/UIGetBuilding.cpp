@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "config/ProtobufMsg.h"
-#include "engine/store/PlayerPrefs.h"
+#include "player/SaveRecord.h"
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
 #include "ui/ScreenText.h"
@@ -29,8 +29,8 @@ void UIGetBuilding::Close() {
     UIRoot* root = UIRoot::Instance;
     if (root) root->Close(this, false, true);
     if (endAction) endAction();
-    if (PlayerPrefs::GetInt("nextGround", 0) != 0) return;
-    PlayerPrefs::SetInt("nextGround", 1);
+    if (SaveRecords::GetInt("nextGround") != 0) return;
+    SaveRecords::SetInt("nextGround", 1);
     PlanMgr* plan = PlanMgr::Instance;
     if (!plan || !root || !root->uiGuideView) return;
     for (auto& g : plan->grounds) {

@@ -9,7 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/LocalClock.h"
 #include "engine/core/Scene.h"
-#include "engine/store/PlayerPrefs.h"
+#include "player/SaveRecord.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/HostCall.h"
@@ -23,7 +23,7 @@
 namespace wm {
 
 double UIIncome::GetOfflineSecond() const {
-    const std::string stamp = PlayerPrefs::GetString("OfflineTime", "");
+    const std::string stamp = SaveRecords::GetText("OfflineTime");
     auto then = LocalClock::Parse(stamp);
     if (!then) return 0.0;
     return std::max(0.0, Engine::Get().clock.NowSeconds() - double(*then));

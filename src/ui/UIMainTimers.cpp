@@ -11,7 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
-#include "engine/store/PlayerPrefs.h"
+#include "player/SaveRecord.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -45,7 +45,7 @@ void UIMain::Start() {
     node()->SetActive(false);
     node()->SetActive(true);
     InitVersion();
-    if (PlayerPrefs::GetInt("TimePackage", 0) == 2) CarPeopleToTimePackage();
+    if (SaveRecords::GetInt("TimePackage") == 2) CarPeopleToTimePackage();
 }
 
 void UIMain::Update(float dt) {
@@ -69,7 +69,7 @@ void UIMain::InitVersion() {
             if (auto* image = achieve->GetComponent<Image>(); image && image->HasNativeSize()) image->SetNativeSize();
         }
         CarPeopleToTimePackage();
-        PlayerPrefs::SetInt("TimePackage", 3);
+        SaveRecords::SetInt("TimePackage", 3);
         Show(btnTimePackage.Get(), false);
     } else if (AppEdition::IsSecond()) {
         Show(btnBuyCoin.Get(), false);
@@ -87,10 +87,10 @@ void UIMain::UpdateShowBtn() {
         Show(btnTimePackage.Get(), false);
         return;
     }
-    int offer = PlayerPrefs::GetInt("TimePackage", 0);
+    int offer = SaveRecords::GetInt("TimePackage");
     if (offer == 0) {
-        PlayerPrefs::SetString("TimePackageDateTime", Engine::Get().clock.NowText());
-        PlayerPrefs::SetInt("TimePackage", 1);
+        SaveRecords::SetText("TimePackageDateTime", Engine::Get().clock.NowText());
+        SaveRecords::SetInt("TimePackage", 1);
         offer = 1;
     }
     if (offer == 1) {
@@ -106,7 +106,7 @@ void UIMain::TimePackageUpdate(float dt) {
     timeTick -= dt;
     if (timeTick >= 0.0f) return;
     timeTick = 1.0f;
-    const std::string started = PlayerPrefs::GetString("TimePackageDateTime");
+    const std::string started = SaveRecords::GetText("TimePackageDateTime");
     const auto start = LocalClock::Parse(started);
     double elapsed = kTimePackageSeconds;
     if (start)
@@ -116,7 +116,7 @@ void UIMain::TimePackageUpdate(float dt) {
         Log::Warning("UIMain: TimePackageDateTime \"{}\" is no date-time; the time package ends", started);
     if (elapsed >= kTimePackageSeconds) {
         updateTimePackage = false;
-        PlayerPrefs::SetInt("TimePackage", 2);
+        SaveRecords::SetInt("TimePackage", 2);
         UpdateShowBtn();
         return;
     }
@@ -172,8 +172,8 @@ void UIMain::SuperShow() {
 void UIMain::SuperSlideDone() {
     canShow = true;
     UIRoot* root = UIRoot::Instance;
-    if (!root || !root->CheckUIClose() || PlayerPrefs::GetInt("superGuide", 0) != 0) return;
-    PlayerPrefs::SetInt("superGuide", 1);
+    if (!root || !root->CheckUIClose() || SaveRecords::GetInt("superGuide") != 0) return;
+    SaveRecords::SetInt("superGuide", 1);
     GuideFlow::SuperStar();
 }
 
@@ -193,7 +193,7 @@ void UIMain::CarPeopleUpdate(float dt) {
     if (!isCarPeople) return;
     carPeopleCount += dt;
     if (carPeopleCount <= carPeopleTime) return;
-    if (PlayerPrefs::GetInt("TimePackage", 0) == 2) CarPeopleToTimePackage();
+    if (SaveRecords::GetInt("TimePackage") == 2) CarPeopleToTimePackage();
     if (Node* button = carPeopleBtn.Get()) {
         button->SetActive(true);
         TweenClass::TweenBedRoom(button, 0.0f);
