@@ -107,6 +107,29 @@ TEST_F(GameDataStartTest, AMoneyTextThatIsNotANumberReadsAsZeroWithAWarning) {
     }
 }
 
+TEST_F(GameDataStartTest, ADeletedPlotCountIsCountedAgainFromTheOwnedPlots) {
+    struct Case {
+        int owned;    // plots 0 .. owned - 1 are owned
+        bool offer;   // the next one is on offer
+        int count;    // haveGround after the start
+    };
+    const Case cases[] = {{5, true, 5}, {30, false, 29}, {0, true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.owned) + " owned");
+        PlayerPrefs::DeleteAll();
+        for (int n = 0; n < c.owned; ++n) PlayerPrefs::SetInt("groundKey" + std::to_string(n) + "groundState", 2);
+        if (c.offer) PlayerPrefs::SetInt("groundKey" + std::to_string(c.owned) + "groundState", 1);
+        LogCapture log;
+        GameData& d = Restart();
+        EXPECT_EQ(d.haveGround, c.count);
+        EXPECT_EQ(PlayerPrefs::GetInt("haveGround", -1), c.owned > 0 ? c.count : -1);
+        EXPECT_EQ(log.Count(LogLevel::Warning, {"haveGround"}), c.owned > 0 ? 1 : 0) << log.Dump();
+    }
+    // A count that is there is the player's own and stays.
+    PlayerPrefs::SetInt("haveGround", 7);
+    EXPECT_EQ(Restart().haveGround, 7);
+}
+
 TEST_F(GameDataStartTest, AMoneyKeyOfAnotherTypeReadsAsZero) {
     PlayerPrefs::SetInt("Diamond", 50);
     LogCapture log;
