@@ -133,7 +133,7 @@ bool AutoPlayer::Upgrade(int plot, int row) {
     if (!root->uiShop2 || !PlotAt(plot)) return false;
     root->uiShop2->Init(plot);
     root->uiShop2->LevelUp(row);
-    root->Close(root->uiShop2.Get());
+    root->uiShop2->Close();  // its close button, which also offers a login reward that became due
     return true;
 }
 
