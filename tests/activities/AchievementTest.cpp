@@ -5,6 +5,7 @@
 
 #include "SideScreensFixture.h"
 #include "activities/AchieveItem.h"
+#include "activities/GifMgr.h"
 #include "activities/UIAchievement.h"
 #include "activities/UIMoney2.h"
 #include "activities/UISetting.h"
@@ -142,6 +143,18 @@ TEST_F(AchievementTest, TheFirstStartOfADayResetsTheLadderAndItsClaimableState) 
     EXPECT_EQ(data->achieveList[0], 0) << "no marker for a claim the ladder does not offer";
     Pass();
     EXPECT_FALSE(MarkerLit());
+}
+
+TEST_F(AchievementTest, TheHudsTrophyOpensTheListAndItsGiftPaysWhenReady) {
+    Tap("uiMain/btnBuyAchieve");
+    EXPECT_TRUE(IsOpen(achievements()));
+    Tap("uiAchievement/btnClose");
+    EXPECT_TRUE(root->openList.empty());
+    PlayerPrefs::SetString(GifMgr::giftKey, "2026-12-23 09:00:00");
+    GifMgr::Instance->Start();  // as a start an hour after the last gift
+    Frames(1);
+    Tap("uiMain/gift");
+    EXPECT_EQ(Money(MoneyType::Gold), 500);
 }
 
 TEST_F(AchievementTest, TwoClaimsInOneVisitCloseWithOneDiamondNoticeOfTheirSum) {
