@@ -1,6 +1,5 @@
-// EasyAutoGridNormal: a plain scrolling grid on a scroll view: `fixedRowCount`
-// rows (horizontal) or columns (vertical), the content sized to its lines, and
-// moves that centre an item.
+// EasyAutoGridNormal: a plain scrolling grid on a scroll view: `fixedRowCount` rows (horizontal) or columns
+// (vertical), the content sized to its lines, and moves that centre an item.
 #pragma once
 
 #include <vector>
@@ -17,35 +16,34 @@
 namespace wm {
 
 class EasyAutoGridNormal : public Component {
-  WM_COMPONENT(EasyAutoGridNormal)
+    WM_COMPONENT(EasyAutoGridNormal)
 public:
-  Direction dir = Direction::Vertical;
-  bool startInit = false; // lay out when first active
-  std::vector<Ref<RectTransform>> trans;
-  Ref<ScrollRect> rect;
-  Ref<GridLayoutGroup> grid;
-  glm::vec2 sizeDelta{0.0f};
-  int fixedRowCount = 1; // rows (horizontal) or columns (vertical) of the grid
-  int curIndex = 0;
+    Direction dir = Direction::Vertical;
+    bool startInit = false;  // lay out when first active
+    std::vector<Ref<RectTransform>> trans;
+    Ref<ScrollRect> rect;
+    Ref<GridLayoutGroup> grid;
+    glm::vec2 sizeDelta{0.0f};
+    int fixedRowCount = 1;  // rows (horizontal) or columns (vertical) of the grid
+    int curIndex = 0;
 
-  EasyAutoGridNormal() = default;
-  EasyAutoGridNormal(const EasyAutoGridNormal &other);
+    EasyAutoGridNormal() = default;
+    EasyAutoGridNormal(const EasyAutoGridNormal& other);
 
-  // Configures the scroll view and its grid, collects the items and sizes the
-  // content to ceil(items / fixedRowCount) lines (at least the viewport). Call
-  // again after refilling.
-  void Init();
-  // Slides (0.5 s) so item `index` is centred horizontally.
-  void MoveToIndexHorizontal(int index);
-  // Centres item `index` vertically at once.
-  void MoveToIndexVertical(int index);
+    // Configures the scroll view and its grid, collects the items and sizes the content to ceil(items /
+    // fixedRowCount) lines (at least the viewport). Call again after refilling.
+    void Init();
+    // Slides (0.5 s) so item `index` is centred horizontally.
+    void MoveToIndexHorizontal(int index);
+    // Centres item `index` vertically at once.
+    void MoveToIndexVertical(int index);
 
-  void Start() override;
-  void OnCloned(const CloneMap &map) override;
+    void Start() override;
+    void OnCloned(const CloneMap& map) override;
 
 private:
-  bool Has(int index) const;
-  Tween move_;
+    bool Has(int index) const;
+    Tween move_;
 };
 
-} // namespace wm
+}  // namespace wm

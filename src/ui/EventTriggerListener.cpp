@@ -5,12 +5,10 @@
 
 namespace wm {
 
-EventTriggerListener *EventTriggerListener::Get(Node *go) {
-  if (!go)
-    return nullptr;
-  if (auto *listener = go->GetComponent<EventTriggerListener>())
-    return listener;
-  return go->AddComponent<EventTriggerListener>();
+EventTriggerListener* EventTriggerListener::Get(Node* go) {
+    if (!go) return nullptr;
+    if (auto* listener = go->GetComponent<EventTriggerListener>()) return listener;
+    return go->AddComponent<EventTriggerListener>();
 }
 
-} // namespace wm
+}  // namespace wm
