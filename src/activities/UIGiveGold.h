@@ -1,22 +1,19 @@
-// UIGiveGold: gold packs paid with diamonds.
+// UIGiveGold: gold packs paid with diamonds; a pack the diamonds do not pay is refused silently.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-#include "engine/ui/Button.h"
-#include "ui/UIBase.h"
+#include "activities/PackStore.h"
 
 namespace wm {
 
-class UIGiveGold : public UIBase {
+class UIGiveGold : public PackStore {
     WM_COMPONENT(UIGiveGold)
 public:
-    std::vector<Ref<Button>> gridButton;
-    std::int32_t buyNumber = 0;  // bought since the screen opened
+    UIGiveGold() = default;
+    UIGiveGold(const UIGiveGold&) = default;
 
-    // Recolours the pack prices the diamonds held can pay.
-    virtual void UpdateColor() {}
+protected:
+    int Currency() const override;
+    void ShowBought(const std::string& amount) override;
 };
 
 }  // namespace wm

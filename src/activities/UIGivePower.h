@@ -1,22 +1,20 @@
-// UIGivePower: smile-coin packs paid with diamonds.
+// UIGivePower: smile-coin packs paid with diamonds; too few diamonds open the not-enough notice.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-#include "engine/ui/Button.h"
-#include "ui/UIBase.h"
+#include "activities/PackStore.h"
 
 namespace wm {
 
-class UIGivePower : public UIBase {
+class UIGivePower : public PackStore {
     WM_COMPONENT(UIGivePower)
 public:
-    std::vector<Ref<Button>> gridButton;
-    std::int32_t buyNumber = 0;  // bought since the screen opened
+    UIGivePower() = default;
+    UIGivePower(const UIGivePower&) = default;
 
-    // Recolours the pack prices the diamonds held can pay.
-    virtual void UpdateColor() {}
+protected:
+    int Currency() const override;
+    void TooFewDiamonds() override;
+    void ShowBought(const std::string& amount) override;
 };
 
 }  // namespace wm

@@ -49,6 +49,8 @@ public:
     static constexpr int kTipPayCancel = 168;
     // IAP row of the time package, and what it grants.
     static constexpr int kTimePackageRow = 10;
+    // IAP row of the first-purchase pack (the doubled earning and a free shop).
+    static constexpr int kFirstCostRow = 11;
     static constexpr std::int64_t kTimePackageSeconds = 600;
     static constexpr std::int64_t kTimePackageDiamonds = 350;
     // Feature lock that holds interstitials back for new players.
@@ -74,7 +76,7 @@ public:
     virtual void TrelkSendEvent(const std::string& action, const std::string& label);
     // Buys IAP row `buyIndex` through the store; the loading screen covers the wait.
     void payForProduct(std::int32_t buyIndex, bool subs = false);
-    // Buys the time package (row 10).
+    // Buys the first-purchase pack (its own row, 11).
     void FirstCost();
     // Asks the host for the store-rating flow.
     void GoNice();

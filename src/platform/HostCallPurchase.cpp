@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "activities/UIFirstCost.h"
 #include "activities/UIGiveDiamond.h"
 #include "activities/UILoading.h"
 #include "activities/UIMoney2.h"
@@ -41,8 +42,8 @@ void HostCall::payForProduct(std::int32_t buyIndex, bool subs) {
 }
 
 void HostCall::FirstCost() {
-    payIndex = kTimePackageRow;
-    payForProduct(kTimePackageRow, false);
+    payIndex = kFirstCostRow;
+    payForProduct(kFirstCostRow, false);
 }
 
 void HostCall::IOSSuccess() { onPaySuccess({}); }
@@ -59,7 +60,18 @@ void HostCall::onPaySuccess(const std::string&) {
         TimePackageGrant();
         return;
     }
-    if (UIRoot* root = UIRoot::Instance; root && root->uiGiveDiamond)
+    UIRoot* root = UIRoot::Instance;
+    if (payIndex == kFirstCostRow) {
+        // The first-purchase pack grants its own benefits, not the time package's.
+        if (root && root->uiFirstCost)
+            root->uiFirstCost->BuySuccess();
+        else
+            Log::Error("HostCall: no first-purchase screen to grant IAP row {} through", payIndex);
+        ShowTip(kTipPaySuccess);
+        CloseLoading();
+        return;
+    }
+    if (root && root->uiGiveDiamond)
         root->uiGiveDiamond->BuySuccess(payIndex);
     else
         Log::Error("HostCall: no diamond store screen to grant IAP row {} through", payIndex);

@@ -9,7 +9,9 @@
 #include "activities/UIAchievement.h"
 #include "activities/UIDayGet2.h"
 #include "activities/UIGiveDiamond.h"
+#include "activities/UIFirstCost.h"
 #include "activities/UIGiveGold.h"
+#include "activities/UIGivePower.h"
 #include "activities/UITableView.h"
 #include "activities/UITimePackage.h"
 #include "engine/core/Scene.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "player/MoneyType.h"
+#include "scene/art/IconArt.h"
 #include "scene/ui/UiKit.h"
 #include "street/GuideFlow.h"
 #include "street/WalkerLinks.h"
@@ -112,7 +115,9 @@ void AddLevel(Node* hud, UIMain& main) {
                                   OpensScreen(&UIRoot::uiScenes));
     city.icon->node()->SetName("sceneIcon");
     main.sceneIcon = city.icon;
-    for (int c = 0; c < 3; ++c) main.scenes.push_back("UI/Icon/city" + std::to_string(c));
+    // One icon per city of NEWCITY (the tables load after the scene is assembled; a test holds
+    // the two counts together).
+    for (int c = 0; c < IconArt::kCities; ++c) main.scenes.push_back("UI/Icon/city" + std::to_string(c));
 }
 
 void AddTaskTip(Node* hud, UIMain& main) {
@@ -200,6 +205,11 @@ void AddButtons(Node* hud, UIMain& main) {
     main.btnBuyCoin = Round(hud, "btnBuyCoin", "UI/Icon/buyCoin", {-kSide + 16.0f, kRow3}, K::kTopRight,
                             OpensScreen(&UIRoot::uiGiveGold))
                           .button->node();
+    // The first-purchase pack, offered until it is bought.
+    UiKit::KitButton first = Round(hud, "btnFirstCost", "UI/Icon/firstCost", {-kSide + 16.0f - 132.0f, kRow3},
+                                   K::kTopRight, OpensScreen(&UIRoot::uiFirstCost));
+    UiKit::AddCaption(first, "firstCostCaption", 234);
+    main.btnFirstCost = first.button->node();
     main.btnBuyDiamondBig = Round(hud, "btnBuyDiamondBig", "UI/Icon/buyDiamond", {-kSide, kSlots[0]}, K::kBottomRight,
                                   OpensScreen(&UIRoot::uiGiveDiamond))
                                 .button->node();

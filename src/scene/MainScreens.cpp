@@ -11,6 +11,7 @@
 #include "scene/StarScreens.h"
 #include "scene/WheelScreen.h"
 #include "scene/SideScreens.h"
+#include "scene/StoreScreens.h"
 #include "scene/ui/UiKit.h"
 #include "ui/UIRoot.h"
 #include "ui/UIScenes.h"
@@ -43,6 +44,8 @@ void MainScreens::Build(Scene& scene) {
     root->uiScenes = UiKit::MakePopupScreen<UIScenes>(rootNode, "uiScenes", kSize, kTextCities, true);
     // The HUD (always shown, never blocking the street by itself) and the tutorial overlay.
     HudScene::Build(scene, rootNode, *root);
+    // The stores before the pop-ups, so their notices show over them.
+    StoreScreens::Build(*root);
     PopupScreens::Build(*root);
 }
 

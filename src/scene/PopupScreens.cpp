@@ -5,7 +5,6 @@
 #include <string>
 
 #include "activities/ExitGame.h"
-#include "activities/UIGiveDiamond.h"
 #include "activities/UILoading.h"
 #include "activities/UIMoney.h"
 #include "activities/UIMoney2.h"
@@ -14,7 +13,6 @@
 #include "activities/UIRequestNice.h"
 #include "activities/UISaleTip.h"
 #include "activities/UISetting.h"
-#include "activities/UITimePackage.h"
 #include "activities/UITip.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -35,13 +33,11 @@ constexpr int kTextSettings = 91;
 constexpr int kTextSound = 92;
 constexpr int kTextMusic = 93;
 constexpr int kTextLanguage = 94;
-constexpr int kTextStore = 132;
 constexpr int kTextSale = 161;
 constexpr int kTextLoading = 165;
 constexpr int kTextShowLevels = 206;
 constexpr int kTextShowBars = 207;
 constexpr int kTextRateUs = 208;
-constexpr int kTextTimePackage = 232;
 constexpr int kTextReward = 247;
 constexpr int kTextSaleFor = 256;
 constexpr int kTextNotEnough = 269;
@@ -219,9 +215,6 @@ void PopupScreens::Build(UIRoot& root) {
     BuildMoneyPopups(root, rootNode);
     BuildLoading(root, rootNode);
     BuildSaleTip(root, rootNode);
-    // Store screens the bridge grants through; their own layouts come with the store.
-    root.uiGiveDiamond = UiKit::MakePopupScreen<UIGiveDiamond>(rootNode, "uiGiveDiamond", {640.0f, 900.0f}, kTextStore, true);
-    root.uiTimePackage = UiKit::MakePopupScreen<UITimePackage>(rootNode, "uiTimePackage", {640.0f, 900.0f}, kTextTimePackage, true);
     BuildSetting(root, rootNode);
     BuildNotEnough(root, rootNode);
     BuildRequestNice(root, rootNode);

@@ -1,6 +1,5 @@
-// PopupScreens: the main scene's small pop-ups, settings, rating request and the store screens
-// the host bridge grants through, plus the back-key hint; each an inactive node named after the
-// screen manager's field.
+// PopupScreens: the main scene's small pop-ups, settings and rating request, plus the back-key
+// hint; each an inactive node named after the screen manager's field.
 #pragma once
 
 namespace wm {

@@ -59,6 +59,7 @@ public:
     Ref<Node> btnBuyCoin;
     Ref<Node> btnBuyDiamondBig;
     Ref<Node> btnBuyAchieve;
+    Ref<Node> btnFirstCost;           // the first-purchase pack, until it is bought
     std::string min = "\u2032";  // minutes mark
     std::string sec = "\u2033";  // seconds mark
 

@@ -82,6 +82,7 @@ void UIMain::UpdateShowBtn() {
     if (morePeopleProgress) Show(morePeopleProgress->node()->parent(), !Locked(FeatureLock::Fame));
     if (lucky) Show(lucky->node(), !Locked(FeatureLock::LuckRandom));
     Show(carPeopleBtn.Get(), !Locked(FeatureLock::Fame));
+    Show(btnFirstCost.Get(), SaveRecords::GetInt("firstCost") == 0);
     if (AppEdition::IsFirst()) return;
     if (Locked(FeatureLock::TimePackage)) {
         Show(btnTimePackage.Get(), false);

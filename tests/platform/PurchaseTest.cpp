@@ -76,7 +76,7 @@ TEST_F(PurchaseTest, TheSheetsCancelShowsItsTipAndClosesTheCoverAtOnce) {
 
 TEST_F(PurchaseTest, TheTimePackageGrantsDiamondsMarksItselfBoughtAndShowsTheNotice) {
     root->Open(timePackage);
-    host->FirstCost();
+    timePackage->BuyPackage();
     EXPECT_EQ(host->payIndex, 10);
     desktop->BuyProduct();
     Frames(1);
@@ -132,10 +132,35 @@ TEST_F(PurchaseTest, ThePlugInsSuccessRunsTheStoredActionOnce) {
 
 TEST_F(PurchaseTest, ARowOutsideTheTableIsRefusedWithoutOpeningTheCover) {
     WarningCapture log;
-    host->payForProduct(11);
+    host->payForProduct(12);
     EXPECT_FALSE(Listed(loading));
     EXPECT_EQ(desktop->showing(), DesktopHost::Kind::None);
-    EXPECT_TRUE(log.Has("no IAP row 11"));
+    EXPECT_TRUE(log.Has("no IAP row 12"));
+}
+
+// The first-purchase pack buys its own row and grants its own benefits once, never the time
+// package's gold and diamonds.
+TEST_F(PurchaseTest, TheFirstPurchasePackGrantsTheDoubledEarningAndTheFreeShopNotTheTimePackage) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        root->Open(firstCost);
+        firstCost->BtnFirstCost();
+        EXPECT_EQ(host->payIndex, HostCall::kFirstCostRow);
+        ASSERT_EQ(desktop->showing(), DesktopHost::Kind::Store);
+        desktop->BuyProduct();
+        Frames(1);
+        EXPECT_EQ(PlayerPrefs::GetInt("firstCost", -1), 1);
+        EXPECT_TRUE(data->buyDouble);
+        EXPECT_FALSE(firstCost->node()->activeSelf());
+        EXPECT_FALSE(Listed(loading));
+        EXPECT_EQ(tip->textTip->text(), En(166));
+        EXPECT_EQ(Diamonds(), 0);
+        EXPECT_EQ(PlayerPrefs::GetInt("TimePackage", 0), 0);
+        EXPECT_EQ(PlayerPrefs::GetInt("BuyTimePackage", 0), 0);
+    }
+    int sent = 0;
+    for (const auto& l : Events()) sent += l.find("\"action\":\"buyFirstPay\",\"label\":\"Get\"") != std::string::npos;
+    EXPECT_EQ(sent, 1) << "the first grant only";
 }
 
 struct FailingStore : PurchaseTest {

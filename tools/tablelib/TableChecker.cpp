@@ -44,7 +44,7 @@ constexpr RowCountRule kRowCounts[] = {
     {"guestnum", 1, 0, "tier 0 is the starting customer-count tier"},
     {"guide", 21, 0, "the tutorial shows steps 0 to 20"},
     {"house", 5, 30, "the first-purchase pack gives building 4 and the saved state holds 30 building kinds"},
-    {"iap", 11, 0, "row 1 is the free video entry and row 10 the time package"},
+    {"iap", 12, 0, "row 1 is the free video entry, row 10 the time package and row 11 the first-purchase pack"},
     {"language", 1, 0, "texts are looked up by row"},
     {"level", 2, 0, "the level rules read the next level's row"},
     {"levelopen", 1, 0, "row 0 holds the feature unlock levels"},

@@ -182,6 +182,12 @@ void BuyDiamond(VectorPainter& p) {
     PlusBubble(p, {100, 30}, 40);
 }
 
+// The first-purchase pack: a gift on a golden badge.
+void FirstCost(VectorPainter& p) {
+    Badge(p, kS, ink::kGold);
+    Gift(p, {64, 68}, 76, ink::kRed, ink::kPurple);
+}
+
 void TimePackage(VectorPainter& p) {
     Badge(p, kS, ink::kPurple);
     Gift(p, {60, 66}, 70, ink::kRed, ink::kGold);
@@ -195,7 +201,7 @@ void TimedGift(VectorPainter& p) {
 
 // A skyline on a round sky: the town's look grows with the city.
 void City(VectorPainter& p, int city) {
-    const glm::vec4 skies[] = {Hex(0x7fd3ff), Hex(0xffb46b), Hex(0x5b5fc7)};
+    const glm::vec4 skies[] = {Hex(0x7fd3ff), Hex(0xffb46b), Hex(0x5b5fc7), Hex(0xf08fb8)};
     const glm::vec2 c(64, 62);
     Path disc;
     disc.Circle(c, 52);
@@ -216,9 +222,12 @@ void City(VectorPainter& p, int city) {
         blocks = {{22, 50, 74, 0xff8a6b}, {48, 80, 66, 0x8fe08a}, {78, 106, 78, 0xffd166}};
     else if (city == 1)
         blocks = {{18, 40, 58, 0x9fb6ff}, {38, 62, 40, 0xffe0a0}, {60, 84, 50, 0xff9ec4}, {82, 108, 62, 0x9ae6c8}};
-    else
+    else if (city == 2)
         blocks = {{16, 36, 50, 0x7d86e8}, {34, 54, 28, 0xa88bf0}, {52, 74, 18, 0x6fb4ff}, {72, 92, 36, 0xb0a4ff},
                   {90, 112, 54, 0x8a7fe0}};
+    else  // the seaside capital: white and gold towers at sunset
+        blocks = {{14, 32, 44, 0xfff4e0}, {30, 50, 22, 0xffd27a}, {48, 64, 12, 0xfff4e0}, {62, 82, 30, 0xffc15a},
+                  {80, 98, 20, 0xfff4e0}, {96, 116, 46, 0xffd27a}};
     for (const Block& b : blocks) {
         Path tower;
         if (city == 0) {  // little houses with pitched roofs
@@ -228,11 +237,11 @@ void City(VectorPainter& p, int city) {
             tower.RoundRect({b.x0, b.top}, {b.x1, 124}, 3);
         }
         Outlined(p, tower, TopLit(Hex(b.color), b.top, 110, 0.12f), 3.5f);
-        const glm::vec4 lit = city == 2 ? Hex(0xfff0a0) : Hex(0xffffff, 0.85f);
+        const glm::vec4 lit = city == 2 ? Hex(0xfff0a0) : city == 3 ? Hex(0x5a8fd0, 0.8f) : Hex(0xffffff, 0.85f);
         for (float y = b.top + 16; y < 100; y += 12)
             for (float x = b.x0 + 5; x + 5 < b.x1; x += 9) p.RoundRect({x, y}, {x + 5, y + 6}, 1, lit);
     }
-    p.Fill(Path().Rect({0, 98}, {128, 128}), Hex(city == 2 ? 0x3f7a4a : 0x6fcf6a));
+    p.Fill(Path().Rect({0, 98}, {128, 128}), Hex(city == 2 ? 0x3f7a4a : city == 3 ? 0xe8c77a : 0x6fcf6a));
     p.Fill(Path().Rect({0, 104}, {128, 112}), Hex(0x9aa0b4));
     p.PopClip();
     p.Stroke(disc, 5.0f, ink::kLine);
@@ -319,10 +328,11 @@ void AddHudIcons(std::vector<IconPicture>& out) {
     out.push_back(Hud("UI/Icon/buyDiamond", BuyDiamond));
     out.push_back(Hud("UI/Icon/timePackage", TimePackage));
     out.push_back(Hud("UI/Icon/gift", TimedGift));
+    out.push_back(Hud("UI/Icon/firstCost", FirstCost));
     out.push_back(Hud("UI/Icon/question", Question));
     out.push_back(Hud("UI/Icon/jiantou0", [](VectorPainter& p) { MoveArrows(p, true); }));
     out.push_back(Hud("UI/Icon/jiantou1", [](VectorPainter& p) { MoveArrows(p, false); }));
-    for (int c = 0; c < 3; ++c) {
+    for (int c = 0; c < IconArt::kCities; ++c) {
         IconPicture city = Hud("UI/Icon/city" + std::to_string(c), nullptr);
         city.paint = [c](VectorPainter& p) { City(p, c); };
         out.push_back(std::move(city));

@@ -38,6 +38,8 @@ public:
     static constexpr int kPageSize = 1024;
     // Free pixels around every picture on a page, filled with its edge colour so filtering stays clean.
     static constexpr int kPadding = 2;
+    // City icons "UI/Icon/city<n>" painted, one per NEWCITY row.
+    static constexpr int kCities = 4;
 
     // Every picture, in a fixed order.
     static const std::vector<IconPicture>& Pictures();

@@ -1,0 +1,33 @@
+// UIWatchGet: the video offer and its grant.
+#include "activities/UIWatchGet.h"
+
+#include <string>
+
+#include "activities/UIMoney2.h"
+#include "core/EasyCode.h"
+#include "platform/HostCall.h"
+#include "player/GameData.h"
+#include "player/MoneyType.h"
+#include "ui/UIRoot.h"
+
+namespace wm {
+
+void UIWatchGet::Open() {
+    if (diamond && GameData::Instance) diamond->SetText("X" + std::to_string(GameData::Instance->GetWatchDiamond()));
+}
+
+void UIWatchGet::WatchDiamond() {
+    if (UIRoot* root = UIRoot::Instance) root->Close(this, true, true);
+    HostCall* host = HostCall::Instance;
+    if (!host) return;
+    host->RewardVedio([] {
+        GameData* data = GameData::Instance;
+        if (!data) return;
+        const std::int64_t diamonds = data->GetWatchDiamond();
+        data->SaveMoney(int(MoneyType::Diamond), diamonds);
+        if (UIRoot* root = UIRoot::Instance; root && root->uiMoney2)
+            root->uiMoney2->Tip(EasyCode::GetLongString(diamonds));
+    });
+}
+
+}  // namespace wm
