@@ -11,7 +11,7 @@
 #include "platform/HostCall.h"
 #include "player/GameData.h"
 #include "player/MoneyType.h"
-#include "street/GuideFlow.h"
+#include "ui/GuideFlow.h"
 #include "street/PlanMgr.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"

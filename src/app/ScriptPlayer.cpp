@@ -16,7 +16,7 @@
 #include "engine/world/Camera.h"
 #include "player/GameData.h"
 #include "street/GroundItem.h"
-#include "street/GuideFlow.h"
+#include "ui/GuideFlow.h"
 #include "street/PlanMgr.h"
 #include "ui/UIGuideView.h"
 

@@ -8,7 +8,7 @@
 #include "player/GameData.h"
 #include "street/GroundItem.h"
 #include "street/PeopleController.h"
-#include "street/GuideFlow.h"
+#include "ui/GuideFlow.h"
 #include "street/PlanMgr.h"
 #include "ui/UIGuideView.h"
 #include "ui/UIBase.h"

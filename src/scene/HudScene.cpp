@@ -23,7 +23,7 @@
 #include "player/MoneyType.h"
 #include "scene/art/IconArt.h"
 #include "scene/ui/UiKit.h"
-#include "street/GuideFlow.h"
+#include "ui/GuideFlow.h"
 #include "street/WalkerLinks.h"
 #include "ui/UIGuideView.h"
 #include "ui/UIMain.h"

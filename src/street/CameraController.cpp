@@ -1,6 +1,7 @@
 // CameraController: drag panning eased toward a clamped target, the street-length limit, scripted
 // moves and the 3D listener placed over the street.
 #include "street/CameraController.h"
+#include "street/StreetNotices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,13 +14,12 @@
 #include "street/GameMgr.h"
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
-#include "ui/UIRoot.h"
 
 namespace wm {
 
 namespace {
 
-bool ScreenOpen() { return UIRoot::Instance && !UIRoot::Instance->CanMoveCamera(); }
+bool ScreenOpen() { return StreetNotices::AnyScreenOpen(); }
 
 bool MoveMode() { return PlanMgr::Instance && PlanMgr::Instance->moveSwitch; }
 

@@ -251,7 +251,8 @@ private:
     // Clears the boosts that are not saved, so a new street starts without them.
     void ForgetUnsavedBoosts();
     void EndGrab();
-    // A tap on a plot outside move mode: the build, upgrade or land screen.
+    // A tap on a plot outside move mode: the screens hear of it and open the build, upgrade or
+    // land screen.
     void OpenPlotScreen(GroundItem& plot);
     bool started_ = false;
 };

@@ -31,8 +31,7 @@ void PlanMgr::MorePeople() {
 
 void PlanMgr::MorePeopleUpdate(float dt) {
     if (!morePeopleBoost.Run(dt)) return;
-    StreetEventLinks::MorePeopleUpdate(morePeopleBoost.leftShare());
-    StreetEventLinks::MorePeopleText(morePeopleBoost.left());
+    StreetEventLinks::MorePeopleRan(morePeopleBoost.leftShare(), morePeopleBoost.left());
     if (!morePeopleBoost.over()) return;
     StreetEventLinks::MorePeopleEnd();
     morePeopleBoost.Stop();

@@ -11,7 +11,7 @@
 #include "player/GameData.h"
 #include "street/CameraController.h"
 #include "street/GroundItem.h"
-#include "street/GuideFlow.h"
+#include "ui/GuideFlow.h"
 #include "street/PeopleController.h"
 #include "street/PlanMgr.h"
 #include "ui/UIBuild.h"

@@ -123,8 +123,7 @@ void PlanMgr::DoubleSale(bool effect) {
 
 void PlanMgr::DoubleUpdate(float dt) {
     if (!allDoubleBoost.Run(dt)) return;
-    StreetEventLinks::SaleUpdate(allDoubleBoost.leftShare());
-    StreetEventLinks::SaleText(allDoubleBoost.left());
+    StreetEventLinks::SaleRan(allDoubleBoost.leftShare(), allDoubleBoost.left());
     if (!allDoubleBoost.over()) return;
     StreetEventLinks::SaleEnd();
     allDoubleBoost.Stop();

@@ -14,17 +14,13 @@
 #include "street/GroundItem.h"
 #include "street/PeopleController.h"
 #include "street/PlanMgr.h"
-#include "ui/UIBuild.h"
-#include "ui/UIGuideView.h"
-#include "ui/UILandLocked.h"
-#include "ui/UIRoot.h"
-#include "ui/UIShop2.h"
+#include "street/StreetNotices.h"
 
 namespace wm {
 
 namespace {
 
-bool ScreenOpen() { return UIRoot::Instance && !UIRoot::Instance->CanMoveCamera(); }
+bool ScreenOpen() { return StreetNotices::AnyScreenOpen(); }
 
 glm::vec3 Pointer() { return glm::vec3(Input::mousePosition(), 0.0f); }
 
@@ -81,9 +77,7 @@ void PlanMgr::EndGrab() {
 
 void PlanMgr::TouchEnd() {
     if (ScreenOpen()) return;
-    if (auto* root = UIRoot::Instance; root && root->uiGuideView && root->uiGuideView->guideNotClick &&
-                                       root->uiGuideView->guideNotClick->activeInHierarchy())
-        return;
+    if (StreetNotices::GuideHoldsTaps()) return;
     GroundItem* grabbed = isMovingGround.Get();
     if (IsPointerOverUI()) {
         ReturnBuilding(grabbed);
@@ -132,16 +126,10 @@ void PlanMgr::TouchEnd() {
 }
 
 void PlanMgr::OpenPlotScreen(GroundItem& plot) {
-    auto* root = UIRoot::Instance;
-    if (plot.groundState == 2 && !plot.buildingObj) {
-        if (root && root->uiBuild) root->uiBuild->Init(&plot);
-    } else if (plot.groundState == 2) {
-        ReturnBuilding(&plot);
-        if (root && root->uiShop2) root->uiShop2->Init(plot.groundIndex);
-        ClickHidden(plot);
-    } else if (plot.groundState == 1) {
-        if (root && root->uiLandLock) root->uiLandLock->Init(plot.groundIndex);
-    }
+    const bool shop = plot.groundState == 2 && plot.buildingObj;
+    if (shop) ReturnBuilding(&plot);
+    StreetNotices::plotTapped.Fire(plot);
+    if (shop) ClickHidden(plot);
 }
 
 void PlanMgr::ExchangeBuilding(GroundItem& a, GroundItem& b) {

@@ -8,9 +8,7 @@
 #include "platform/HostCall.h"
 #include "player/FeatureLock.h"
 #include "player/GameData.h"
-#include "street/GuideFlow.h"
-#include "ui/UIMain.h"
-#include "ui/UIRoot.h"
+#include "street/StreetNotices.h"
 
 namespace wm {
 
@@ -36,39 +34,19 @@ bool StreetEventLinks::BuyDouble() { return GameData::Instance && GameData::Inst
 bool StreetEventLinks::BuyTimePackage() { return GameData::Instance && GameData::Instance->buyTimePackage == 1.0f; }
 int StreetEventLinks::OpenLevel() { return GameData::Instance ? GameData::Instance->openLevel : 0; }
 
-bool StreetEventLinks::AnyScreenOpen() { return UIRoot::Instance && !UIRoot::Instance->CanMoveCamera(); }
+bool StreetEventLinks::AnyScreenOpen() { return StreetNotices::AnyScreenOpen(); }
 void StreetEventLinks::OpenSaleGuide(Node* plot, std::function<void()> done) {
-    GuideFlow::Open(kSaleGuideStep, plot, false, kSaleGuideOffset, std::move(done));
+    StreetNotices::OpenGuide(kSaleGuideStep, plot, false, kSaleGuideOffset, std::move(done));
 }
 
-namespace {
-UIMain* Hud() { return UIRoot::Instance ? UIRoot::Instance->uiMain.Get() : nullptr; }
-}  // namespace
-
-void StreetEventLinks::SaleUpdate(float progress) {
-    if (UIMain* hud = Hud()) hud->SaleUpdate(progress);
+void StreetEventLinks::SaleRan(float progress, float second) { StreetNotices::saleBoostRan.Fire(progress, second); }
+void StreetEventLinks::SaleEnd() { StreetNotices::saleBoostEnded.Fire(); }
+void StreetEventLinks::MorePeopleRan(float progress, float second) {
+    StreetNotices::morePeopleRan.Fire(progress, second);
 }
-void StreetEventLinks::SaleText(float second) {
-    if (UIMain* hud = Hud()) hud->SaleText(second);
-}
-void StreetEventLinks::SaleEnd() {
-    if (UIMain* hud = Hud()) hud->SaleEnd();
-}
-void StreetEventLinks::MorePeopleUpdate(float progress) {
-    if (UIMain* hud = Hud()) hud->MorePeopleUpdate(progress);
-}
-void StreetEventLinks::MorePeopleText(float second) {
-    if (UIMain* hud = Hud()) hud->MorePeopleText(second);
-}
-void StreetEventLinks::MorePeopleEnd() {
-    if (UIMain* hud = Hud()) hud->MorePeopleEnd();
-}
-void StreetEventLinks::UpdateEarningText() {
-    if (UIMain* hud = Hud()) hud->UpdateEraningText();
-}
-void StreetEventLinks::MoneyEffect() {
-    if (UIMain* hud = Hud()) hud->MoneyEffect();
-}
+void StreetEventLinks::MorePeopleEnd() { StreetNotices::morePeopleEnded.Fire(); }
+void StreetEventLinks::UpdateEarningText() { StreetNotices::earningChanged.Fire(); }
+void StreetEventLinks::MoneyEffect() { StreetNotices::doubleBought.Fire(); }
 
 void StreetEventLinks::PlaySuperMusic(Node* source) {
     SoundMgr* sound = SoundMgr::Instance;

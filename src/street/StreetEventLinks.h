@@ -1,5 +1,6 @@
 // StreetEventLinks: where the street's boosts and events reach the rest of the game (player state,
-// screens, HUD, tutorial, sound, analytics). Kept in one place so the timers read plainly.
+// sound, analytics, and the screens, HUD and tutorial through StreetNotices). Kept in one place so
+// the timers read plainly.
 #pragma once
 
 #include <functional>
@@ -26,12 +27,10 @@ public:
     // Points the sale tutorial (step 8) at a plot; `done` runs when the player taps it.
     static void OpenSaleGuide(Node* plot, std::function<void()> done);
 
-    // --- HUD (remaining share 0..1, remaining seconds)
-    static void SaleUpdate(float progress);
-    static void SaleText(float second);
+    // --- HUD, through StreetNotices (remaining share 0..1, remaining seconds)
+    static void SaleRan(float progress, float second);
     static void SaleEnd();
-    static void MorePeopleUpdate(float progress);
-    static void MorePeopleText(float second);
+    static void MorePeopleRan(float progress, float second);
     static void MorePeopleEnd();
     static void UpdateEarningText();
     static void MoneyEffect();

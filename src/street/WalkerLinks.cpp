@@ -4,9 +4,7 @@
 #include "audio/SoundController.h"
 #include "audio/SoundMgr.h"
 #include "engine/core/Node.h"
-#include "ui/UIGuideView.h"
-#include "ui/UIMain.h"
-#include "ui/UIRoot.h"
+#include "street/StreetNotices.h"
 
 namespace wm {
 
@@ -35,28 +33,24 @@ void WalkerLinks::ReleaseAttachedSound(SoundController* player) {
     player->Stop();
 }
 
-bool WalkerLinks::AnyScreenOpen() { return UIRoot::Instance && !UIRoot::Instance->openList.empty(); }
+bool WalkerLinks::AnyScreenOpen() { return StreetNotices::AnyScreenOpen(); }
 
 bool WalkerLinks::OpenGuide(int guideIndex, Node* target, glm::vec2 offset, std::function<void()> endAction) {
     if (openGuide) {
         openGuide(guideIndex, target, offset, std::move(endAction));
         return true;
     }
-    UIRoot* root = UIRoot::Instance;
-    if (!root || !root->uiGuideView) return false;
-    root->uiGuideView->OpenGuide(guideIndex, target, false, offset, std::move(endAction));
-    return true;
+    return StreetNotices::OpenGuide(guideIndex, target, false, offset, std::move(endAction));
 }
 
 void WalkerLinks::ShowGetSecond(std::int64_t value) {
     keptGetSecond = value;
-    if (UIRoot* root = UIRoot::Instance; root && root->uiMain) root->uiMain->getSecondNum = value;
+    StreetNotices::incomePerSecondCounted.Fire(value);
     if (showGetSecond) showGetSecond(value);
 }
 
 std::int64_t WalkerLinks::GetSecondNum() {
-    if (UIRoot* root = UIRoot::Instance; root && root->uiMain) return root->uiMain->getSecondNum;
-    return keptGetSecond;
+    return StreetNotices::ShownIncomePerSecond().value_or(keptGetSecond);
 }
 
 void WalkerLinks::Reset() {

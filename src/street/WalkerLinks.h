@@ -1,5 +1,5 @@
-// WalkerLinks: where the walkers, garbage and income labels reach the sound manager, the tutorial
-// pointer, the screen manager and the HUD, kept in one place. A test may intercept a call by
+// WalkerLinks: where the walkers, garbage and income labels reach the sound manager, and through
+// StreetNotices the tutorial pointer, the screen manager and the HUD, kept in one place. A test may intercept a call by
 // setting its hook; unhooked, each goes to the game's own manager when it is there.
 #pragma once
 

@@ -19,7 +19,7 @@
 #include "platform/HostCall.h"
 #include "player/FeatureLock.h"
 #include "player/GameData.h"
-#include "street/GuideFlow.h"
+#include "ui/GuideFlow.h"
 #include "ui/TweenClass.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"

@@ -10,6 +10,7 @@
 
 namespace wm {
 
+class GroundItem;
 class UIBase;
 class UIMain;
 class UIRole;
@@ -94,7 +95,15 @@ public:
     // Screens open now, oldest first; a screen opened twice is listed twice.
     std::vector<Ref<UIBase>> openList;
 
-    void Awake() override { RegisterInstance(this); }
+    // Registers itself and starts listening to the street (UIRootStreet.cpp).
+    void Awake() override {
+        RegisterInstance(this);
+        ListenToStreet();
+    }
+    // The screen for a tapped plot: build on an owned empty plot, upgrade a shop, buy land.
+    void OpenPlotScreen(GroundItem& plot);
+    // Connects to the street's notices and answers its questions.
+    void ListenToStreet();
     void OnDestroy() override { UnregisterInstance(this); }
     void OnCloned(const CloneMap& map) override;
 

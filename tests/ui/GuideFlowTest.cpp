@@ -10,7 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/world/Camera.h"
 #include "player/MoneyType.h"
-#include "street/GuideFlow.h"
+#include "ui/GuideFlow.h"
 #include "ui/HudFixture.h"
 #include "ui/UIBuild.h"
 #include "ui/UILandLocked.h"

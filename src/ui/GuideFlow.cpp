@@ -1,5 +1,5 @@
 // GuideFlow: shared tutorial steps.
-#include "street/GuideFlow.h"
+#include "ui/GuideFlow.h"
 
 #include "activities/UISuper.h"
 #include "engine/core/Node.h"

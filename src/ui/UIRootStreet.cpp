@@ -1,0 +1,74 @@
+// UIRoot: what the screen manager does on the street's notices, and its answers to the street.
+#include "street/GroundItem.h"
+#include "street/StreetNotices.h"
+#include "ui/GuideFlow.h"
+#include "ui/UIBuild.h"
+#include "ui/UIGuideView.h"
+#include "ui/UILandLocked.h"
+#include "ui/UIMain.h"
+#include "ui/UIRoot.h"
+#include "ui/UIShop2.h"
+
+namespace wm {
+
+namespace {
+UIMain* Hud() { return UIRoot::Instance ? UIRoot::Instance->uiMain.Get() : nullptr; }
+}  // namespace
+
+void UIRoot::ListenToStreet() {
+    StreetNotices::plotTapped.Connect(this, [this](GroundItem& plot) { OpenPlotScreen(plot); });
+    StreetNotices::saleBoostRan.Connect(this, [](float share, float seconds) {
+        if (UIMain* hud = Hud()) {
+            hud->SaleUpdate(share);
+            hud->SaleText(seconds);
+        }
+    });
+    StreetNotices::saleBoostEnded.Connect(this, [] {
+        if (UIMain* hud = Hud()) hud->SaleEnd();
+    });
+    StreetNotices::morePeopleRan.Connect(this, [](float share, float seconds) {
+        if (UIMain* hud = Hud()) {
+            hud->MorePeopleUpdate(share);
+            hud->MorePeopleText(seconds);
+        }
+    });
+    StreetNotices::morePeopleEnded.Connect(this, [] {
+        if (UIMain* hud = Hud()) hud->MorePeopleEnd();
+    });
+    StreetNotices::earningChanged.Connect(this, [] {
+        if (UIMain* hud = Hud()) hud->UpdateEraningText();
+    });
+    StreetNotices::doubleBought.Connect(this, [] {
+        if (UIMain* hud = Hud()) hud->MoneyEffect();
+    });
+    StreetNotices::incomePerSecondCounted.Connect(this, [](std::int64_t value) {
+        if (UIMain* hud = Hud()) hud->getSecondNum = value;
+    });
+
+    // The answers read the screen manager of the moment, so they hold across a scene reload.
+    StreetNotices::anyScreenOpen = [] { return UIRoot::Instance && !UIRoot::Instance->openList.empty(); };
+    StreetNotices::guideHoldsTaps = [] {
+        UIRoot* root = UIRoot::Instance;
+        return root && root->uiGuideView && root->uiGuideView->guideNotClick &&
+               root->uiGuideView->guideNotClick->activeInHierarchy();
+    };
+    StreetNotices::shownIncomePerSecond = []() -> std::optional<std::int64_t> {
+        if (UIMain* hud = Hud()) return hud->getSecondNum;
+        return std::nullopt;
+    };
+    StreetNotices::openGuide = [](int step, Node* target, bool isUi, glm::vec2 offset, std::function<void()> tap) {
+        return GuideFlow::Open(step, target, isUi, offset, std::move(tap));
+    };
+}
+
+void UIRoot::OpenPlotScreen(GroundItem& plot) {
+    if (plot.groundState == 2 && !plot.buildingObj) {
+        if (uiBuild) uiBuild->Init(&plot);
+    } else if (plot.groundState == 2) {
+        if (uiShop2) uiShop2->Init(plot.groundIndex);
+    } else if (plot.groundState == 1) {
+        if (uiLandLock) uiLandLock->Init(plot.groundIndex);
+    }
+}
+
+}  // namespace wm
