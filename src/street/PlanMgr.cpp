@@ -240,6 +240,13 @@ int PlanMgr::OpenedGroundCount() const {
     return n;
 }
 
+GroundItem* PlanMgr::Ground(int index) const {
+    if (index < 0 || index >= int(grounds.size())) return nullptr;
+    return grounds[std::size_t(index)].Get();
+}
+
+void PlanMgr::OwnGround(GroundItem& plot) { plot.SetState(2); }
+
 void PlanMgr::UpdateEndPos() {
     if (endPosList.size() < 4) {
         Log::Error("PlanMgr: the street needs four ends, has {}", endPosList.size());

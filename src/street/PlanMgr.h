@@ -153,6 +153,10 @@ public:
     void OnResume();
     // Plots whose state is not 0 (for sale or owned).
     int OpenedGroundCount() const;
+    // Plot `index`, or null when the street has no such plot.
+    GroundItem* Ground(int index) const;
+    // A plot the player bought becomes theirs (state 2) and shows so; the buyer saves it.
+    void OwnGround(GroundItem& plot);
 
     // --- plots and buildings (PlanMgrBuildings.cpp)
     void GenerateBuilding(GroundItem& item, bool isLoading);

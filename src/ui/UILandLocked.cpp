@@ -52,15 +52,15 @@ void UILandLocked::Buy() {
     GameData* data = GameData::Instance;
     PlanMgr* plan = PlanMgr::Instance;
     if (!Offer(coin, price) || !plan || data->GetMoney(coin) < price) return;
-    if (clickLand < 0 || clickLand >= int(plan->grounds.size()) || !plan->grounds[std::size_t(clickLand)]) {
+    GroundItem* plot = plan->Ground(clickLand);
+    if (!plot) {
         Log::Warning("UILandLocked: no plot {} to buy", clickLand);
         return;
     }
-    GroundItem& plot = *plan->grounds[std::size_t(clickLand)];
-    plot.SetState(2);
+    plan->OwnGround(*plot);
     if (UIRoot* root = UIRoot::Instance) root->Close(this);
     data->SaveMoney(coin, -price);
-    data->SaveGround(plot);
+    data->SaveGround(*plot);
     data->UpdateGround();
     plan->UpdateLockUI();
 }

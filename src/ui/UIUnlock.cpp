@@ -57,14 +57,14 @@ void UIUnlock::BtnUnlock() {
         }
         return;
     }
-    if (landId >= int(plan->grounds.size()) || !plan->grounds[std::size_t(landId)]) {
+    GroundItem* plot = plan->Ground(landId);
+    if (!plot) {
         Log::Warning("UIUnlock: no plot {} to buy", landId);
         return;
     }
     data->SaveMoney(coin, -row->number());
-    GroundItem& plot = *plan->grounds[std::size_t(landId)];
-    plot.SetState(2);
-    data->SaveGround(plot);
+    plan->OwnGround(*plot);
+    data->SaveGround(*plot);
     data->UpdateGround();
     plan->UpdateLockUI();
 }
