@@ -1,6 +1,8 @@
 // DayNightMgr: the clock, task draws, counters, texts and the saved day state.
 #include "activities/DayNightMgr.h"
 
+#include "street/StreetNotices.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -258,6 +260,17 @@ std::int64_t DayNightMgr::TaskTarget(std::int32_t taskKind) {
 std::int64_t DayNightMgr::CounterOf(std::int32_t index) {
     if (index < 0 || std::size_t(index) >= getCount.size()) return 0;
     return getCount[std::size_t(index)];
+}
+
+void DayNightMgr::Awake() {
+    RegisterInstance(this);
+    // Connected before the screen manager (it is created first), so the day is loaded before
+    // the HUD first paints.
+    StreetNotices::startingDay.Connect(this, [this] { DayLoad(); });
+    StreetNotices::firstGame.Connect(this, [this] { ResetTaskGuide2(); });
+    StreetNotices::leaving.Connect(this, [this] { DaySave(); });
+    StreetNotices::customerPaid.Connect(this, [this](std::int64_t gold) { Get(1, gold); });
+    StreetNotices::customerLeft.Connect(this, [this](std::int64_t smiles) { Get(0, smiles); });
 }
 
 }  // namespace wm

@@ -60,7 +60,8 @@ public:
     // A night that should end while a screen is open is retried this many seconds later.
     static constexpr float kNightRetrySeconds = 2.0f;
 
-    void Awake() override { RegisterInstance(this); }
+    // Registers itself and listens to the street: its start, its leaving, its customers.
+    void Awake() override;
     void OnDestroy() override { UnregisterInstance(this); }
     // Turns the scene's minutes into seconds.
     void Start() override;

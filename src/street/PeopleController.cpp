@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "activities/DayNightMgr.h"
 #include "config/ProtobufMsg.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -22,6 +21,7 @@
 #include "street/GroundItem.h"
 #include "street/HPController.h"
 #include "street/PlanMgr.h"
+#include "street/StreetNotices.h"
 #include "street/WalkerLinks.h"
 
 namespace wm {
@@ -277,7 +277,7 @@ void PeopleController::Pay(GroundItem& plot) {
     data->MoneyNotSave(MoneyType::Gold, amount);
     consumerSurplus -= amount;
     if (payments++ == 0) ++servedCount;
-    if (DayNightMgr::Instance) DayNightMgr::Instance->Get(1, amount);
+    StreetNotices::customerPaid.Fire(amount);
     plan->GenerateIncome(plot.node(), amount, isDouble, true);
     plan->GenerateEffect(plan->effectGold.Get(), plot.node()->position() + tinkerUp, nullptr, 1.0f);
 }
@@ -337,7 +337,7 @@ void PeopleController::ToEnd() {
                 // A robbed customer costs smiles, but never more than the player has.
                 s = std::max(s, -data->GetMoney(MoneyType::Smile));
                 data->MoneyNotSave(MoneyType::Smile, s);
-                if (DayNightMgr::Instance) DayNightMgr::Instance->Get(0, s);
+                StreetNotices::customerLeft.Fire(s);
                 data->GetExp(1);
             }
         }

@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-#include "activities/DayNightMgr.h"
-#include "activities/UILoginReward.h"
 #include "audio/SoundMgr.h"
 #include "config/ProtobufMsg.h"
 #include "core/EasyCode.h"
@@ -20,11 +18,7 @@
 #include "street/GameMgr.h"
 #include "street/GroundItem.h"
 #include "street/PeopleController.h"
-#include "ui/UIGuideView.h"
-#include "ui/UIIncome.h"
-#include "ui/UIMain.h"
-#include "ui/UIRoot.h"
-#include "ui/UIScenes.h"
+#include "street/StreetNotices.h"
 
 namespace wm {
 
@@ -60,11 +54,8 @@ void PlanMgr::Init() {
     GameMgr::Touching.Add([this] { Touching(); }, this);
     GameMgr::TouchEnd.Add([this] { TouchEnd(); }, this);
     LoadBuff();
-    if (auto* day = DayNightMgr::Instance) day->DayLoad();
-    if (auto* root = UIRoot::Instance) {
-        if (root->uiMain) root->uiMain->Init();
-        if (root->uiScenes) root->uiScenes->LoadScene();
-    }
+    StreetNotices::startingDay.Fire();
+    StreetNotices::startingScreens.Fire();
 
     grounds.clear();
     Scene* scene = node()->scene();
@@ -95,7 +86,7 @@ void PlanMgr::Init() {
     ArmIdleHint();
     LoadAllDouble();
     if (auto* data = GameData::Instance) data->GetPlaying();
-    if (auto* root = UIRoot::Instance; root && root->uiLoginReward) root->uiLoginReward->Login();
+    StreetNotices::streetReady.Fire();
 }
 
 void PlanMgr::PrepareSounds() {
@@ -122,7 +113,7 @@ void PlanMgr::FirstRun(GroundItem& plot0) {
     } else {
         Log::Error("PlanMgr: first run without HOUSE or SITE rows; no starting money");
     }
-    if (auto* day = DayNightMgr::Instance) day->ResetTaskGuide2();
+    StreetNotices::firstGame.Fire();
     SaveRecords::SetInt("FirstGame", 1);
     plot0.groundState = 1;
     if (data) data->SaveGround(plot0);
@@ -278,7 +269,7 @@ void PlanMgr::ResetScene(int scene) {
 void PlanMgr::SaveOnLeave() {
     EasyCode::OfflineTime();
     if (auto* data = GameData::Instance) data->SavePlaying();
-    if (auto* day = DayNightMgr::Instance) day->DaySave();
+    StreetNotices::leaving.Fire();
     SaveBuff();
     SaveAllDouble();
 }
@@ -293,12 +284,9 @@ void PlanMgr::OnApplicationPause(bool paused) {
 void PlanMgr::OnApplicationQuit() { SaveOnLeave(); }
 
 void PlanMgr::OnResume() {
+    // The screens offer the offline income when the time away is long enough.
     if (EasyCode::OnlineTimeString().empty()) return;
-    auto* root = UIRoot::Instance;
-    if (!root || !root->uiIncome) return;
-    if (root->uiIncome->GetOfflineSecond() < double(offLineCanGet)) return;
-    if (root->uiGuideView && root->uiGuideView->guideCur >= 0) return;
-    root->Open(root->uiIncome.Get());
+    StreetNotices::resumed.Fire();
 }
 
 

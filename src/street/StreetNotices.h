@@ -38,6 +38,21 @@ struct StreetNotices {
     static inline Signal<> doubleBought;
     // The street's income per second, recounted.
     static inline Signal<std::int64_t> incomePerSecondCounted;
+    // A customer paid a shop (gold), or left pleased or robbed (smiles, negative when robbed).
+    static inline Signal<std::int64_t> customerPaid;
+    static inline Signal<std::int64_t> customerLeft;
+
+    // The street's start, in this order: its saved boosts are back, so the day is restored
+    // (startingDay); the HUD and the city screen get ready (startingScreens); the first game
+    // begins, before its plot 0 is laid (firstGame); every plot is laid (streetReady).
+    static inline Signal<> startingDay;
+    static inline Signal<> startingScreens;
+    static inline Signal<> firstGame;
+    static inline Signal<> streetReady;
+    // The game goes to the background or quits: what is saved beside the street's own state.
+    static inline Signal<> leaving;
+    // The game comes back from the background after a known time away.
+    static inline Signal<> resumed;
 
     // --- questions
     // A screen is open (the street then takes no taps and its camera holds still).

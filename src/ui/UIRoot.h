@@ -104,6 +104,9 @@ public:
     void OpenPlotScreen(GroundItem& plot);
     // Connects to the street's notices and answers its questions.
     void ListenToStreet();
+    // Back from the background: the offline income screen, once the time away is long enough and
+    // no tutorial step is on screen.
+    void OfferOfflineIncome();
     void OnDestroy() override { UnregisterInstance(this); }
     void OnCloned(const CloneMap& map) override;
 

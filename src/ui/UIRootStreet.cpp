@@ -1,12 +1,16 @@
 // UIRoot: what the screen manager does on the street's notices, and its answers to the street.
+#include "activities/UILoginReward.h"
 #include "street/GroundItem.h"
+#include "street/PlanMgr.h"
 #include "street/StreetNotices.h"
 #include "ui/GuideFlow.h"
 #include "ui/UIBuild.h"
 #include "ui/UIGuideView.h"
+#include "ui/UIIncome.h"
 #include "ui/UILandLocked.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"
+#include "ui/UIScenes.h"
 #include "ui/UIShop2.h"
 
 namespace wm {
@@ -41,6 +45,14 @@ void UIRoot::ListenToStreet() {
     StreetNotices::doubleBought.Connect(this, [] {
         if (UIMain* hud = Hud()) hud->MoneyEffect();
     });
+    StreetNotices::startingScreens.Connect(this, [this] {
+        if (uiMain) uiMain->Init();
+        if (uiScenes) uiScenes->LoadScene();
+    });
+    StreetNotices::streetReady.Connect(this, [this] {
+        if (uiLoginReward) uiLoginReward->Login();
+    });
+    StreetNotices::resumed.Connect(this, [this] { OfferOfflineIncome(); });
     StreetNotices::incomePerSecondCounted.Connect(this, [](std::int64_t value) {
         if (UIMain* hud = Hud()) hud->getSecondNum = value;
     });
@@ -59,6 +71,13 @@ void UIRoot::ListenToStreet() {
     StreetNotices::openGuide = [](int step, Node* target, bool isUi, glm::vec2 offset, std::function<void()> tap) {
         return GuideFlow::Open(step, target, isUi, offset, std::move(tap));
     };
+}
+
+void UIRoot::OfferOfflineIncome() {
+    if (!uiIncome) return;
+    if (uiIncome->GetOfflineSecond() < double(PlanMgr::offLineCanGet)) return;
+    if (uiGuideView && uiGuideView->guideCur >= 0) return;
+    Open(uiIncome.Get());
 }
 
 void UIRoot::OpenPlotScreen(GroundItem& plot) {
