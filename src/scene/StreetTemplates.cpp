@@ -36,7 +36,7 @@
 #include "street/PeopleController.h"
 #include "street/PlanMgr.h"
 #include "street/WalkerPose.h"
-#include "ui/UIBuildingLock.h"
+#include "street/UIBuildingLock.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"
 

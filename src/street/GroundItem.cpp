@@ -5,7 +5,7 @@
 #include "engine/world/Animator.h"
 #include "engine/world/Camera.h"
 #include "street/BuildingUIController.h"
-#include "ui/UIBuildingLock.h"
+#include "street/UIBuildingLock.h"
 #include "street/PlanMgr.h"
 
 namespace wm {

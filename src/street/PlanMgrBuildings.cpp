@@ -17,10 +17,8 @@
 #include "street/BuildingUIController.h"
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
-#include "ui/UIBuildingLock.h"
-#include "ui/UIMain.h"
-#include "ui/UIRoot.h"
-#include "ui/UISell.h"
+#include "street/StreetNotices.h"
+#include "street/UIBuildingLock.h"
 
 namespace wm {
 
@@ -109,8 +107,7 @@ void PlanMgr::GenerateUIBuilding(GroundItem& item) {
     Show(ui->saleObj, false);
 
     int cap = GameData::Instance ? int(GameData::Instance->GetMaxCap(item.buildingId)) : 0;
-    Node* slotTemplate = nullptr;
-    if (auto* root = UIRoot::Instance; root && root->uiMain) slotTemplate = root->uiMain->uiPeopleCount.Get();
+    Node* slotTemplate = StreetNotices::GuestSlotTemplate();
     Node* grid = ui->peoplesGrid ? ui->peoplesGrid.Get() : overlay;
     for (int i = 0; i < cap && slotTemplate; ++i) {
         Node* slot = node()->scene()->Instantiate(*slotTemplate, grid);
@@ -205,7 +202,7 @@ void PlanMgr::CleanBuilding(GroundItem& item) {
     item.UpdateLittleObj();
 
     if (auto* data = GameData::Instance) data->SaveGround(item);
-    if (auto* root = UIRoot::Instance; root && root->uiSell) root->Close(root->uiSell.Get());
+    StreetNotices::buildingCleared.Fire(item);
     UpdateGetSecond();
     UpdateGroundType();
 }
@@ -346,9 +343,7 @@ void PlanMgr::UpdateMoveState(bool reset) {
         }
     }
     if (!reset) return;
-    if (auto* root = UIRoot::Instance; root && root->uiMain)
-        root->uiMain->MoveSwitchOnCilck();
-    else {
+    if (!StreetNotices::ToggleMoveSwitch()) {
         // No HUD (tests, tools): turn move mode off the way its switch would.
         moveSwitch = false;
         UpdateMoveState(false);

@@ -53,6 +53,8 @@ struct StreetNotices {
     static inline Signal<> leaving;
     // The game comes back from the background after a known time away.
     static inline Signal<> resumed;
+    // A plot's building was taken down (sold): the sell screen closes.
+    static inline Signal<GroundItem&> buildingCleared;
 
     // --- questions
     // A screen is open (the street then takes no taps and its camera holds still).
@@ -67,7 +69,14 @@ struct StreetNotices {
     static inline std::function<bool(int step, Node* target, bool isUi, glm::vec2 offset, std::function<void()> tap)>
         openGuide;
 
+    // The HUD's guest slot, copied once per seat into a shop's overlay; none without a HUD.
+    static inline std::function<Node*()> guestSlotTemplate;
+    // Flips move mode through the HUD's switch, so the switch shows it; false without a HUD.
+    static inline std::function<bool()> toggleMoveSwitch;
+
     static bool AnyScreenOpen() { return anyScreenOpen && anyScreenOpen(); }
+    static Node* GuestSlotTemplate() { return guestSlotTemplate ? guestSlotTemplate() : nullptr; }
+    static bool ToggleMoveSwitch() { return toggleMoveSwitch && toggleMoveSwitch(); }
     static bool GuideHoldsTaps() { return guideHoldsTaps && guideHoldsTaps(); }
     static std::optional<std::int64_t> ShownIncomePerSecond() {
         return shownIncomePerSecond ? shownIncomePerSecond() : std::nullopt;

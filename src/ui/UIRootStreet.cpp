@@ -11,6 +11,7 @@
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"
 #include "ui/UIScenes.h"
+#include "ui/UISell.h"
 #include "ui/UIShop2.h"
 
 namespace wm {
@@ -53,6 +54,9 @@ void UIRoot::ListenToStreet() {
         if (uiLoginReward) uiLoginReward->Login();
     });
     StreetNotices::resumed.Connect(this, [this] { OfferOfflineIncome(); });
+    StreetNotices::buildingCleared.Connect(this, [this](GroundItem&) {
+        if (uiSell) Close(uiSell.Get());
+    });
     StreetNotices::incomePerSecondCounted.Connect(this, [](std::int64_t value) {
         if (UIMain* hud = Hud()) hud->getSecondNum = value;
     });
@@ -67,6 +71,15 @@ void UIRoot::ListenToStreet() {
     StreetNotices::shownIncomePerSecond = []() -> std::optional<std::int64_t> {
         if (UIMain* hud = Hud()) return hud->getSecondNum;
         return std::nullopt;
+    };
+    StreetNotices::guestSlotTemplate = []() -> Node* {
+        UIMain* hud = Hud();
+        return hud ? hud->uiPeopleCount.Get() : nullptr;
+    };
+    StreetNotices::toggleMoveSwitch = [] {
+        UIMain* hud = Hud();
+        if (hud) hud->MoveSwitchOnCilck();
+        return hud != nullptr;
     };
     StreetNotices::openGuide = [](int step, Node* target, bool isUi, glm::vec2 offset, std::function<void()> tap) {
         return GuideFlow::Open(step, target, isUi, offset, std::move(tap));

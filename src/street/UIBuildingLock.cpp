@@ -1,5 +1,5 @@
 // UIBuildingLock: the lock marker over a plot on sale, and the for-sale sign it switches.
-#include "ui/UIBuildingLock.h"
+#include "street/UIBuildingLock.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/world/Animator.h"
