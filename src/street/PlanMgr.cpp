@@ -231,6 +231,10 @@ int PlanMgr::OpenedGroundCount() const {
     return n;
 }
 
+void PlanMgr::StartGuideChain() { StreetNotices::guideChainDue.Fire(*this); }
+void PlanMgr::GuideFirstLevel() { StreetNotices::firstLevelGuideDue.Fire(*this); }
+void PlanMgr::UpdateGuideWhileCloseUI() { StreetNotices::screensClosedGuideDue.Fire(*this); }
+
 GroundItem* PlanMgr::Ground(int index) const {
     if (index < 0 || index >= int(grounds.size())) return nullptr;
     return grounds[std::size_t(index)].Get();

@@ -225,7 +225,7 @@ public:
     void OperateInit();
     void OperateUpdate(float dt);
 
-    // --- the first-run guide chain and feature introductions (PlanMgrGuide.cpp)
+    // --- the first-run guide chain and feature introductions, which the screens run (StreetGuide)
     // Step 0 of the first-run chain; each step's tap opens the next.
     void StartGuideChain();
     void GuideFirstLevel();

@@ -19,6 +19,7 @@
 namespace wm {
 
 class GroundItem;
+class PlanMgr;
 class Node;
 
 struct StreetNotices {
@@ -53,6 +54,11 @@ struct StreetNotices {
     static inline Signal<> leaving;
     // The game comes back from the background after a known time away.
     static inline Signal<> resumed;
+    // The tutorial the street asks for (run by the screens, since every step points at one): the
+    // first-run chain, the first level-up's steps, the introductions due once screens closed.
+    static inline Signal<PlanMgr&> guideChainDue;
+    static inline Signal<PlanMgr&> firstLevelGuideDue;
+    static inline Signal<PlanMgr&> screensClosedGuideDue;
     // A plot's building was taken down (sold): the sell screen closes.
     static inline Signal<GroundItem&> buildingCleared;
 

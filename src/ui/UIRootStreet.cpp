@@ -13,6 +13,7 @@
 #include "ui/UIScenes.h"
 #include "ui/UISell.h"
 #include "ui/UIShop2.h"
+#include "ui/StreetGuide.h"
 
 namespace wm {
 
@@ -54,6 +55,9 @@ void UIRoot::ListenToStreet() {
         if (uiLoginReward) uiLoginReward->Login();
     });
     StreetNotices::resumed.Connect(this, [this] { OfferOfflineIncome(); });
+    StreetNotices::guideChainDue.Connect(this, [](PlanMgr& street) { StreetGuide::StartChain(street); });
+    StreetNotices::firstLevelGuideDue.Connect(this, [](PlanMgr& street) { StreetGuide::FirstLevel(street); });
+    StreetNotices::screensClosedGuideDue.Connect(this, [](PlanMgr& street) { StreetGuide::WhileScreensClosed(street); });
     StreetNotices::buildingCleared.Connect(this, [this](GroundItem&) {
         if (uiSell) Close(uiSell.Get());
     });

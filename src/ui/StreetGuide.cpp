@@ -1,5 +1,7 @@
-// PlanMgr: the first-run guide chain (steps 0 to 6) and the feature introductions that follow a
-// screen's close, each shown once and remembered in the saved state.
+// StreetGuide: the first-run guide chain (steps 0 to 6) and the feature introductions that follow
+// a screen's close, each shown once and remembered in the saved state.
+#include "ui/StreetGuide.h"
+
 #include <functional>
 
 #include "activities/DayNightMgr.h"
@@ -11,9 +13,9 @@
 #include "player/GameData.h"
 #include "street/CameraController.h"
 #include "street/GroundItem.h"
-#include "ui/GuideFlow.h"
 #include "street/PeopleController.h"
 #include "street/PlanMgr.h"
+#include "ui/GuideFlow.h"
 #include "ui/UIBuild.h"
 #include "ui/UIGuideView.h"
 #include "ui/UILandLocked.h"
@@ -51,8 +53,8 @@ std::function<void()> OpenThenPoint(Screen* (*screen)(UIRoot&), Node* (*target)(
 
 }  // namespace
 
-void PlanMgr::StartGuideChain() {
-    Ref<PlanMgr> self(this);
+void StreetGuide::StartChain(PlanMgr& street) {
+    Ref<PlanMgr> self(&street);
     // 0 dims the screen; 1 points at plot 0 and opens the land screen on top of which 2 points at
     // the price; its tap buys, and 3 points at plot 0 again for the build screen, where 4 builds.
     auto step4 = [] {
@@ -100,11 +102,11 @@ void PlanMgr::StartGuideChain() {
     GuideFlow::Open(0, nullptr, false, GuideFlow::kNoOffset, step1);
 }
 
-void PlanMgr::GuideFirstLevel() {
+void StreetGuide::FirstLevel(PlanMgr& street) {
     if (!Unseen("firstLevel")) return;
     SaveRecords::SetInt("firstLevel", 1);
-    if (grounds.empty() || !grounds[0]) return;
-    GuideFlow::Open(5, grounds[0]->node(), false, GuideFlow::kAbove, [] {
+    if (street.grounds.empty() || !street.grounds[0]) return;
+    GuideFlow::Open(5, street.grounds[0]->node(), false, GuideFlow::kAbove, [] {
         UIRoot* r = UIRoot::Instance;
         if (!r || !r->uiShop2) return;
         r->uiShop2->Init(0);
@@ -115,18 +117,18 @@ void PlanMgr::GuideFirstLevel() {
     });
 }
 
-void PlanMgr::UpdateGuideWhileCloseUI() {
+void StreetGuide::WhileScreensClosed(PlanMgr& street) {
     UIRoot* root = UIRoot::Instance;
     GameData* data = GameData::Instance;
     if (!root || !data || !root->CheckUIClose()) return;
     UIMain* hud = root->uiMain.Get();
 
     // 1. the first sale offer waiting on a plot
-    if (Open(*data, FeatureLock::Sale) && Unseen("pickCoin") && isSaling == 0) {
-        for (const auto& p : grounds) {
+    if (Open(*data, FeatureLock::Sale) && Unseen("pickCoin") && street.isSaling == 0) {
+        for (const auto& p : street.grounds) {
             GroundItem* plot = p.Get();
             if (!plot || !plot->couldClick) continue;
-            isSaling = 2;
+            street.isSaling = 2;
             SaveRecords::SetInt("pickCoin", 1);
             Ref<GroundItem> held(plot);
             GuideFlow::Open(8, plot->node(), false, kSaleOfferOffset, [held] {
@@ -136,11 +138,11 @@ void PlanMgr::UpdateGuideWhileCloseUI() {
         }
     }
     // 2. garbage on the street
-    garbage.ForgetGone();
-    if (Open(*data, FeatureLock::Gold) && !garbage.lying.empty() && Unseen("garbageGuide")) {
+    street.garbage.ForgetGone();
+    if (Open(*data, FeatureLock::Gold) && !street.garbage.lying.empty() && Unseen("garbageGuide")) {
         SaveRecords::SetInt("garbageGuide", 1);
-        Ref<PlanMgr> self(this);
-        Ref<Node> item(garbage.lying.front().Get());
+        Ref<PlanMgr> self(&street);
+        Ref<Node> item(street.garbage.lying.front().Get());
         GuideFlow::Open(9, item.Get(), false, GuideFlow::kAbove, [self, item] {
             if (self && item) self->RemoveGarbage(item.Get());
         });
@@ -149,7 +151,7 @@ void PlanMgr::UpdateGuideWhileCloseUI() {
     // 3. the sale button
     if (Open(*data, FeatureLock::AllSale) && Unseen("saleGuide")) {
         SaveRecords::SetInt("saleGuide", 1);
-        Ref<PlanMgr> self(this);
+        Ref<PlanMgr> self(&street);
         GuideFlow::Open(10, hud ? NodeOf(hud->saleProgress.Get()) : nullptr, true, GuideFlow::kNoOffset, [self] {
             if (self) self->DoubleSale(true);
         });
@@ -182,13 +184,13 @@ void PlanMgr::UpdateGuideWhileCloseUI() {
         return;
     }
     // 7. the first thief, held while a screen hid it
-    if (Open(*data, FeatureLock::Thief) && !generateThiefStart && Unseen("thiefGuide") && !thiefController.empty() &&
-        thiefController.front()) {
-        if (CameraController* camera = playerCamera.Get()) camera->MoveToIndex(0, false);
+    if (Open(*data, FeatureLock::Thief) && !PlanMgr::generateThiefStart && Unseen("thiefGuide") && !street.thiefController.empty() &&
+        street.thiefController.front()) {
+        if (CameraController* camera = street.playerCamera.Get()) camera->MoveToIndex(0, false);
         SaveRecords::SetInt("thiefGuide", 1);
-        Ref<PeopleController> thief(thiefController.front().Get());
+        Ref<PeopleController> thief(street.thiefController.front().Get());
         GuideFlow::Open(16, thief->node(), false, GuideFlow::kAbove, [thief] {
-            generateThiefStart = true;
+            PlanMgr::generateThiefStart = true;
             if (thief) thief->BtnThief(0);
         });
         return;
