@@ -326,7 +326,10 @@ TEST_F(Customers, ACustomerThatCannotReachItsShopGivesUpFreesItsPlaceAndWalksOn)
     cut->buildingId = 0;
     cut->uuid = 1;
     plan->grounds.emplace_back(cut);
-    Plot(-8.0f, +1, 0, 2);
+    // The next shop stands where the customer, walking on slantwise from that door, is back clear
+    // of shops' boxes (at x = -8 it would still walk inside this one's box, and a ray cast from
+    // inside a box sees nothing).
+    Plot(-12.0f, +1, 0, 2);
     Ref<PeopleController> p = Customer(1, kStartX);
     ASSERT_TRUE(p);
     ASSERT_TRUE(FramesUntil([&] { return p->toGround.Get() == cut; }, 60 * 10));

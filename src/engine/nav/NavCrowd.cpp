@@ -154,11 +154,14 @@ void NavCrowd::ApplyParameters(NavMeshAgent& agent) {
     p.height = s.height;
     p.maxAcceleration = s.acceleration;
     p.maxSpeed = agent.stopped_ || agent.arrived_ ? 0.0f : s.speed;
-    // Walkers only need to see their near neighbours; a wider range costs grid queries fast.
-    p.collisionQueryRange = s.radius * 6.0f;
+    // Walkers only need to see the neighbours they could bump into within a stride or two; in a
+    // dense crowd every unit of range costs grid queries and separation terms.
+    p.collisionQueryRange = s.radius * 4.0f;
     p.pathOptimizationRange = s.radius * 30.0f;
     p.separationWeight = 2.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+    // No visibility shortcuts (a ray cast per agent per step): the street's mesh is a few large
+    // polygons, so a corridor is already short and its corners straight.
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
     if (s.avoidance != NavMeshAgent::ObstacleAvoidance::None) {
         p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
         p.obstacleAvoidanceType = static_cast<unsigned char>(int(s.avoidance) - 1);
@@ -219,10 +222,15 @@ void NavCrowd::AfterUpdate(Engine& engine) {
     float dt = engine.time.deltaTime;
     if (!crowd_ || dt <= 0.0f) return;
     for (std::size_t i = 0; i < agents_.size(); ++i) agents_[i]->BeforeStep();
-    crowd_->update(dt, nullptr);
-    ++steps_;
+    sinceStep_ += dt;
+    // A hair under the period, so three 1/60 s frames make one step.
+    if (sinceStep_ >= 1.0f / float(kStepsPerSecond) - 1e-4f) {
+        crowd_->update(sinceStep_, nullptr);
+        sinceStep_ = 0.0f;
+        ++steps_;
+    }
     for (std::size_t i = 0; i < agents_.size(); ++i)
-        if (agents_[i]->slot_ >= 0) agents_[i]->AfterStep(dt);
+        if (agents_[i]->slot_ >= 0) agents_[i]->AfterStep(dt, sinceStep_);
 }
 
 }  // namespace wm

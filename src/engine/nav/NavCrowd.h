@@ -1,9 +1,13 @@
 // NavCrowd: the crowd of navigation agents walking one NavMesh, steered together by DetourCrowd
 // (paths, local avoidance, separation).
 //
-// It updates in the engine's AfterUpdate phase, after every Update and before LateUpdate: the
-// destinations and speeds set during Update move the agents this same frame, and LateUpdate (a
-// following camera, overlays) sees the new positions. A frame with no scaled time (time scale 0)
+// It updates in the engine's AfterUpdate phase, after every Update and before LateUpdate, and
+// LateUpdate (a following camera, overlays) sees the new positions. Detour steps the crowd at most
+// kStepsPerSecond times a second (every third frame at 60): its neighbour grid, corners and
+// separation are most of a walker's cost, and walkers change course far more slowly than that.
+// On the frames between, each agent is placed ahead along its velocity by the time since the
+// last step, so it moves smoothly every frame. A destination or speed set during Update takes
+// effect at the next step, at most two frames later. A frame with no scaled time (time scale 0)
 // moves nobody. The newest live crowd is the one agents join when they come alive.
 #pragma once
 
@@ -47,6 +51,8 @@ public:
 
     void AfterUpdate(Engine& engine) override;
 
+    static constexpr int kStepsPerSecond = 20;
+
 private:
     friend class NavMesh;
     friend class NavMeshAgent;
@@ -76,6 +82,7 @@ private:
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;  // null while there is no built mesh
     std::vector<NavMeshAgent*> agents_;             // joined agents, seated or not
     std::uint64_t steps_ = 0;
+    float sinceStep_ = 0.0f;  // seconds of frames since the crowd last moved its agents
 };
 
 }  // namespace wm

@@ -206,13 +206,13 @@ void NavMeshAgent::BeforeStep() {
     if (crowd_->Seat(*this, at) && had) crowd_->RequestMove(*this, keep);
 }
 
-void NavMeshAgent::AfterStep(float dt) {
+void NavMeshAgent::AfterStep(float dt, float ahead) {
     const dtCrowdAgent* ag = crowd_->Agent(*this);
     UpdateArrival();
     float wanted = stopped_ || arrived_ ? 0.0f : settings_.speed;
     if (wanted != appliedMaxSpeed_) crowd_->ApplyParameters(*this);
     if (updatePosition) {
-        node()->SetPosition(ToVec(ag->npos));
+        node()->SetPosition(ToVec(ag->npos) + ToVec(ag->vel) * ahead);
         lastPosition_ = node()->position();
     }
     if (updateRotation) TurnToward(ToVec(ag->vel), dt);

@@ -107,7 +107,8 @@ private:
     bool SetPositive(float& field, float value, const char* what, bool allowZero);
     void ParametersChanged();
     void BeforeStep();
-    void AfterStep(float dt);
+    // `ahead`: seconds since the crowd last moved its agents, which the agent is drawn ahead by.
+    void AfterStep(float dt, float ahead = 0.0f);
     void UpdateArrival();
     void TurnToward(const glm::vec3& velocity, float dt);
     void Forget();

@@ -17,7 +17,7 @@ TEST_F(NavTest, WalkerFollowsTheLStripAndArrives) {
         agent->SetStoppingDistance(stopping);
         ASSERT_TRUE(agent->isOnNavMesh());
         ASSERT_TRUE(agent->SetDestination(kB));
-        Frames(1);
+        Frames(3);  // the crowd's next step, at most three 1/60 s frames away
         EXPECT_TRUE(agent->hasPath() || agent->pathPending());
         // The path round the inner corner (about 17.3), not the straight line (13.4).
         EXPECT_NEAR(agent->remainingDistance(), 17.3f, 0.5f);
