@@ -1,5 +1,6 @@
 // The frame cost of the whole street: the main scene on the compiled tables with 30 built shops
-// and a steady crowd of customers walking, shopping and paying. Reported per frame and per walker.
+// and a steady crowd of customers walking, shopping and paying, stepped as a headless run steps
+// it (nothing drawn). Reported per frame and per walker; run under `taskset -c N` for one core.
 #include <benchmark/benchmark.h>
 
 #include "BuiltStreet.h"
@@ -13,6 +14,7 @@ using namespace wm;
 void BM_StreetFrame(benchmark::State& state) {
     const int walkers = int(state.range(0));
     BuiltStreet street("wm-street-bench");
+    street.engine.drawsFrames = false;
     if (!street.Start()) {
         state.SkipWithError("the main scene did not start");
         return;

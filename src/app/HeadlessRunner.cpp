@@ -30,6 +30,7 @@ void HeadlessRunner::Frame(ProgressReport* report) {
 
 HeadlessResult HeadlessRunner::Run(const AppOptions& options) {
     const int rate = engine_.time.fixedRate;
+    engine_.drawsFrames = false;
     PlayDriver driver(engine_, options);
     ProgressReport report;
     HeadlessResult result;

@@ -303,7 +303,8 @@ void PeopleController::UpdateInfo() {
 void PeopleController::UpdateHPPos() {
     HPController* bar = hp.Get();
     Camera* cam = Camera::main();
-    if (!bar || !cam) return;
+    // Headless, no one sees the bar: leave the camera maths out.
+    if (!bar || !cam || !Engine::Get().drawsFrames) return;
     PlanMgr* plan = PlanMgr::Instance;
     Canvas* canvas = plan ? plan->uiCanvas.Get() : nullptr;
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;

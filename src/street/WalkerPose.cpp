@@ -6,6 +6,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/world/Animator.h"
 #include "engine/world/MeshRenderer.h"
 
@@ -67,6 +68,8 @@ void WalkerPose::LateUpdate(float dt) {
             bodyRest_ = b->localPosition();
         }
     }
+    // Headless, limbs are never drawn; a thief's body carries its tap collider, so it still moves.
+    if (!Engine::Get().drawsFrames && !thief_) return;
     FollowVisibility();
     const glm::vec3 at = node()->position();
     const float walked = placed_ ? glm::length(glm::vec2(at.x - lastPosition_.x, at.z - lastPosition_.z)) : 0.0f;

@@ -125,6 +125,10 @@ public:
     void StepFixed() { Step(time.fixedStep()); }
     // Headless: advances the local clock with game time; windowed: the clock follows the wall.
     bool clockFollowsFrames = true;
+    // False in a headless run, where no frame is ever drawn: work that only places what is drawn
+    // (posing walkers' limbs, overlays following them, text shadows) is left out. Game state never
+    // depends on it.
+    bool drawsFrames = true;
 
     void Pause(bool paused);
     bool paused() const { return paused_; }

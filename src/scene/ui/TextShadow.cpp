@@ -1,6 +1,7 @@
 // TextShadow: mirroring the shadowed label.
 #include "scene/ui/TextShadow.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -8,6 +9,7 @@
 namespace wm {
 
 void TextShadow::LateUpdate(float) {
+    if (!Engine::Get().drawsFrames) return;
     auto* copy = node()->GetComponent<Text>();
     if (!copy) return;
     const Text* label = source.Get();
