@@ -30,8 +30,9 @@ void HeadlessRunner::Frame(ProgressReport* report) {
 
 HeadlessResult HeadlessRunner::Run(const AppOptions& options) {
     const int rate = engine_.time.fixedRate;
-    engine_.drawsFrames = false;
     PlayDriver driver(engine_, options);
+    // Nothing is drawn; a script's taps on nodes still need the overlays in their places.
+    engine_.drawsFrames = driver.scripted();
     ProgressReport report;
     HeadlessResult result;
     if (!driver.Load(result.failure)) result.exitCode = 3;

@@ -1,6 +1,7 @@
 // GroundItem: state views, decorations, the building's controller and the overlay that follows it.
 #include "street/GroundItem.h"
 
+#include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/world/Animator.h"
 #include "engine/world/Camera.h"
@@ -68,7 +69,7 @@ void GroundItem::Update(float dt) {
 void GroundItem::PlaceOverlay() {
     Camera* camera = Camera::main();
     PlanMgr* plan = PlanMgr::Instance;
-    if (!camera || !plan || !plan->uiCanvas) return;
+    if (!camera || !plan || !plan->uiCanvas || !Engine::Get().drawsFrames) return;
     glm::vec3 screen = camera->WorldToScreenPoint(buildingObj->position() + tinkerUp);
     glm::vec2 local = plan->uiCanvas->ScreenToCanvasPoint(glm::vec2(screen));
     uiPos = glm::vec3(local, 0.0f);

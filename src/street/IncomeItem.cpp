@@ -2,6 +2,7 @@
 #include "street/IncomeItem.h"
 
 #include "core/EasyCode.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
@@ -25,7 +26,7 @@ void IncomeItem::Show(std::int64_t income, bool isDouble) {
 
 void IncomeItem::PlaceAt(const glm::vec3& world, float rise) {
     Camera* cam = Camera::main();
-    if (!cam) return;
+    if (!cam || !Engine::Get().drawsFrames) return;
     PlanMgr* plan = PlanMgr::Instance;
     Canvas* canvas = plan ? plan->uiCanvas.Get() : nullptr;
     const glm::vec2 p = cam->WorldToCanvasPoint(world + tinkerUp, canvas ? canvas->scaleFactor() : 1.0f);

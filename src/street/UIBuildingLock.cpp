@@ -1,6 +1,7 @@
 // UIBuildingLock: the lock marker over a plot on sale, and the for-sale sign it switches.
 #include "street/UIBuildingLock.h"
 
+#include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/world/Animator.h"
 #include "engine/world/Camera.h"
@@ -47,7 +48,7 @@ void UIBuildingLock::LateUpdate(float dt) {
     (void)dt;
     Camera* camera = Camera::main();
     auto* plan = PlanMgr::Instance;
-    if (!item || !camera || !plan || !plan->uiCanvas) return;
+    if (!item || !camera || !plan || !plan->uiCanvas || !Engine::Get().drawsFrames) return;
     const glm::vec3 screen = camera->WorldToScreenPoint(item->node()->position() + tinkerUp);
     node()->SetLocalPosition(glm::vec3(plan->uiCanvas->ScreenToCanvasPoint(glm::vec2(screen)), 0.0f));
 }

@@ -126,8 +126,8 @@ public:
     // Headless: advances the local clock with game time; windowed: the clock follows the wall.
     bool clockFollowsFrames = true;
     // False in a headless run, where no frame is ever drawn: work that only places what is drawn
-    // (posing walkers' limbs, overlays following them, text shadows) is left out. Game state never
-    // depends on it.
+    // (posing walkers' limbs, overlays following walkers and shops, text shadows) is left out.
+    // Game state never depends on it.
     bool drawsFrames = true;
 
     void Pause(bool paused);
