@@ -282,6 +282,72 @@ void BM_GameStartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameStartToFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The first seconds of the game's window as a player sees them: the time between frames shown,
+// from the first frame on for a few seconds (the launch scene's fade, the main scene coming up,
+// the first pictures). WM_BENCH_SERIES=FILE writes each gap (ms after the first frame, gap ms).
+class FrameGapProbe : public EngineSystem {
+public:
+    FrameGapProbe(Engine& engine, double seconds) : engine_(engine), seconds_(seconds) { engine.AddSystem(this); }
+    ~FrameGapProbe() override { engine_.RemoveSystem(this); }
+    void Render(Engine& engine) override {
+        const auto now = Clock::now();
+        if (frames_++ == 0) first_ = now;
+        else gaps.push_back({Ms(first_, now), Ms(last_, now)});
+        last_ = now;
+        if (Ms(first_, now) >= seconds_ * 1000.0) engine.Quit();
+    }
+    struct Gap {
+        double at, ms;
+    };
+    std::vector<Gap> gaps;
+
+private:
+    Engine& engine_;
+    double seconds_;
+    long long frames_ = 0;
+    Clock::time_point first_{}, last_{};
+};
+
+void BM_FirstSecondsOfTheWindow(benchmark::State& state) {
+    if (!Display().ok()) {
+        state.SkipWithError(Display().error().c_str());
+        return;
+    }
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "wm-first-seconds-bench";
+    Series worst, over20;
+    double worstAt = 0.0, worstMs = 0.0;
+    std::ofstream series;
+    if (const char* file = std::getenv("WM_BENCH_SERIES")) series.open(file);
+    for (auto _ : state) {
+        std::filesystem::remove_all(folder);
+        Engine engine;
+        AppOptions options;
+        options.assetsDir = WM_ASSETS_DIR;
+        options.savePath = (folder / "save.db").string();
+        options.clockText = "2026-01-01 09:00:00";
+        AppServices services(engine, options);
+        LaunchGame(engine, options);
+        FrameGapProbe probe(engine, 4.0);
+        WindowedGame(engine).Run(options);
+        double most = 0.0;
+        int over = 0;
+        for (const auto& gap : probe.gaps) {
+            if (series) series << gap.at << ',' << gap.ms << '\n';
+            over += gap.ms > 20.0 ? 1 : 0;
+            if (gap.ms > most) most = gap.ms;
+            if (gap.ms > worstMs) worstMs = gap.ms, worstAt = gap.at;
+        }
+        worst.ms.push_back(most);
+        over20.ms.push_back(double(over));
+    }
+    std::filesystem::remove_all(folder);
+    Report(state, "worst_gap", worst, false);
+    state.counters["worst_gap_max"] = worst.At(1.0);
+    state.counters["worst_at_ms"] = worstAt;
+    state.counters["gaps_over_20ms_med"] = over20.At(0.5);
+}
+BENCHMARK(BM_FirstSecondsOfTheWindow)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 }  // namespace wm
 

@@ -208,6 +208,31 @@ void MeshBatch::DrawBlobs(const glm::mat4& viewProjection, const SceneLighting& 
     ++drawCalls_;
 }
 
+void MeshBatch::Warm() {
+    Mesh triangle;
+    triangle.vertices = {{{0.0f, 0.0f, 0.5f}}, {{0.0f, 0.1f, 0.5f}}, {{0.1f, 0.0f, 0.5f}}};
+    triangle.indices = {0, 1, 2};
+    GpuMesh mesh(triangle);
+    SceneLighting lighting;
+    lighting.shadowStrength = 0.5f;
+    const glm::mat4 identity(1.0f);
+    meshShader_.Use();
+    meshShader_.Set(uViewProjection_, identity);
+    meshShader_.Set(uToLight_, lighting.toLight);
+    meshShader_.Set(uLightColor_, lighting.lightColor);
+    meshShader_.Set(uSky_, lighting.sky);
+    meshShader_.Set(uGround_, lighting.ground);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    mesh.Draw({MeshInstance{}});
+    glFrontFace(GL_CCW);
+    glDisable(GL_CULL_FACE);
+    blobs_ = {{{0.0f, 0.0f, 0.0f}, {0.1f, 0.1f}}};
+    DrawBlobs(identity, lighting);
+    blobs_.clear();
+}
+
 void MeshBatch::Draw(const Camera& camera, const glm::mat4& viewProjection, const SceneLighting& lighting) {
     drawCalls_ = instances_ = triangles_ = 0;
     // Merged meshes of destroyed combiners go now and then, not every frame.

@@ -33,6 +33,9 @@ public:
     MeshBatch& operator=(const MeshBatch&) = delete;
 
     bool Init(std::string& error);
+    // Draws a triangle and a shadow blob once in the frame's states, into the bound framebuffer,
+    // so a software GL builds their shaders now and not in the first frame that shows a street.
+    void Warm();
     // Draws what the camera's culling mask lets through, into the bound framebuffer.
     void Draw(const Camera& camera, const glm::mat4& viewProjection, const SceneLighting& lighting);
 

@@ -51,6 +51,15 @@ bool Renderer::Init(std::string& error) {
         error = "renderer: " + shaderError;
         return false;
     }
+    // Mesa's software GL builds a shader for each set of states on its first draw: tens of
+    // milliseconds that would otherwise land in the first frame showing the street.
+    RenderTarget::BindScreen();
+    glViewport(0, 0, 1, 1);
+    meshes_->Warm();
+    ui_->Warm();
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glFinish();
     // Layout sizes (preferred sizes of texts) are exact from now on: measured at 1 pixel a unit.
     Text::SetMeasure([this](const Text& text, float maxWidth) {
         TextLayoutSettings s;
@@ -73,6 +82,13 @@ Renderer::~Renderer() {
 void Renderer::Render(Engine& engine) {
     PresentPending();
     if (!visible_) return;
+    // The frame a new scene came up in spent its time starting it; the scene's first picture,
+    // with its first text layouts and mesh uploads, goes to the next frame (with the last one
+    // still on screen), so the two costs do not add up in one long frame.
+    if (const Scene* scene = engine.activeScene(); scene != shownScene_) {
+        shownScene_ = scene;
+        if (skipStill_ && framesDrawn_ > 0) return;
+    }
     RenderTarget::BindScreen();
     if (skipStill_) {
         if (!DrawIfChanged(engine.screenWidth, engine.screenHeight)) {

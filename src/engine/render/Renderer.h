@@ -67,8 +67,9 @@ public:
     // While nothing drawn can be seen (a minimised window), Render draws nothing.
     void SetVisible(bool visible) { visible_ = visible; }
     // With this on, Render leaves a frame that would come out the same as the one on screen (a
-    // still dialog, a paused street) undrawn and unshown: the window keeps showing it. Off by
-    // default, as pictures read back from the frame need every frame drawn.
+    // still dialog, a paused street) undrawn and unshown: the window keeps showing it; and the
+    // frame a new scene came up in, whose start-up was its work. Off by default, as pictures read
+    // back from the frame need every frame drawn.
     void SetSkipStillFrames(bool skip) { skipStill_ = skip; }
     // The next Render draws whatever it looks like (before reading the frame back).
     void Redraw() { drawnRecord_.Clear(); }
@@ -127,6 +128,7 @@ private:
     bool pending_ = false;  // a frame is drawn and not shown yet
     bool visible_ = true;
     bool skipStill_ = false;
+    const Scene* shownScene_ = nullptr;  // the active scene of the last frame
     FrameRecord record_, drawnRecord_;  // this frame's world, the last drawn one's
     long long framesDrawn_ = 0, stillFrames_ = 0;
 };

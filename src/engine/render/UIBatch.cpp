@@ -230,6 +230,29 @@ void UIBatch::Prepare(const UIDrawList& list, glm::ivec2 screen) {
     layouts_.Trim();
 }
 
+void UIBatch::Warm() {
+    Texture rgba, grey;
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    rgba.Upload(1, 1, Texture::Format::Rgba8, white);
+    grey.Upload(1, 1, Texture::Format::R8, white);
+    vertices_.clear();
+    runs_.clear();
+    clip_ = nullptr;
+    const UiDrawVertex corner{{0.0f, 0.0f}, {0.0f, 0.0f}, glm::vec4(1.0f)};
+    const UiDrawVertex triangle[3] = {corner, {{1.0f, 0.0f}, {1.0f, 0.0f}, glm::vec4(1.0f)},
+                                      {{0.0f, 1.0f}, {0.0f, 1.0f}, glm::vec4(1.0f)}};
+    for (int shade = 0; shade < int(Shade::Count); ++shade)
+        for (bool blend : {false, true})
+            Push(Shade(shade) == Shade::Glyph ? grey.id() : rgba.id(), Shade(shade), blend, triangle);
+    Submit({1, 1});
+    // Nothing of this is on screen: the next frame compares with nothing.
+    vertices_.clear();
+    runs_.clear();
+    submittedVertices_.clear();
+    submittedRuns_.clear();
+    submittedVersion_ = ~std::uint64_t(0);
+}
+
 std::uint64_t UIBatch::ContentVersion() const {
     std::uint64_t version = textures_.generation();
     for (int page = 0; page < atlas_.pageCount(); ++page) version += atlas_.version(page) << 20;

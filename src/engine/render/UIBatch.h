@@ -44,6 +44,9 @@ public:
     void Prepare(const UIDrawList& list, glm::ivec2 screen);
     // Draws what Prepare built.
     void Submit(glm::ivec2 screen);
+    // Draws a triangle of every kind of run once (each program, blended and not, on the texture
+    // format it samples), so a software GL builds those shaders now and not in a later frame.
+    void Warm();
     // What Prepare built would draw the same pixels as the last Submit: the same triangles in the
     // same runs, and no texture or glyph page changed since.
     bool MatchesSubmitted() const;
