@@ -199,12 +199,16 @@ void BuildSaleTip(UIRoot& root, Node* rootNode) {
     UiKit::Localized(panel.node, "text", kTextSaleFor, TextStyle::Body, {0.0f, -110.0f}, {480.0f, 90.0f});
 }
 
-// The back-key hint sits low on the screen over everything.
+// The back-key hint sits low on the screen over everything: white text on a dark pill, readable
+// over bright grass, the night street and a cream card alike.
 void BuildExitGame(Node* rootNode) {
     Node* n = rootNode->AddChild("ExitGame");
     auto* exit = n->AddComponent<ExitGame>();
-    exit->Show = UiKit::Label(n, "Show", TextStyle::Light, {0.0f, -420.0f}, {600.0f, 60.0f});
+    constexpr glm::vec4 kHintBacking{0.10f, 0.09f, 0.18f, 0.86f};
+    exit->backing = UiKit::Sliced(n, "backing", UiTheme::kPill, {0.0f, -420.0f}, {640.0f, 84.0f}, kHintBacking);
+    exit->Show = UiKit::Label(n, "Show", TextStyle::Light, {0.0f, -420.0f}, {592.0f, 60.0f});
     exit->Show->fontSize = UiTheme::kHeadingSize;
+    exit->Show->color = UiTheme::kWhite;
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "activities/UIWatchGet.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/ui/Button.h"
 #include "street/PlanMgr.h"
 #include "ui/SettingIphoneX.h"
 #include "ui/UIBuild.h"
@@ -64,6 +65,19 @@ void UIRoot::Open(UIBase* openUI) {
     openUI->node()->SetActive(true);
     openList.emplace_back(openUI);
     openUI->Open();
+}
+
+bool UIRoot::CloseTopByBack() {
+    if (openList.empty()) return false;
+    UIBase* top = openList.back().Get();
+    if (!top || !top->node()) return true;
+    std::vector<Button*> buttons;
+    top->node()->GetComponentsInChildren<Button>(buttons);
+    Button* close = nullptr;
+    for (Button* b : buttons)
+        if (b->node()->name() == "btnClose" && b->IsInteractable()) close = b;
+    if (close) close->onClick.Invoke();
+    return true;
 }
 
 void UIRoot::Close(UIBase* closeUI) { Close(closeUI, true, true); }

@@ -119,11 +119,24 @@ public:
     // the tutorial offer its next step; then calls the screen's Close() and resets the notch band.
     void Close(UIBase* closeUI, bool check, bool checkGuide);
     // The same for the screen fields above: root->Open(root->uiReward).
-    template <class T> void Open(const Ref<T>& openUI) { Open(static_cast<UIBase*>(openUI.Get())); }
-    template <class T> void Close(const Ref<T>& closeUI) { Close(static_cast<UIBase*>(closeUI.Get())); }
-    template <class T> void Close(const Ref<T>& closeUI, bool check, bool checkGuide) {
+    template <class T>
+    void Open(const Ref<T>& openUI) {
+        Open(static_cast<UIBase*>(openUI.Get()));
+    }
+    template <class T>
+    void Close(const Ref<T>& closeUI) {
+        Close(static_cast<UIBase*>(closeUI.Get()));
+    }
+    template <class T>
+    void Close(const Ref<T>& closeUI, bool check, bool checkGuide) {
         Close(static_cast<UIBase*>(closeUI.Get()), check, checkGuide);
     }
+
+    // The back key's close: presses the close button of the topmost open screen, the one drawn
+    // last when a screen holds more than one (a list unfolded over its card), so the screen
+    // closes with the same checks its button runs. A screen without a close button shown and
+    // live stays open (it waits for its own answer). False when no screen is open.
+    bool CloseTopByBack();
 
     // All three: true exactly when no screen is open. The camera, the street's touches and the
     // timed street events do nothing while they are false.

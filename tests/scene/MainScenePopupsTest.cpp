@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "activities/ExitGame.h"
 #include "activities/UILoading.h"
+#include "activities/UINotEnough.h"
+#include "activities/UISetting.h"
 #include "activities/UITip.h"
 #include "config/ProtobufMsg.h"
 #include "core/StartupFailure.h"
@@ -60,6 +63,18 @@ struct MainScenePopups : ::testing::Test {
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.StepFixed();
     }
+    void PressBack() {
+        Input::Get().KeyDown(KeyCode::Escape);
+        Frames(1);
+        Input::Get().KeyUp(KeyCode::Escape);
+        Frames(5);
+    }
+    static bool Shown(const UIBase* screen) { return screen && screen->node()->activeSelf(); }
+    static ExitGame* Hint() {
+        std::vector<ExitGame*> found;
+        UIRoot::Instance->node()->GetComponentsInChildren<ExitGame>(found, true);
+        return found.empty() ? nullptr : found.front();
+    }
 };
 
 TEST_F(MainScenePopups, APurchaseOnTheDesktopHostGrantsTheRowsDiamonds) {
@@ -92,6 +107,47 @@ TEST_F(MainScenePopups, TheBackKeyPressedTwiceQuits) {
         Frames(5);
     }
     EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST_F(MainScenePopups, BackClosesTheTopmostScreenFirstAndOnlyTheBareStreetShowsTheExitHint) {
+    ASSERT_FALSE(StartupFailure::failed()) << StartupFailure::line();
+    UIRoot* root = UIRoot::Instance;
+    ASSERT_TRUE(root && root->uiSetting && root->uiNotEnough && root->uiLoading);
+    ExitGame* hint = Hint();
+    ASSERT_TRUE(hint && hint->Show && hint->backing);
+
+    root->Open(root->uiSetting);
+    root->Open(root->uiNotEnough);
+    Frames(2);
+    PressBack();  // the pop-up on top goes first
+    EXPECT_FALSE(Shown(root->uiNotEnough.Get()));
+    EXPECT_TRUE(Shown(root->uiSetting.Get()));
+    EXPECT_FALSE(hint->Show->node()->activeSelf());
+    PressBack();  // then the settings under it
+    EXPECT_FALSE(Shown(root->uiSetting.Get()));
+    EXPECT_TRUE(root->openList.empty());
+    EXPECT_FALSE(hint->Show->node()->activeSelf());
+    EXPECT_FALSE(engine.quitRequested());
+
+    PressBack();  // the bare street: the hint, on its dark card
+    EXPECT_TRUE(hint->Show->node()->activeSelf());
+    EXPECT_TRUE(hint->backing->node()->activeSelf());
+    EXPECT_GT(hint->backing->color.a, 0.5f);
+    EXPECT_FALSE(engine.quitRequested());
+    PressBack();
+    EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST_F(MainScenePopups, BackLeavesAScreenWithoutACloseButtonOpenAndNeverQuitsOverIt) {
+    ASSERT_FALSE(StartupFailure::failed()) << StartupFailure::line();
+    UIRoot* root = UIRoot::Instance;
+    ASSERT_TRUE(root && root->uiLoading);
+    root->Open(root->uiLoading);  // the purchase cover waits for the store's answer
+    Frames(2);
+    for (int press = 0; press < 3; ++press) PressBack();
+    EXPECT_TRUE(Shown(root->uiLoading.Get()));
+    EXPECT_FALSE(engine.quitRequested());
+    EXPECT_FALSE(Hint()->Show->node()->activeSelf());
 }
 
 }  // namespace
