@@ -1,10 +1,12 @@
 // The save file: open with recovery from corruption, load, and one transaction per commit.
 #include "engine/store/SaveDatabase.h"
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <thread>
 
 #include <sqlite3.h>
 
@@ -83,13 +85,48 @@ bool SaveDatabase::Open(const std::string& path) {
         Close();
         return false;
     }
-    checkpointer_ = std::make_unique<WalCheckpointer>(path_);
-    // With the background thread running, commits never checkpoint (and fsync) by themselves.
-    if (checkpointer_->running()) Exec("PRAGMA wal_autocheckpoint=0");
+    StartCheckpointer();
     return true;
 }
 
+int SaveDatabase::OnBusy(void* self, int attempt) {
+    // A lock held by another program for a moment should not fail a commit; longer ones do, and the
+    // commit is retried next frame. Our own checkpointer emptying the journal holds it for a few
+    // fsyncs: the commit waits for it rather than leave a finished frame unsaved.
+    auto* database = static_cast<SaveDatabase*>(self);
+    const bool ours = database->checkpointer_ && database->checkpointer_->emptying();
+    constexpr int kOtherMs = 5, kOursMs = 2000;
+    if (attempt >= (ours ? kOursMs : kOtherMs)) return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return 1;
+}
+
+void SaveDatabase::StartCheckpointer() {
+    checkpointer_ = std::make_unique<WalCheckpointer>(path_, WalCheckpointer::Settings{});
+    if (!checkpointer_->running()) {
+        checkpointer_.reset();
+        return;
+    }
+    // With the background thread running, commits never checkpoint (and fsync) by themselves; the
+    // hook (which replaces SQLite's own automatic checkpoints) tells the thread how long it is.
+    Exec("PRAGMA wal_autocheckpoint=0");
+    sqlite3_wal_hook(
+        db_,
+        [](void* self, sqlite3*, const char*, int frames) {
+            auto* database = static_cast<SaveDatabase*>(self);
+            // A journal frame is a page and its 24-byte header, after the file's 32-byte header.
+            database->checkpointer_->NoteCommit(32 + std::int64_t(frames) * (database->pageSize_ + 24));
+            return SQLITE_OK;
+        },
+        this);
+}
+
 void SaveDatabase::Close() {
+    if (checkpointer_) {
+        WalCheckpointer::Stats done = checkpointer_->stats();
+        Log::Info("SavedState: '{}' closed; {} checkpoints, {} folded in the whole journal, {} emptied it, {} failed",
+                  path_, done.rounds, done.complete, done.truncations, done.failures);
+    }
     checkpointer_.reset();  // its connection goes first, so ours is the last and folds the journal in
     begin_.reset();
     commit_.reset();
@@ -108,9 +145,7 @@ SaveDatabase::Outcome SaveDatabase::OpenFile() {
         Fail("open");
         return IsCorruption(rc) ? Outcome::Corrupt : Outcome::Failed;
     }
-    // A lock held by another connection for a moment should not fail a commit; longer ones do,
-    // and the commit is retried next frame. Milliseconds.
-    sqlite3_busy_timeout(db_, 5);
+    sqlite3_busy_handler(db_, &SaveDatabase::OnBusy, this);
     Outcome outcome = Inspect();
     if (outcome == Outcome::Ok) outcome = Configure();
     return outcome == Outcome::Ok ? PrepareStatements() : outcome;
@@ -145,6 +180,11 @@ SaveDatabase::Outcome SaveDatabase::Configure() {
     std::string_view got = reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0));
     if (got != "wal") Log::Warning("SavedState: '{}' runs in journal mode '{}', not WAL", path_, got);
     mode.reset();
+    Statement size = Prepare("PRAGMA page_size");
+    if (size && sqlite3_step(size.get()) == SQLITE_ROW) pageSize_ = sqlite3_column_int(size.get(), 0);
+    size.reset();
+    // When the journal starts again from the beginning, the file is cut back to this size.
+    if (!Exec(("PRAGMA journal_size_limit=" + std::to_string(kJournalCapBytes)).c_str())) return Outcome::Failed;
     // In WAL mode a commit is complete once appended to the journal file: the OS holds it even if
     // the process is killed the next instant, and NORMAL only skips the fsync that guards against
     // power loss (which would lose the last commits, never corrupt the file).
@@ -249,13 +289,15 @@ bool SaveDatabase::Write(bool clearFirst, std::span<const SaveChange> changes) {
         lastError_ = std::move(reason);
         return false;
     }
-    if (checkpointer_) checkpointer_->NoteCommit();
+    if (checkpointer_) checkpointer_->KeepUnderCap();
     return true;
 }
 
 void SaveDatabase::CheckpointSoon() {
     if (checkpointer_) checkpointer_->RequestNow();
 }
+
+bool SaveDatabase::FoldInJournal() { return checkpointer_ && checkpointer_->FoldInAndWait(); }
 
 std::string SaveDatabase::CorruptName(const std::string& path, std::string_view stamp) {
     std::string base = path + ".corrupt-" + std::string(stamp);

@@ -2,6 +2,7 @@
 // loading every row, and writing a frame's changes in one transaction.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -49,6 +50,12 @@ public:
 
     // Asks the background checkpointer to fold the journal into the file soon (app pause).
     void CheckpointSoon();
+    // Folds the whole journal into the file and empties it, waiting for the disk: true when the
+    // file alone holds every commit. For tools and tests, never in a frame.
+    bool FoldInJournal();
+
+    // The journal file is kept under this size (bytes) during play.
+    static constexpr std::int64_t kJournalCapBytes = 4 << 20;
 
     // Where a corrupt file is moved: "<path>.corrupt-<stamp>", with "-2", "-3"... if taken.
     static std::string CorruptName(const std::string& path, std::string_view stamp);
@@ -69,12 +76,15 @@ private:
     bool Step(sqlite3_stmt* statement);
     bool BindValue(const SavedValue& value);
     bool MoveAside();
+    void StartCheckpointer();
+    static int OnBusy(void* self, int attempt);
     void Fail(std::string_view what);
 
     std::string path_;
     sqlite3* db_ = nullptr;
     Statement begin_, commit_, rollback_, upsert_, erase_, eraseAll_;
     std::unique_ptr<WalCheckpointer> checkpointer_;
+    int pageSize_ = 4096;
     std::string lastError_;
 };
 

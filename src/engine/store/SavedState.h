@@ -61,6 +61,10 @@ public:
     // pending (and readable) and the next commit tries again.
     bool Commit();
 
+    // Folds the save file's journal into the file and waits for it; the file alone then holds every
+    // commit. For tools and tests: a running game leaves it to the background checkpoints.
+    bool FoldInJournal() { return database_.FoldInJournal(); }
+
     bool isPersistent() const { return database_.isOpen(); }
     const std::string& path() const { return database_.path(); }
     // Keys written or deleted since the last successful commit.
