@@ -122,7 +122,7 @@ void SaveDatabase::StartCheckpointer() {
 }
 
 void SaveDatabase::Close() {
-    if (checkpointer_) {
+    if (checkpointer_ && checkpointer_->stats().rounds > 0) {
         WalCheckpointer::Stats done = checkpointer_->stats();
         Log::Info("SavedState: '{}' closed; {} checkpoints, {} folded in the whole journal, {} emptied it, {} failed",
                   path_, done.rounds, done.complete, done.truncations, done.failures);
