@@ -1,4 +1,5 @@
-// Saved-state benchmarks: the cost of one frame's commit with few and with many changed keys.
+// Saved-state benchmarks: the cost of one frame's commit with few and with many changed keys, and
+// of folding the journal back into the file (what the background checkpointer pays each second).
 //
 // The file lives in $WM_BENCH_DIR (default: the system temp folder); put it on the disk to measure.
 #include <cstdlib>
@@ -50,6 +51,32 @@ void BM_FrameCommit(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_FrameCommit)->Arg(1)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// `range(0)` frames of one changed key each, then the whole journal folded into the file and
+// emptied. The time is the frames' commits plus the checkpoint with its fsyncs, on the thread that
+// would otherwise run it in the background; a second of play at one commit a frame is Arg(60).
+void BM_CommitsThenFoldIn(benchmark::State& state) {
+    wm::Log::SetQuiet(true);
+    auto folder = BenchFolder();
+    std::filesystem::remove_all(folder);
+    {
+        wm::Engine engine;
+        wm::SavedState store((folder / "save.db").string());
+        store.Attach(engine);
+        std::int32_t frame = 0;
+        for (auto _ : state) {
+            for (int i = 0; i < state.range(0); ++i) {
+                store.SetInt("Gold", ++frame);
+                engine.StepFixed();
+            }
+            if (!store.FoldInJournal()) state.SkipWithError("fold-in failed");
+        }
+        state.counters["frames/s"] =
+            benchmark::Counter(double(state.iterations()) * double(state.range(0)), benchmark::Counter::kIsRate);
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_CommitsThenFoldIn)->Arg(1)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 // The same writes without their commit, to see what the transaction itself costs.
 void BM_FrameWritesOnly(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/WindowedGame.h"
 #include "engine/core/Engine.h"
+#include "engine/store/SavedState.h"
 #include "locale/LanguageMgr.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +26,15 @@ int main(int argc, char** argv) {
 
     wm::Engine engine;
     wm::AppServices services(engine, options);
+    // Another program's database or a save another game is playing is never played on; headless,
+    // a save that cannot be written ends the run too, since the run's progress would be lost.
+    if (const wm::SavedState& save = services.save(); save.problem() != wm::SaveDatabase::Problem::None) {
+        using Problem = wm::SaveDatabase::Problem;
+        if (options.headless || save.problem() == Problem::NotOurs || save.problem() == Problem::InUse) {
+            std::fprintf(stderr, "wendlemark: %s\n", save.problemText().c_str());
+            return 1;
+        }
+    }
     wm::LaunchGame(engine, options);
 
     if (!options.headless) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/EasyCode.h"
+#include "engine/core/FileRotation.h"
 #include "engine/core/Log.h"
 #include "engine/store/SavedState.h"
 
@@ -47,6 +48,7 @@ void AnalyticsLog::Flush() {
 void AnalyticsLog::Write() {
     std::ofstream out;
     std::string openPath;
+    std::int64_t openBytes = 0;
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
@@ -63,8 +65,18 @@ void AnalyticsLog::Write() {
                 if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
                 out.open(file, std::ios::app | std::ios::binary);
                 openPath = line.path;
+                openBytes = FileRotation::SizeOf(openPath);
+            }
+            // Rotated here, on the writer: the game thread never waits for the renames.
+            if (rotation.Due(openBytes)) {
+                out.close();
+                out.clear();
+                rotation.Rotate(openPath);
+                out.open(openPath, std::ios::app | std::ios::binary);
+                openBytes = 0;
             }
             if (out) out << line.text << '\n';
+            openBytes += std::int64_t(line.text.size()) + 1;
             if (!out && !warned_) {
                 warned_ = true;
                 Log::Warning("Analytics: cannot write {}; events are dropped", line.path);

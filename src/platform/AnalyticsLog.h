@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/FileRotation.h"
+
 namespace wm {
 
 class AnalyticsLog {
@@ -36,6 +38,8 @@ public:
 
     // Empty: DefaultPath() at the first event.
     std::string path;
+    // Past 1 MB the file moves to "<path>.1" (older ones up to "<path>.3"); set before the first event.
+    FileRotation rotation;
 
 private:
     struct Line {

@@ -1,7 +1,9 @@
 // The analytics file written off the game thread: every event arrives, in order, whole; a log
-// that goes away writes what it still holds; a file that cannot be written is said once.
+// that goes away writes what it still holds; a file that cannot be written is said once; the
+// file rotates at a megabyte, keeping three older ones.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -69,6 +71,28 @@ TEST(AnalyticsLogTest, AFileThatCannotBeWrittenIsSaidOnceAndTheGameGoesOn) {
     log.Append("t", "Tap", "after");
     log.Flush();
     EXPECT_EQ(Lines(log.path).size(), 1u);
+}
+
+TEST(AnalyticsLogTest, TheFileRotatesAtAMegabyteOnTheWriterKeepingThreeOlderOnes) {
+    TempFolder folder;
+    AnalyticsLog log;
+    log.path = folder.File("analytics.jsonl");
+    // About 5 MB of events: the oldest rotated files are dropped.
+    const std::string filler(150, 'y');
+    const int events = 30000;
+    for (int i = 0; i < events; ++i) log.Append("2026-01-01 10:00:00", "Build", filler + std::to_string(i));
+    log.Flush();
+    std::size_t kept = 0;
+    for (const std::string& file : {log.path, log.path + ".1", log.path + ".2", log.path + ".3"}) {
+        ASSERT_TRUE(std::filesystem::exists(file)) << file;
+        EXPECT_LE(FileRotation::SizeOf(file), log.rotation.limitBytes + 300) << file;
+        for (const std::string& line : Lines(file))
+            EXPECT_TRUE(line.starts_with("{") && line.ends_with("}")) << "a line cut across files: " << line;
+        kept += Lines(file).size();
+    }
+    EXPECT_FALSE(std::filesystem::exists(log.path + ".4"));
+    EXPECT_LT(kept, std::size_t(events));
+    EXPECT_NE(Lines(log.path).back().find(filler + std::to_string(events - 1)), std::string::npos);
 }
 
 }  // namespace

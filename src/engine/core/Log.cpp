@@ -5,6 +5,8 @@
 #include <ctime>
 #include <mutex>
 
+#include "engine/core/FileRotation.h"
+
 namespace wm {
 namespace {
 
@@ -12,6 +14,9 @@ struct LogState {
     std::mutex mutex;
     LogLevel level = LogLevel::Info;
     std::FILE* file = nullptr;
+    std::string path;
+    std::int64_t bytes = 0;  // in the file so far
+    FileRotation rotation;
     Log::Sink sink;
     bool quiet = false;
 };
@@ -40,6 +45,8 @@ void Log::SetFile(const std::string& path) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     if (s.file) std::fclose(s.file);
+    s.path = path;
+    s.bytes = path.empty() ? 0 : FileRotation::SizeOf(path);
     s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
 }
 
@@ -61,8 +68,16 @@ void Log::Write(LogLevel level, std::string_view message) {
         std::time_t now = std::time(nullptr);
         char stamp[32];
         std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
-        std::fprintf(s.file, "%s [%s] %.*s\n", stamp, LevelName(level), int(message.size()), message.data());
+        int written =
+            std::fprintf(s.file, "%s [%s] %.*s\n", stamp, LevelName(level), int(message.size()), message.data());
         std::fflush(s.file);
+        s.bytes += written > 0 ? written : 0;
+        // Where the line was written: a rename and a new file once a megabyte, no thread of its own.
+        if (s.rotation.Due(s.bytes) && s.rotation.Rotate(s.path)) {
+            std::fclose(s.file);
+            s.file = std::fopen(s.path.c_str(), "a");
+            s.bytes = 0;
+        }
     }
 }
 

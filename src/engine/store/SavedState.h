@@ -61,7 +61,14 @@ public:
     // pending (and readable) and the next commit tries again.
     bool Commit();
 
+    // Folds the save file's journal into the file and waits for it; the file alone then holds every
+    // commit. For tools and tests: a running game leaves it to the background checkpoints.
+    bool FoldInJournal() { return database_.FoldInJournal(); }
+
     bool isPersistent() const { return database_.isOpen(); }
+    // Why the file is not used (none when it is), and a line saying so that names it.
+    SaveDatabase::Problem problem() const { return database_.problem(); }
+    const std::string& problemText() const { return database_.problemText(); }
     const std::string& path() const { return database_.path(); }
     // Keys written or deleted since the last successful commit.
     int pendingCount() const { return int(dirty_.size()) + (clearPending_ ? 1 : 0); }
