@@ -33,20 +33,17 @@ namespace {
 constexpr int kMaxClosesPerThink = 8;
 constexpr int kTierCell = UIRoleMgr::kTierCell;
 
-// The plot on offer when its price is not gold and the level allows it: what those coins are
-// kept for. Null otherwise.
-const tessaline::SITE* WaitingPlot(int coin) {
+// Coins of `coin` kept for a plot priced in them: the next plot only, or with `ahead` the next
+// one so priced however far down the street it is (level-up diamonds are saved for the diamond
+// plot to come rather than spun away before it; smile coins buy roles until a smile plot is next).
+std::int64_t Reserved(int coin, bool ahead) {
     const GameData* data = GameData::Instance;
     const auto& sites = ProtobufMsg::Instance->site;
-    if (data->haveGround < 0 || data->haveGround >= sites.items_size()) return nullptr;
-    const auto& site = sites.items(data->haveGround);
-    return site.coin() == coin ? &site : nullptr;
-}
-
-// Coins of `coin` a waiting plot will need: none when no such plot is next.
-std::int64_t Reserved(int coin) {
-    const tessaline::SITE* site = WaitingPlot(coin);
-    return site ? site->number() : 0;
+    const int first = std::max(data->haveGround, 0);
+    const int last = ahead ? sites.items_size() : std::min(first + 1, sites.items_size());
+    for (int row = first; row < last; ++row)
+        if (sites.items(row).coin() == coin) return sites.items(row).number();
+    return 0;
 }
 
 GroundItem* PlotAt(int index) {
@@ -121,7 +118,7 @@ bool AutoPlayer::BuyRole() {
     GameData* data = GameData::Instance;
     UIRole* shop = root->uiRole.Get();
     if (!shop) return false;
-    const std::int64_t spare = data->GetMoney(MoneyType::Smile) - Reserved(MoneyType::Smile);
+    const std::int64_t spare = data->GetMoney(MoneyType::Smile) - Reserved(MoneyType::Smile, false);
     // The first buyable role the shop lists that the spare smile coins pay for.
     const int count = ProtobufMsg::Instance->person.items_size();
     int pick = -1;
@@ -148,8 +145,9 @@ bool AutoPlayer::SpinWheel() {
     UITableView* wheel = root->uiTableView.Get();
     if (!wheel || data->Lock(FeatureLock::LuckRandom) || wheel->turnning) return false;
     const bool stored = PlayerPrefs::GetInt("TurnTimes", 0) > 0;
-    // Diamonds buy a spin only when no plot waits for them; a stored spin is always used.
-    const bool paid = !stored && data->GetMoney(MoneyType::Diamond) - Reserved(MoneyType::Diamond) >= wheel->diamondNeed;
+    // Diamonds buy a spin only when no plot to come needs them; a stored spin is always used.
+    const bool paid =
+        !stored && data->GetMoney(MoneyType::Diamond) - Reserved(MoneyType::Diamond, true) >= wheel->diamondNeed;
     if (!stored && !paid) return false;
     root->Open(root->uiTableView);
     if (stored) {

@@ -253,6 +253,9 @@ TEST_F(AutoPlayerSideTest, SpinsAStoredSpinAndBuysOneOnlyWithDiamondsNoPlotNeeds
     EXPECT_FALSE(wheel->turnning) << "45 - 20 kept for the plot leaves too few for a spin";
     data->haveGround = 0;
     Think();
+    EXPECT_FALSE(wheel->turnning) << "the diamond plot two plots on is saved for too";
+    data->haveGround = 2;  // no diamond plot down the street any more
+    Think();
     EXPECT_TRUE(wheel->turnning);
     EXPECT_EQ(Money(MoneyType::Diamond), 15);
     EXPECT_EQ(player.moves(), 1);
