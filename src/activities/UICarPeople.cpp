@@ -1,6 +1,8 @@
 // UICarPeople: the price and the two ways to call the car.
 #include "activities/UICarPeople.h"
 
+#include <string>
+
 #include "player/GameData.h"
 #include "player/MoneyType.h"
 #include "ui/UIMain.h"
@@ -21,7 +23,9 @@ void UICarPeople::Open() {
     Text* price = textDiamond.Get();
     const GameData* data = GameData::Instance;
     if (!price) return;
-    price->SetText("X" + std::to_string(need));
+    std::string text = "X";
+    text += std::to_string(need);
+    price->SetText(text);
     price->color = data && data->GetMoney(MoneyType::Diamond) < need ? kShort : glm::vec4(1.0f);
 }
 

@@ -60,8 +60,7 @@ public:
     // truncated; -1 at the last tier. What the cell shows, what gates its button
     // and what is charged.
     std::int64_t TierPrice() const;
-
-private:
+    // `multiply` from the current city.
     void RefreshMultiply();
 };
 

@@ -7,6 +7,12 @@
 #include "app/GreedyMoves.h"
 #include "app/IncomeEstimate.h"
 #include "app/RewardClaims.h"
+#include "activities/RoleItem.h"
+#include "activities/UIRole.h"
+#include "activities/UIRoleMgr.h"
+#include "activities/UITableView.h"
+#include "engine/store/PlayerPrefs.h"
+#include "player/FeatureLock.h"
 #include "config/ProtobufMsg.h"
 #include "player/GameData.h"
 #include "player/MoneyType.h"
@@ -25,6 +31,20 @@ namespace wm {
 namespace {
 
 constexpr int kMaxClosesPerThink = 8;
+constexpr int kTierCell = UIRoleMgr::kTierCell;
+
+// Coins of `coin` kept for a plot priced in them: the next plot only, or with `ahead` the next
+// one so priced however far down the street it is (level-up diamonds are saved for the diamond
+// plot to come rather than spun away before it; smile coins buy roles until a smile plot is next).
+std::int64_t Reserved(int coin, bool ahead) {
+    const GameData* data = GameData::Instance;
+    const auto& sites = ProtobufMsg::Instance->site;
+    const int first = std::max(data->haveGround, 0);
+    const int last = ahead ? sites.items_size() : std::min(first + 1, sites.items_size());
+    for (int row = first; row < last; ++row)
+        if (sites.items(row).coin() == coin) return sites.items(row).number();
+    return 0;
+}
 
 GroundItem* PlotAt(int index) {
     const PlanMgr* plan = PlanMgr::Instance;
@@ -41,12 +61,14 @@ void AutoPlayer::Update(float dt) {
     auto* root = UIRoot::Instance;
     if (!root || !PlanMgr::Instance || !GameData::Instance || !ProtobufMsg::Instance) return;
     CloseScreens();
+    if (root->uiTableView && root->uiTableView->turnning) return;  // wait for the wheel to stop
     // What the game hands out is taken as soon as it waits: the gift, the day task, achievements.
     RewardClaims::TakeWaiting();
-    if (BuyLandWithoutGold()) {
+    if (BuyLandWithoutGold() || BuyRole()) {
         ++moves_;
         return;
     }
+    if (SpinWheel()) return;
     const IncomeEstimate estimate = IncomeEstimate::OfGame();
     const std::vector<Move> moves = GreedyMoves::List(estimate);
     const std::int64_t gold = GameData::Instance->GetMoney(MoneyType::Gold);
@@ -69,6 +91,8 @@ void AutoPlayer::CloseScreens() {
         // A guide step is answered with its own tap, as a player would; closing it only brings it back.
         if (root->uiGuideView && screen == root->uiGuideView.Get())
             root->uiGuideView->Btn();
+        else if (root->uiTableView && screen == root->uiTableView.Get() && root->uiTableView->turnning)
+            break;  // a spin is paid when the wheel stops; its screen closes at a later think
         else if (root->uiLevelUp && screen == root->uiLevelUp.Get())
             root->uiLevelUp->Close();  // the take button: the diamonds are paid
         else if (!RewardClaims::Answer(screen))  // a reward's screen is claimed, not dismissed
@@ -89,12 +113,73 @@ bool AutoPlayer::BuyLandWithoutGold() {
     return false;
 }
 
+bool AutoPlayer::BuyRole() {
+    auto* root = UIRoot::Instance;
+    GameData* data = GameData::Instance;
+    UIRole* shop = root->uiRole.Get();
+    if (!shop) return false;
+    const std::int64_t spare = data->GetMoney(MoneyType::Smile) - Reserved(MoneyType::Smile, false);
+    // The first buyable role the shop lists that the spare smile coins pay for.
+    const int count = ProtobufMsg::Instance->person.items_size();
+    int pick = -1;
+    for (int id = 0; id < count && pick < 0; ++id)
+        if (std::find(data->roles.begin(), data->roles.end(), id) == data->roles.end() && UIRole::GetHasAlready(id) &&
+            UIRole::Price(id) <= spare)
+            pick = id;
+    if (pick < 0) return false;
+    root->Open(root->uiRole);
+    for (const auto& child : shop->grid->children()) {
+        RoleItem* row = child->GetComponent<RoleItem>();
+        if (row && row->id == pick) {
+            shop->ClickBuyRole(row);
+            break;
+        }
+    }
+    if (shop->node()->activeSelf()) root->Close(shop);
+    return std::find(data->roles.begin(), data->roles.end(), pick) != data->roles.end();
+}
+
+bool AutoPlayer::SpinWheel() {
+    auto* root = UIRoot::Instance;
+    GameData* data = GameData::Instance;
+    UITableView* wheel = root->uiTableView.Get();
+    if (!wheel || data->Lock(FeatureLock::LuckRandom) || wheel->turnning) return false;
+    const bool stored = PlayerPrefs::GetInt("TurnTimes", 0) > 0;
+    // Diamonds buy a spin only when no plot to come needs them; a stored spin is always used.
+    const bool paid =
+        !stored && data->GetMoney(MoneyType::Diamond) - Reserved(MoneyType::Diamond, true) >= wheel->diamondNeed;
+    if (!stored && !paid) return false;
+    root->Open(root->uiTableView);
+    if (stored) {
+        wheel->WatchTween();
+    } else {
+        wheel->SmileTurn();
+        if (wheel->turnning) ++moves_;  // bought with diamonds
+    }
+    // The screen stays open while the wheel turns; a later think closes it once it has paid.
+    return wheel->turnning;
+}
+
+bool AutoPlayer::RaiseTier() {
+    auto* root = UIRoot::Instance;
+    UIRoleMgr* book = root->uiRoleMgr.Get();
+    GameData* data = GameData::Instance;
+    if (!book) return false;
+    const int before = data->roleType;
+    root->Open(root->uiRoleMgr);
+    book->Role();
+    book->RoleLevelUp(kTierCell);
+    root->Close(book);
+    return data->roleType > before;
+}
+
 bool AutoPlayer::Make(const Move& move) {
     switch (move.kind) {
         case Move::Kind::Land: return BuyLand(move.plot);
         case Move::Kind::Build: return Build(move.plot, move.what);
         case Move::Kind::Replace: return Replace(move.plot, move.what);
         case Move::Kind::Upgrade: return Upgrade(move.plot, move.what);
+        case Move::Kind::Tier: return RaiseTier();
     }
     return false;
 }

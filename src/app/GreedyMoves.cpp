@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "activities/UIRoleMgr.h"
 #include "config/ProtobufMsg.h"
 #include "player/SaveRecord.h"
 #include "player/GameData.h"
@@ -96,6 +97,21 @@ void AddUpgrades(std::vector<Move>& moves, const IncomeEstimate& estimate, const
     shop.curOpenItem = shown;
 }
 
+// The next customer tier at the role book's price: each burst brings its GuestNumProperty more.
+void AddTier(std::vector<Move>& moves, const IncomeEstimate& estimate, const Street& street, double base,
+             const ProtobufMsg& t, const GameData& data, UIRoleMgr& book) {
+    book.RefreshMultiply();
+    const std::int64_t price = book.TierPrice();
+    if (price < 0 || data.roleType < 0 || data.roleType >= t.guestnum.items_size()) return;
+    const int now = data.GetPeopleNum();
+    const int more = t.guestnum.items(data.roleType).guestnumproperty();
+    if (now <= 0 || more <= 0) return;
+    IncomeEstimate bigger = estimate;
+    bigger.arrivals *= double(now + more) / double(now);
+    const double gain = bigger.PerSecond(street.shops) - base;
+    if (gain > 0.0) moves.push_back({Move::Kind::Tier, -1, data.roleType, std::max<std::int64_t>(price, 1), gain});
+}
+
 }  // namespace
 
 std::vector<Move> GreedyMoves::List(const IncomeEstimate& estimate) {
@@ -140,6 +156,7 @@ std::vector<Move> GreedyMoves::List(const IncomeEstimate& estimate) {
     }
 
     AddUpgrades(moves, estimate, street, base, *t, *root->uiShop2);
+    if (root->uiRoleMgr) AddTier(moves, estimate, street, base, *t, *data, *root->uiRoleMgr);
     return moves;
 }
 

@@ -15,6 +15,7 @@ struct Move {
         Build,    // build kind `what` on the empty plot
         Replace,  // sell the shop on the plot and build kind `what` instead
         Upgrade,  // row `what` of the upgrade screen (0 capacity, 1 consumption, 2 speed, 3 reform)
+        Tier,     // the next customer tier of the role book: more customers in every burst
     };
     Kind kind = Kind::Build;
     int plot = -1;          // plot index
@@ -26,8 +27,9 @@ struct Move {
 class GreedyMoves {
 public:
     // Every gold move the screens offer now that adds income: land with the best shop for it,
-    // a shop on an empty plot, a better kind in place of a standing shop, an upgrade, and a
-    // reform where the reform gate holds the next upgrade back (priced together with it).
+    // a shop on an empty plot, a better kind in place of a standing shop, an upgrade, a reform
+    // where the reform gate holds the next upgrade back (priced together with it), and the next
+    // customer tier.
     static std::vector<Move> List(const IncomeEstimate& estimate);
 
     // The estimate's gold a second for the street as it stands.

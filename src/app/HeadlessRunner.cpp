@@ -18,11 +18,12 @@ HeadlessResult HeadlessRunner::Run(double seconds) {
     return Run(options);
 }
 
-void HeadlessRunner::Frame(ProgressReport* report) {
+void HeadlessRunner::Frame(ProgressReport* report, int purchases) {
     engine_.StepFixed();
     ++frames_;
     if (report) {
         const double seconds = double(frames_) / engine_.time.fixedRate;
+        report->NotePurchases(seconds, purchases);
         const int level = GameData::Instance ? GameData::Instance->level + 1 : 0;
         if (report->Due(seconds, level)) report->Add(ProgressReport::Capture(seconds));
     }
@@ -42,7 +43,7 @@ HeadlessResult HeadlessRunner::Run(const AppOptions& options) {
     while (result.exitCode == 0 && !engine_.quitRequested()) {
         const PlayDriver::Next next = driver.BeforeFrame();
         if (next == PlayDriver::Next::End || (next == PlayDriver::Next::Free && frames_ >= frames)) break;
-        Frame(options.reportDir.empty() ? nullptr : &report);
+        Frame(options.reportDir.empty() ? nullptr : &report, driver.purchases());
     }
     if (!driver.failure().empty()) {
         result.failure = driver.failure();

@@ -32,7 +32,8 @@ public:
     HeadlessResult Run(const AppOptions& options);
 
 private:
-    void Frame(ProgressReport* report);
+    // One fixed step; with a report, notes the purchases made so far and takes a row when due.
+    void Frame(ProgressReport* report, int purchases = 0);
 
     Engine& engine_;
     long long frames_ = 0;

@@ -20,12 +20,12 @@ IncomeEstimate IncomeEstimate::OfGame() {
     const GameData* data = GameData::Instance;
     const PlanMgr* plan = PlanMgr::Instance;
     if (!t || !data || !plan || plan->generateIntervalMax <= 0.0f) return estimate;
-    // A burst draws from the first n PERSON rows, n the number of roles owned.
-    const int n = std::min(int(data->roles.size()), t->person.items_size());
+    // A burst draws from the roles owned, by weight.
+    const std::vector<int> owned = PlanMgr::OwnedRoles();
     double weights = 0.0;
-    for (int r = 0; r < n; ++r) weights += double(t->person.items(r).weight());
+    for (int r : owned) weights += double(t->person.items(r).weight());
     if (weights <= 0.0) return estimate;
-    for (int r = 0; r < n; ++r) {
+    for (int r : owned) {
         const auto& row = t->person.items(r);
         if (row.weight() <= 0) continue;
         estimate.customers.push_back({double(row.weight()) / weights, double(data->GetRoleBasePower(r)), row.store()});

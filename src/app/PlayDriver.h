@@ -18,6 +18,8 @@ class InputFeed;
 
 class PlayDriver {
 public:
+    // What the greedy player has bought so far (0 without --autoplay).
+    int purchases() const { return autoPlayer_.moves(); }
     // Taps go to the engine's Input until SetInput says otherwise.
     PlayDriver(Engine& engine, const AppOptions& options);
 

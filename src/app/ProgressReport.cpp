@@ -24,9 +24,22 @@ bool ProgressReport::Due(double seconds, int level) const {
     return rows_.empty() || level != rows_.back().level || seconds >= nextRow_;
 }
 
-void ProgressReport::Add(const Sample& sample) {
-    rows_.push_back(sample);
+void ProgressReport::Add(Sample sample) {
+    sample.purchases = purchases_;
+    sample.longestQuiet = LongestQuiet(sample.seconds);
     if (sample.seconds >= nextRow_) nextRow_ = sample.seconds + kPeriod;
+    rows_.push_back(sample);
+}
+
+void ProgressReport::NotePurchases(double seconds, int count) {
+    if (count == purchases_) return;
+    longestQuiet_ = LongestQuiet(seconds);
+    purchases_ = count;
+    lastPurchase_ = seconds;
+}
+
+double ProgressReport::LongestQuiet(double seconds) const {
+    return std::max(longestQuiet_, seconds - lastPurchase_);
 }
 
 ProgressReport::Sample ProgressReport::Capture(double seconds) {
@@ -58,11 +71,11 @@ double ProgressReport::ReachedAt(int level) const {
 std::string ProgressReport::Csv() const {
     std::string out =
         "seconds,minutes,level,gold,smile,diamond,income_per_second,plots_open,buildings,newest_kind,"
-        "locked_features\n";
+        "locked_features,purchases,longest_without_purchase_s\n";
     for (const Sample& s : rows_) {
-        out += fmt::format("{:.2f},{:.2f},{},{},{},{},{},{},{},{},{}\n", s.seconds, s.seconds / 60.0, s.level, s.gold,
-                           s.smile, s.diamond, s.incomePerSecond, s.plotsOpen, s.buildings, s.newestKind,
-                           s.lockedFeatures);
+        out += fmt::format("{:.2f},{:.2f},{},{},{},{},{},{},{},{},{},{},{:.1f}\n", s.seconds, s.seconds / 60.0, s.level,
+                           s.gold, s.smile, s.diamond, s.incomePerSecond, s.plotsOpen, s.buildings, s.newestKind,
+                           s.lockedFeatures, s.purchases, s.longestQuiet);
     }
     return out;
 }

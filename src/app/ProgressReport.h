@@ -20,6 +20,8 @@ public:
         int buildings = 0;
         int newestKind = -1;    // highest building kind standing on the street, -1 for none
         int lockedFeatures = 0; // feature locks 0..10 still closed
+        int purchases = 0;      // purchases made so far (NotePurchases)
+        double longestQuiet = 0.0;  // longest stretch without a purchase so far, seconds
     };
 
     static constexpr double kPeriod = 60.0;  // game seconds between regular rows
@@ -27,7 +29,12 @@ public:
     // Whether a row is due: the first one, one every kPeriod seconds and one whenever the shown
     // level changes. Cheap, so a run can ask every frame and capture only when it is due.
     bool Due(double seconds, int level) const;
-    void Add(const Sample& sample);
+    // Fills the purchase columns from NotePurchases and keeps the row.
+    void Add(Sample sample);
+    // The purchase count at `seconds` of play; a rise ends a stretch without purchases.
+    void NotePurchases(double seconds, int count);
+    // The longest stretch without a purchase up to `seconds` (the open one included).
+    double LongestQuiet(double seconds) const;
     // Adds the sample when it is due.
     void Offer(const Sample& sample) {
         if (Due(sample.seconds, sample.level)) Add(sample);
@@ -48,6 +55,9 @@ public:
 private:
     std::vector<Sample> rows_;
     double nextRow_ = 0.0;
+    int purchases_ = 0;
+    double lastPurchase_ = 0.0;
+    double longestQuiet_ = 0.0;
 };
 
 }  // namespace wm

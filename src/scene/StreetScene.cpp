@@ -54,9 +54,11 @@ CameraController* AddCamera(Scene& scene) {
 // The superstar's stage beside the street's first stretch, in sight when the street opens: shut
 // behind its curtain, or, during a show, open and lit with the star on it.
 void AddStage(PlanMgr& plan) {
-    constexpr glm::vec3 kStageAt{6.4f, 0.0f, -5.3f};
+    // Across the road from the first plot, facing the road (the stage's front is its +z).
+    constexpr glm::vec3 kStageAt{4.8f, 0.0f, -0.9f};
     Node* holder = plan.node()->AddChild("superStage");
     holder->SetPosition(kStageAt);
+    holder->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
     Node* closed = holder->AddChild("stageClosed");
     closed->AddComponent<MeshRenderer>(StreetArt::kStageClosed);
     Node* open = holder->AddChild("stageOpen");

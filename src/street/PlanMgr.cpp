@@ -2,6 +2,7 @@
 // pause, resume and quit keep.
 #include "street/PlanMgr.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "audio/SoundMgr.h"
@@ -148,6 +149,18 @@ void PlanMgr::Update(float dt) {
     OperateUpdate(dt);
 }
 
+std::vector<int> PlanMgr::OwnedRoles() {
+    std::vector<int> owned;
+    const auto* tables = ProtobufMsg::Instance;
+    const GameData* data = GameData::Instance;
+    if (!tables || !data) return owned;
+    for (int id : data->roles)
+        if (id >= 0 && id < tables->person.items_size()) owned.push_back(id);
+    std::sort(owned.begin(), owned.end());
+    owned.erase(std::unique(owned.begin(), owned.end()), owned.end());
+    return owned;
+}
+
 void PlanMgr::Generate(float dt) {
     if (personSwitch) {
         generateInterval -= dt;
@@ -159,15 +172,15 @@ void PlanMgr::Generate(float dt) {
         }
         if (generateStart) {
             generateStart = false;
+            // The roles owned walk, by weight: a role bought out of order walks too.
+            const std::vector<int> owned = OwnedRoles();
             auto* tables = ProtobufMsg::Instance;
-            int owned = GameData::Instance ? int(GameData::Instance->roles.size()) : 0;
-            int rows = tables ? std::min(owned, tables->person.items_size()) : 0;
             int sum = 0;
-            for (int r = 0; r < rows; ++r) sum += tables->person.items(r).weight();
+            for (int r : owned) sum += tables->person.items(r).weight();
             for (int i = 0; i < generateNum && sum > 0; ++i) {
                 int pick = Engine::Get().random.Range(0, sum);
                 int total = 0;
-                for (int r = 0; r < rows; ++r) {
+                for (int r : owned) {
                     total += tables->person.items(r).weight();
                     if (total > pick) {
                         GeneratePerson(r, i % 2);

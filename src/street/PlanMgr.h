@@ -193,6 +193,8 @@ public:
     void MoneyCar();
     void MoneyBlackCar();
     void PeopleDriveCar();
+    // Role ids owned that the PERSON table has, ascending: who walks the street.
+    static std::vector<int> OwnedRoles();
     void GenerateCarPeople(const glm::vec3& p);
     void UpdateGuestCarPeople(int peopleNum);
     void UpdateHPActive();

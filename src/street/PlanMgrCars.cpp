@@ -58,8 +58,10 @@ void PlanMgr::GenerateCarPeople(const glm::vec3& p) {
     const int n = std::max(data->GetPeopleNum(), kLeastCarPeople);
     generateNum = n;
     UpdateGuestCarPeople(n);
-    const int role = int(data->roles.size()) - 1;
-    if (role < 0) return;
+    // The best-dressed role owned rides in the car.
+    const std::vector<int> owned = OwnedRoles();
+    if (owned.empty()) return;
+    const int role = owned.back();
     for (int i = 0; i < n; ++i) GeneratePerson(role, p, true);
 }
 

@@ -3,9 +3,13 @@
 // takes its level-up diamonds and spends them on a plot that asks for them.
 #include <gtest/gtest.h>
 
+#include "activities/UITableView.h"
 #include "app/AutoPlayer.h"
 #include "app/GreedyMoves.h"
 #include "app/IncomeEstimate.h"
+#include "engine/store/PlayerPrefs.h"
+#include "scene/RoleScreens.h"
+#include "scene/WheelScreen.h"
 #include "ui/CoreLoopFixture.h"
 #include "ui/UILevelUp.h"
 
@@ -59,9 +63,9 @@ TEST_P(AutoPlayerPaybackTest, TakesTheMoveThatPaysBackSoonest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Prices, AutoPlayerPaybackTest,
-                         ::testing::Values(PaybackCase{3000, true},      // 1.5 visits to pay back
-                                           PaybackCase{3900, true},      // 1.95
-                                           PaybackCase{4100, false},     // 2.05
+                         ::testing::Values(PaybackCase{3000, true},   // 1.5 visits to pay back
+                                           PaybackCase{3900, true},   // 1.95
+                                           PaybackCase{4100, false},  // 2.05
                                            PaybackCase{300000, false}));
 
 TEST_F(AutoPlayerTest, SavesForTheBestMoveInsteadOfSpendingOnAWorseOne) {
@@ -163,6 +167,98 @@ TEST_F(AutoPlayerTest, EstimateStopsAtTheCustomersBudget) {
     estimate.customers[0].budget = 1e9;
     estimate.customers[0].favourite = 0;
     EXPECT_DOUBLE_EQ(estimate.PerSecond({{0, 0, 0, 0}}), estimate.arrivals * 2.0 * double(earning));
+}
+
+// The role shop, the role book and the wheel built as the scene builds them; the tiers' price 1000,
+// two customers more each.
+struct AutoPlayerSideTest : AutoPlayerTest {
+    AutoPlayerSideTest() {
+        RoleScreens::Build(*root);
+        WheelScreen::Build(*root);
+        tables.guestnum.Clear();
+        for (int i = 0; i < 3; ++i) {
+            auto* tier = tables.guestnum.add_items();
+            tier->set_guestnumproperty(2);
+            tier->set_guestnumgold(1000);
+        }
+        // Role 2: hold 100 smiles, price 100; the others wait for level 99.
+        for (int r = 0; r < tables.person.items_size(); ++r) {
+            tables.person.mutable_items(r)->set_locking(7);
+            tables.person.mutable_items(r)->set_parameter("99");
+        }
+        auto* role = tables.person.mutable_items(2);
+        role->set_locking(6);
+        role->set_parameter("100");
+    }
+};
+
+TEST_F(AutoPlayerSideTest, BuysARoleWithTheSmilesNoSmilePlotWaitsFor) {
+    Plot(2, 0);
+    Plot(1);
+    data->haveGround = 0;  // the next plot costs gold
+    SetGold(0);
+    SetMoney(MoneyType::Smile, 150);
+    Think();
+    EXPECT_EQ(data->roles, (std::vector<std::int32_t>{0, 1, 2}));
+    EXPECT_EQ(Money(MoneyType::Smile), 50);
+    EXPECT_EQ(player.moves(), 1);
+    EXPECT_EQ(PlanMgr::OwnedRoles(), (std::vector<int>{0, 1, 2})) << "the bought role walks";
+
+    // With a smile plot next (SITE row 2: 300 smiles), smiles are kept for it.
+    data->roles = {0, 1};
+    data->haveGround = 2;
+    SetMoney(MoneyType::Smile, 350);
+    Think();
+    EXPECT_EQ(data->roles, (std::vector<std::int32_t>{0, 1})) << "350 - 300 leaves too few for the role";
+}
+
+TEST_F(AutoPlayerSideTest, RaisesTheCustomerTierWhenItPaysBackSoonest) {
+    // Shops with room to spare: more customers a burst all pay.
+    tables.house.mutable_items(0)->set_capacitystart(50);
+    Plot(2, 0);
+    SetGold(1000);
+    const std::vector<Move> moves = GreedyMoves::List(IncomeEstimate::OfGame());
+    const auto tier =
+        std::find_if(moves.begin(), moves.end(), [](const Move& m) { return m.kind == Move::Kind::Tier; });
+    ASSERT_NE(tier, moves.end());
+    EXPECT_EQ(tier->cost, 1000);
+    EXPECT_GT(tier->gain, 0.0);
+    tables.house.mutable_items(0)->set_shoppowergold(1000000);  // no upgrade competes
+    tables.house.mutable_items(0)->set_capcitygold(1000000);
+    tables.house.mutable_items(0)->set_waittimegold(1000000);
+    tables.house.mutable_items(0)->set_reformgold(1000000);
+    Think();
+    EXPECT_EQ(data->roleType, 1);
+    EXPECT_EQ(Money(MoneyType::Gold), 0);
+    EXPECT_EQ(data->GetPeopleNum(), 3);
+}
+
+TEST_F(AutoPlayerSideTest, SpinsAStoredSpinAndBuysOneOnlyWithDiamondsNoPlotNeeds) {
+    Plot(2, 0);
+    data->level = kLevels - 1;  // the wheel is open
+    ASSERT_FALSE(data->Lock(6));
+    SetGold(0);
+    PlayerPrefs::SetInt("TurnTimes", 1);
+    Think();
+    UITableView* wheel = root->uiTableView.Get();
+    EXPECT_TRUE(wheel->turnning);
+    EXPECT_EQ(player.moves(), 0) << "a stored spin is no purchase";
+    Seconds(3.2f);
+    Think();
+    EXPECT_EQ(PlayerPrefs::GetInt("TurnTimes", -1), 0);
+
+    data->haveGround = 1;  // the next plot costs 20 diamonds
+    SetMoney(MoneyType::Diamond, 45);
+    Think();
+    EXPECT_FALSE(wheel->turnning) << "45 - 20 kept for the plot leaves too few for a spin";
+    data->haveGround = 0;
+    Think();
+    EXPECT_FALSE(wheel->turnning) << "the diamond plot two plots on is saved for too";
+    data->haveGround = 2;  // no diamond plot down the street any more
+    Think();
+    EXPECT_TRUE(wheel->turnning);
+    EXPECT_EQ(Money(MoneyType::Diamond), 15);
+    EXPECT_EQ(player.moves(), 1);
 }
 
 }  // namespace

@@ -54,9 +54,22 @@ TEST(ProgressReport, CsvHasAHeaderAndOneLinePerRow) {
     report.Offer(s);
     EXPECT_EQ(report.Csv(),
               "seconds,minutes,level,gold,smile,diamond,income_per_second,plots_open,buildings,newest_kind,"
-              "locked_features\n"
-              "90.00,1.50,4,1234,0,0,0,0,0,-1,0\n"
-              "150.00,2.50,5,99,0,0,42,3,2,1,7\n");
+              "locked_features,purchases,longest_without_purchase_s\n"
+              "90.00,1.50,4,1234,0,0,0,0,0,-1,0,0,90.0\n"
+              "150.00,2.50,5,99,0,0,42,3,2,1,7,0,150.0\n");
+}
+
+TEST(ProgressReport, TheLongestStretchWithoutAPurchaseCountsTheOpenOne) {
+    ProgressReport report;
+    report.NotePurchases(10.0, 1);
+    report.NotePurchases(700.0, 2);
+    report.NotePurchases(720.0, 2);  // no new purchase
+    report.NotePurchases(760.0, 3);
+    EXPECT_DOUBLE_EQ(report.LongestQuiet(800.0), 690.0);
+    EXPECT_DOUBLE_EQ(report.LongestQuiet(1500.0), 740.0) << "the stretch still open counts";
+    report.Add(At(900, 6, 0));
+    EXPECT_EQ(report.Rows().back().purchases, 3);
+    EXPECT_DOUBLE_EQ(report.Rows().back().longestQuiet, 690.0);
 }
 
 TEST(ProgressReport, TheChartMarksOnlyTheLevelsReached) {

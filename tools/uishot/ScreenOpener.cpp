@@ -10,6 +10,7 @@
 #include "activities/UIReward.h"
 #include "activities/UIRoleMgr.h"
 #include "activities/UIRoleSingle.h"
+#include "activities/UISuper.h"
 #include "activities/UITip.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Dropdown.h"
 #include "locale/LanguageMgr.h"
 #include "ui/UIBase.h"
+#include "ui/UIMain.h"
 #include "ui/UIRoot.h"
 
 namespace wm {
@@ -30,7 +32,9 @@ void ScreenOpener::Update(float) {
 
 bool ScreenOpener::Showing() const {
     if (!UIRoot::Instance) return false;
-    const Node* n = UIRoot::Instance->node()->FindChild(screen.substr(0, screen.find('+')));
+    // The superstar's show is seen on the street, under the gold notice of the offer taken.
+    const std::string shown = screen == "uiSuper+show" ? "uiMoney" : screen.substr(0, screen.find('+'));
+    const Node* n = UIRoot::Instance->node()->FindChild(shown);
     return n && n->activeInHierarchy();
 }
 
@@ -54,6 +58,12 @@ bool ScreenOpener::Open() {
         root.Open(root.uiReward);
     } else if (name == "uiRoleSingle" && root.uiRoleSingle) {
         root.uiRoleSingle->Init(1);
+    } else if (screen == "uiSuper+show" && root.uiSuper) {
+        UIMain::superId = 2;  // a row whose event is the show
+        root.Open(root.uiSuper.Get());
+        root.uiSuper->watch = 1;
+        root.uiSuper->Close();
+        return true;
     } else if (name == "uiRoleMgr" && root.uiRoleMgr && screen == "uiRoleMgr+tiers") {
         root.Open(root.uiRoleMgr);
         root.uiRoleMgr->Role();
