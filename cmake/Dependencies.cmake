@@ -35,3 +35,5 @@ pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# The desktop host's notifications speak D-Bus to the desktop's notification service.
+pkg_check_modules(SYSTEMD REQUIRED IMPORTED_TARGET libsystemd)

@@ -12,6 +12,7 @@
 #include "platform/AnalyticsLog.h"
 #include "platform/AppEdition.h"
 #include "platform/DesktopHost.h"
+#include "platform/DesktopNotifications.h"
 
 namespace wm {
 
@@ -37,6 +38,10 @@ AppServices::AppServices(Engine& engine, const AppOptions& options) {
 
     AppEdition::SetIdentifier(options.appId);
     InstallHost(options, savePath);
+    if (!options.headless) {
+        notifications_ = DesktopNotifications::Open("Wendlemark");
+        NotificationPlugin::SetCurrent(notifications_.get());
+    }
 }
 
 void AppServices::InstallHost(const AppOptions& options, const std::string& savePath) {
@@ -52,6 +57,8 @@ void AppServices::InstallHost(const AppOptions& options, const std::string& save
 }
 
 AppServices::~AppServices() {
+    NotificationPlugin::SetCurrent(nullptr);
+    notifications_.reset();
     audio_.reset();
     if (save_) {
         save_->Commit();

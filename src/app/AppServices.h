@@ -12,6 +12,8 @@ class AudioSystem;
 class Engine;
 class SavedState;
 
+class DesktopNotifications;
+
 class AppServices {
 public:
     // Opens the save file of `options` (or the per-user one), attaches it to the engine's frame
@@ -30,6 +32,8 @@ private:
 
     std::unique_ptr<SavedState> save_;
     std::unique_ptr<AudioSystem> audio_;
+    // The window's reminders go to the desktop's notification service; headless runs have none.
+    std::unique_ptr<DesktopNotifications> notifications_;
 };
 
 }  // namespace wm

@@ -9,6 +9,7 @@
 #include "locale/LanguageMgr.h"
 #include "platform/HostCall.h"
 #include "platform/IAP.h"
+#include "platform/NotificationAndroid.h"
 #include "player/GameData.h"
 #include "scene/MainScreens.h"
 #include "scene/ModelLinks.h"
@@ -42,6 +43,8 @@ void MainScene::AddManagers(Scene& scene) {
     // The host bridge; the host addresses it by this node's name, and the purchase plug-in as "IOS".
     AddManager<HostCall>(scene, "HostCall");
     AddManager<IAP>(scene, "IOS");
+    // The evening reminder, through the host's notification plug-in.
+    AddManager<NotificationAndroid>(scene, "NotificationAndroid");
 }
 
 bool MainScene::Build(Scene& scene) {

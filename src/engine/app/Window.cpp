@@ -108,6 +108,8 @@ void Window::HandleWindowEvent(const SDL_Event& event, Engine& engine) {
     }
     // A visible window out of focus pauses, like a phone app behind another. Minimised or hidden
     // (a window manager takes the focus away too) the game goes on unseen at a low rate instead.
+    // Unseen is set first, so a pause lifted by the minimise still counts as the player away.
+    engine.SetUnseen(unseen());
     engine.Pause(!focused_ && !unseen());
 }
 

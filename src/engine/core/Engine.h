@@ -132,6 +132,10 @@ public:
 
     void Pause(bool paused);
     bool paused() const { return paused_; }
+    // The window is minimised or hidden: the game goes on unseen (not paused), and whatever waits
+    // for the player to leave (the evening reminder) reads it.
+    void SetUnseen(bool unseen) { unseen_ = unseen; }
+    bool unseen() const { return unseen_; }
     // Delivers OnApplicationQuit and the systems' OnQuit once; the loop then stops.
     void Quit();
     bool quitRequested() const { return quit_; }
@@ -154,6 +158,7 @@ private:
     std::vector<EngineSystem*> systems_;
     std::vector<EngineSystem*> dispatch_;
     bool paused_ = false;
+    bool unseen_ = false;
     bool quit_ = false;
     Engine* previous_ = nullptr;
 };

@@ -1,0 +1,71 @@
+// DesktopNotifications: the desktop host's notification plug-in. It speaks the desktop's standard
+// notification service (org.freedesktop.Notifications on the session bus) through sd-bus: a
+// scheduled notification waits on a worker thread of its own, so it is shown when due even while
+// the game's frames are held (a paused window), and is withdrawn if cancelled first. With no
+// session bus or no notification service it says so in one log line and does nothing.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/NotificationPlugin.h"
+
+struct sd_bus;
+
+namespace wm {
+
+class DesktopNotifications : public NotificationPlugin {
+public:
+    static constexpr const char* kService = "org.freedesktop.Notifications";
+
+    // Connects to the session bus ($DBUS_SESSION_BUS_ADDRESS, else the user's bus) under the
+    // application name `appName`. Null, with one log line, when there is no bus or no service.
+    static std::unique_ptr<DesktopNotifications> Open(const std::string& appName);
+    ~DesktopNotifications() override;
+    DesktopNotifications(const DesktopNotifications&) = delete;
+    DesktopNotifications& operator=(const DesktopNotifications&) = delete;
+
+    void SetNotification(const NotificationSpec& spec) override;
+    void SetRepeatingNotification(const NotificationSpec& spec) override;
+    void CancelPendingNotification(int id) override;
+    void ClearShowingNotifications() override;
+
+    // Notifications waiting to be shown, and shown so far (for the log and tests).
+    int pendingCount() const;
+    int shownCount() const;
+
+private:
+    using Clock = std::chrono::steady_clock;
+    struct Pending {
+        int id = 0;
+        Clock::time_point due;
+        std::int64_t repeatMs = 0;
+        std::string title, body;
+    };
+    DesktopNotifications(sd_bus* bus, std::string appName);
+    void Schedule(const NotificationSpec& spec, std::int64_t repeatMs);
+    void Run();
+    // Worker thread only: the bus calls.
+    bool Show(const Pending& p, std::uint32_t& serverId);
+    void Close(std::uint32_t serverId);
+
+    sd_bus* bus_ = nullptr;
+    std::string appName_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::vector<Pending> pending_;
+    std::vector<std::uint32_t> shown_;  // server ids on display
+    int shownTotal_ = 0;
+    bool clear_ = false;
+    bool stop_ = false;
+    bool failedOnce_ = false;
+    std::thread worker_;
+};
+
+}  // namespace wm

@@ -1,0 +1,364 @@
+// The evening reminder: its delay from the local clock, when it is scheduled and withdrawn (the
+// app paused, the window out of sight and back), and the desktop plug-in really reaching a
+// session bus: a private dbus-daemon with a listener standing in for the desktop's notification
+// service, which records the Notify and CloseNotification calls it gets.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <systemd/sd-bus.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "config/ProtobufMsg.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/store/TempFolder.h"
+#include "fixtures/LanguageRows.h"
+#include "fixtures/LogCatcher.h"
+#include "locale/LanguageMgr.h"
+#include "platform/AppEdition.h"
+#include "platform/DesktopNotifications.h"
+#include "platform/NotificationAndroid.h"
+
+namespace wm::test {
+namespace {
+
+TEST(ReminderDelay, RunsToEightInTheEveningAndNotPastIt) {
+    struct Case {
+        int h, m, s;
+        std::int64_t ms;
+    };
+    const Case cases[] = {{19, 59, 30, 30000}, {8, 15, 0, 42300000}, {0, 0, 0, 72000000}, {19, 59, 59, 1000},
+                          {20, 0, 0, -1},      {20, 0, 1, -1},       {23, 59, 59, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(NotificationAndroid::ReminderDelayMs(c.h, c.m, c.s), c.ms) << c.h << ":" << c.m << ":" << c.s;
+}
+
+// A plug-in that notes what it is asked.
+struct RecordingPlugin : NotificationPlugin {
+    std::vector<NotificationSpec> set;
+    std::vector<int> cancelled;
+    int clears = 0;
+    void SetNotification(const NotificationSpec& spec) override { set.push_back(spec); }
+    void SetRepeatingNotification(const NotificationSpec& spec) override { set.push_back(spec); }
+    void CancelPendingNotification(int id) override { cancelled.push_back(id); }
+    void ClearShowingNotifications() override { ++clears; }
+};
+
+struct ReminderTest : ::testing::Test {
+    Engine engine;
+    ProtobufMsg tables;
+    RecordingPlugin plugin;
+    NotificationAndroid* reminder = nullptr;
+
+    ReminderTest() {
+        ProtobufMsg::Instance = &tables;
+        AddLanguageRows(tables.language, 300);
+        tables.language.mutable_items(NotificationAndroid::kTextReminder)->set_string_en("Come and collect!");
+        AppEdition::SetIdentifier(AppEdition::kSecondEdition);
+        NotificationPlugin::SetCurrent(&plugin);
+        Scene& scene = engine.SetActiveScene(std::make_unique<Scene>("UI"));
+        scene.CreateNode("LanguageMgr")->AddComponent<LanguageMgr>()->ChangeLanguage(LanguageMgr::en);
+        reminder = scene.CreateNode("NotificationAndroid")->AddComponent<NotificationAndroid>();
+        engine.StepFixed();
+    }
+    ~ReminderTest() override {
+        engine.SetActiveScene(std::make_unique<Scene>("empty"));
+        NotificationPlugin::SetCurrent(nullptr);
+        ProtobufMsg::Instance = nullptr;
+        AppEdition::SetIdentifier({});
+    }
+};
+
+TEST_F(ReminderTest, StartWithdrawsTheReminderOfTheLastRunByItsOwnId) {
+    EXPECT_EQ(plugin.cancelled, std::vector<int>{NotificationAndroid::kReminderId});
+    EXPECT_TRUE(plugin.set.empty());
+}
+
+TEST_F(ReminderTest, PausingInTheMorningSchedulesItAndComingBackWithdrawsIt) {
+    plugin.cancelled.clear();
+    engine.clock.SetText("2026-12-23 08:15:00");
+    engine.Pause(true);
+    ASSERT_EQ(plugin.set.size(), 1u);
+    const NotificationSpec& s = plugin.set[0];
+    EXPECT_EQ(s.id, 1);
+    EXPECT_EQ(s.delayMs, 42300000);
+    EXPECT_EQ(s.title, "Wendlemark");
+    EXPECT_EQ(s.message, "Come and collect!");
+    EXPECT_EQ(s.ticker, s.message);
+    EXPECT_EQ(s.color, 255 * 65536 + 68 * 256 + 68);
+    EXPECT_EQ(s.smallIcon, "notify_icon_small");
+    EXPECT_EQ(s.channel, "default");
+    EXPECT_EQ(s.bundle, AppEdition::kSecondEdition);
+    EXPECT_TRUE(s.actions.empty());
+    EXPECT_EQ(s.sound, 1);
+    engine.Pause(false);
+    EXPECT_EQ(plugin.cancelled, std::vector<int>{1}) << "withdrawn, so it cannot come while the player plays";
+    EXPECT_EQ(plugin.clears, 1);
+}
+
+TEST_F(ReminderTest, NothingIsScheduledFromEightInTheEvening) {
+    for (const char* at : {"2026-12-23 20:00:00", "2026-12-23 23:30:00"}) {
+        engine.clock.SetText(at);
+        engine.Pause(true);
+        engine.Pause(false);
+    }
+    EXPECT_TRUE(plugin.set.empty());
+}
+
+TEST_F(ReminderTest, AMinimisedWindowCountsAsAwayUntilItIsBack) {
+    engine.clock.SetText("2026-12-23 19:59:30");
+    plugin.cancelled.clear();
+    // Minimising takes the focus first (a pause), then the window goes out of sight and the
+    // game goes on unseen (no longer paused): one reminder, not withdrawn.
+    engine.Pause(true);
+    engine.SetUnseen(true);
+    engine.Pause(false);
+    engine.StepFixed();
+    ASSERT_EQ(plugin.set.size(), 1u);
+    EXPECT_EQ(plugin.set[0].delayMs, 30000);
+    EXPECT_TRUE(plugin.cancelled.empty());
+    engine.SetUnseen(false);
+    engine.StepFixed();
+    EXPECT_EQ(plugin.cancelled, std::vector<int>{1});
+    EXPECT_EQ(plugin.set.size(), 1u);
+}
+
+TEST_F(ReminderTest, WithoutAPlugInTheOperationsDoNothingAndSendsStillReturnTheId) {
+    NotificationPlugin::SetCurrent(nullptr);
+    EXPECT_EQ(NotificationAndroid::SendNotification(7, 1000, "t", "m", {255, 68, 68}), 7);
+    NotificationAndroid::CancelNotification(7);
+    NotificationAndroid::ClearNotifications();
+    engine.clock.SetText("2026-12-23 10:00:00");
+    engine.Pause(true);
+    EXPECT_TRUE(plugin.set.empty());
+}
+
+// --- the session bus
+
+// A private session bus: dbus-daemon on a socket in a temporary folder, ended with the test.
+struct PrivateBus {
+    TempFolder folder;
+    pid_t pid = -1;
+    std::string address;
+
+    PrivateBus() {
+        const std::string socket = folder.File("bus");
+        address = "unix:path=" + socket;
+        pid = fork();
+        if (pid == 0) {
+            const std::string arg = "--address=" + address;
+            execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--nopidfile", arg.c_str(),
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        // Ready once its socket is there (the daemon makes it before it takes clients).
+        for (int i = 0; i < 500 && !std::filesystem::exists(socket); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ~PrivateBus() {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    bool up() const { return pid > 0 && std::filesystem::exists(folder.File("bus")); }
+};
+
+// Stands in for the desktop's notification service: owns org.freedesktop.Notifications on the
+// bus and records every call, answering Notify with ids 1, 2, ...
+struct NotificationListener {
+    struct Call {
+        std::string method, app, summary, body;
+        std::uint32_t id = 0;
+    };
+    sd_bus* bus = nullptr;
+    sd_bus_slot* slot = nullptr;
+    std::atomic<bool> stop{false};
+    std::mutex mutex;
+    std::vector<Call> calls;
+    std::uint32_t next = 0;
+    std::thread loop;
+
+    static int Notify(sd_bus_message* m, void* self, sd_bus_error*) {
+        auto* l = static_cast<NotificationListener*>(self);
+        const char *app = nullptr, *icon = nullptr, *summary = nullptr, *body = nullptr;
+        std::uint32_t replaces = 0;
+        if (sd_bus_message_read(m, "susss", &app, &replaces, &icon, &summary, &body) < 0) return -EINVAL;
+        std::uint32_t id = 0;
+        {
+            std::lock_guard lock(l->mutex);
+            id = ++l->next;
+            l->calls.push_back({"Notify", app, summary, body, id});
+        }
+        return sd_bus_reply_method_return(m, "u", id);
+    }
+    static int Close(sd_bus_message* m, void* self, sd_bus_error*) {
+        auto* l = static_cast<NotificationListener*>(self);
+        std::uint32_t id = 0;
+        if (sd_bus_message_read(m, "u", &id) < 0) return -EINVAL;
+        {
+            std::lock_guard lock(l->mutex);
+            l->calls.push_back({"CloseNotification", "", "", "", id});
+        }
+        return sd_bus_reply_method_return(m, "");
+    }
+    static constexpr sd_bus_vtable kTable[] = {
+        SD_BUS_VTABLE_START(0), SD_BUS_METHOD("Notify", "susssasa{sv}i", "u", Notify, SD_BUS_VTABLE_UNPRIVILEGED),
+        SD_BUS_METHOD("CloseNotification", "u", "", Close, SD_BUS_VTABLE_UNPRIVILEGED), SD_BUS_VTABLE_END};
+
+    explicit NotificationListener(const std::string& address) {
+        if (sd_bus_new(&bus) < 0) return;
+        sd_bus_set_address(bus, address.c_str());
+        sd_bus_set_bus_client(bus, 1);
+        if (sd_bus_start(bus) < 0 ||
+            sd_bus_add_object_vtable(bus, &slot, "/org/freedesktop/Notifications", "org.freedesktop.Notifications",
+                                     kTable, this) < 0 ||
+            sd_bus_request_name(bus, "org.freedesktop.Notifications", 0) < 0) {
+            bus = sd_bus_flush_close_unref(bus);
+            return;
+        }
+        loop = std::thread([this] {
+            while (!stop) {
+                while (sd_bus_process(bus, nullptr) > 0) {
+                }
+                sd_bus_wait(bus, 50000);  // microseconds; wakes to look at `stop`
+            }
+        });
+    }
+    ~NotificationListener() {
+        stop = true;
+        if (loop.joinable()) loop.join();
+        sd_bus_slot_unref(slot);
+        sd_bus_flush_close_unref(bus);
+    }
+    bool up() const { return bus != nullptr; }
+    // Waits (at most 10 s) until `n` calls have come; the calls so far.
+    std::vector<Call> WaitFor(std::size_t n) {
+        for (int i = 0; i < 1000; ++i) {
+            {
+                std::lock_guard lock(mutex);
+                if (calls.size() >= n) return calls;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::lock_guard lock(mutex);
+        return calls;
+    }
+};
+
+struct SessionBusTest : ::testing::Test {
+    PrivateBus daemon;
+    std::string savedAddress;
+    bool hadAddress = false;
+
+    SessionBusTest() {
+        if (const char* a = std::getenv("DBUS_SESSION_BUS_ADDRESS")) {
+            hadAddress = true;
+            savedAddress = a;
+        }
+        setenv("DBUS_SESSION_BUS_ADDRESS", daemon.address.c_str(), 1);
+    }
+    ~SessionBusTest() override {
+        if (hadAddress)
+            setenv("DBUS_SESSION_BUS_ADDRESS", savedAddress.c_str(), 1);
+        else
+            unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
+};
+
+TEST_F(SessionBusTest, TheReminderReachesTheDesktopsNotificationServiceAndIsClearedOnReturn) {
+    ASSERT_TRUE(daemon.up()) << "dbus-daemon did not start";
+    NotificationListener listener(daemon.address);
+    ASSERT_TRUE(listener.up());
+    std::unique_ptr<DesktopNotifications> desktop = DesktopNotifications::Open("Wendlemark");
+    ASSERT_NE(desktop, nullptr);
+    NotificationPlugin::SetCurrent(desktop.get());
+    Engine engine;
+    ProtobufMsg tables;
+    ProtobufMsg::Instance = &tables;
+    AddLanguageRows(tables.language, 300);
+    tables.language.mutable_items(NotificationAndroid::kTextReminder)->set_string_en("Your shops earned a lot!");
+    Scene& scene = engine.SetActiveScene(std::make_unique<Scene>("UI"));
+    scene.CreateNode("LanguageMgr")->AddComponent<LanguageMgr>()->ChangeLanguage(LanguageMgr::en);
+    scene.CreateNode("NotificationAndroid")->AddComponent<NotificationAndroid>();
+    engine.StepFixed();
+    // One second before eight: the reminder is due a second after the pause.
+    engine.clock.SetText("2026-12-23 19:59:59");
+    engine.Pause(true);
+    const auto calls = listener.WaitFor(1);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].method, "Notify");
+    EXPECT_EQ(calls[0].app, "Wendlemark");
+    EXPECT_EQ(calls[0].summary, "Wendlemark");
+    EXPECT_EQ(calls[0].body, "Your shops earned a lot!");
+    EXPECT_EQ(desktop->shownCount(), 1);
+    engine.Pause(false);  // back in the game: what is on display goes
+    const auto after = listener.WaitFor(2);
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[1].method, "CloseNotification");
+    EXPECT_EQ(after[1].id, calls[0].id);
+    engine.SetActiveScene(std::make_unique<Scene>("empty"));
+    NotificationPlugin::SetCurrent(nullptr);
+    ProtobufMsg::Instance = nullptr;
+}
+
+TEST_F(SessionBusTest, AReminderWithdrawnBeforeItIsDueNeverReachesTheBus) {
+    ASSERT_TRUE(daemon.up());
+    NotificationListener listener(daemon.address);
+    ASSERT_TRUE(listener.up());
+    std::unique_ptr<DesktopNotifications> desktop = DesktopNotifications::Open("Wendlemark");
+    ASSERT_NE(desktop, nullptr);
+    NotificationSpec later;
+    later.id = 1;
+    later.delayMs = 60 * 60 * 1000;
+    later.title = "Wendlemark";
+    desktop->SetNotification(later);
+    EXPECT_EQ(desktop->pendingCount(), 1);
+    desktop->CancelPendingNotification(1);
+    EXPECT_EQ(desktop->pendingCount(), 0);
+    // A second one now shows, and is the only call the service gets.
+    NotificationSpec now = later;
+    now.id = 2;
+    now.delayMs = 0;
+    now.message = "now";
+    desktop->SetNotification(now);
+    const auto calls = listener.WaitFor(1);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].body, "now");
+}
+
+TEST_F(SessionBusTest, ABusWithoutANotificationServiceIsToldInOneLine) {
+    ASSERT_TRUE(daemon.up());
+    LogCatcher log;
+    EXPECT_EQ(DesktopNotifications::Open("Wendlemark"), nullptr);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.Contains("notifications:"));
+}
+
+TEST(NoSessionBus, IsToldInOneLineAndNothingIsInstalled) {
+    TempFolder folder;
+    const char* old = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string kept = old ? old : "";
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + folder.File("nobody-here")).c_str(), 1);
+    LogCatcher log;
+    EXPECT_EQ(DesktopNotifications::Open("Wendlemark"), nullptr);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.Contains("notifications:"));
+    if (old)
+        setenv("DBUS_SESSION_BUS_ADDRESS", kept.c_str(), 1);
+    else
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+}
+
+}  // namespace
+}  // namespace wm::test
