@@ -4,17 +4,12 @@
 #include <unordered_map>
 
 #include "audio/SoundMgr.h"
-#include "activities/UILoading.h"
-#include "activities/UIRequestNice.h"
-#include "activities/UITip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "locale/LanguageMgr.h"
 #include "platform/AppEdition.h"
 #include "platform/HostActivity.h"
 #include "platform/HostMessageQueue.h"
 #include "player/GameData.h"
-#include "ui/UIRoot.h"
 
 namespace wm {
 
@@ -42,16 +37,6 @@ void HostCall::Update(float dt) { UpdateReload(dt); }
 HostActivity* HostCall::Host() const {
     // A host that came up after this object (a test, a late plug-in) is found on first use.
     return jo ? jo : HostActivity::Current();
-}
-
-void HostCall::ShowTip(int textId) {
-    UIRoot* root = UIRoot::Instance;
-    LanguageMgr* lang = LanguageMgr::Instance;
-    if (root && root->uiTip && lang) root->uiTip->Tip(lang->GetById(textId));
-}
-
-void HostCall::CloseLoading() {
-    if (UIRoot* root = UIRoot::Instance; root && root->uiLoading) root->uiLoading->CloseLoading();
 }
 
 // --- rewarded videos
@@ -98,6 +83,7 @@ void HostCall::RewardVedioAction(bool _success) {
     TrelkSendEvent("RewardWatchSuccess", _success ? "true" : "false");
     if (AppEdition::IsSecond())
         if (SoundMgr* sound = SoundMgr::Instance) sound->WatchVedioEnd();
+    videoAnswered.Fire(_success);
 }
 
 void HostCall::NotReadyReward(const std::string&) { ShowTip(kTipNoVideo); }
@@ -125,11 +111,13 @@ void HostCall::InterstitialActionAndroid(const std::string& arg) {
     if (AppEdition::IsSecond())
         if (SoundMgr* sound = SoundMgr::Instance) sound->WatchVedioEnd();
     if (arg == "true") TrelkSendEvent("InterWatchSuccess", "true");
+    advertClosed.Fire();
 }
 
 void HostCall::InterstitialActionIOS(const std::string&) {
     if (SoundMgr* sound = SoundMgr::Instance) sound->WatchVedioEnd();
     TrelkSendEvent("InterWatchSuccess", "true");
+    advertClosed.Fire();
 }
 
 void HostCall::SoundSwitch(const std::string& arg) {
@@ -182,7 +170,7 @@ void HostCall::GoNice() {
 
 void HostCall::RequestNice() {
     if (!AppEdition::IsSecond()) return;
-    if (UIRoot* root = UIRoot::Instance; root && root->uiRequestNice) root->Open(root->uiRequestNice);
+    ratingAsked.Fire();
 }
 
 // --- callbacks by name

@@ -14,6 +14,7 @@
 
 #include "core/Singleton.h"
 #include "engine/core/Component.h"
+#include "engine/core/Signal.h"
 #include "platform/HostReceiver.h"
 #include "player/FeatureLock.h"
 
@@ -56,6 +57,31 @@ public:
     // Feature lock that holds interstitials back for new players.
     static constexpr int kInterLock = FeatureLock::InterVedio;
 
+    // --- what the host answered, as notices the screens act on (scene/HostLinks.cpp connects them)
+    // A tip for the player by text id: no video ready, a purchase succeeded, failed or was cancelled.
+    Signal<int> tipShown;
+    // A purchase went to the store and waits for its answer.
+    Signal<> purchaseStarted;
+    // A purchase's answer arrived (after its tip and what it granted).
+    Signal<> purchaseAnswered;
+    // A diamond pack (IAP row) was paid for; the diamond store grants it.
+    Signal<std::int32_t> diamondPackPaid;
+    // The first-purchase pack was paid for; its screen grants it.
+    Signal<> firstCostPaid;
+    // The time package was paid for: first this, then its gold and diamonds are granted, then
+    // timePackageGranted.
+    Signal<> timePackagePaid;
+    Signal<> timePackageGranted;
+    // A rewarded video ended: watched to the end, or not.
+    Signal<bool> videoAnswered;
+    // An interstitial advert closed.
+    Signal<> advertClosed;
+    // Second edition: the moment to ask the player for a rating.
+    Signal<> ratingAsked;
+    // The street's income per second; the time package pays kTimePackageSeconds of it. Set by the
+    // scene's assembly; without it the package grants no gold.
+    std::function<std::int64_t()> incomePerSecond;
+
     HostCall() = default;
     HostCall(const HostCall& other);
 
@@ -80,7 +106,7 @@ public:
     void FirstCost();
     // Asks the host for the store-rating flow.
     void GoNice();
-    // Second edition: opens the rating request screen; first edition: nothing.
+    // Second edition: announces ratingAsked (the rating request screen opens); first edition: nothing.
     virtual void RequestNice();
     // What a purchase's success and failure actions run.
     void IOSSuccess();
@@ -111,8 +137,7 @@ public:
 
 private:
     void TimePackageGrant();
-    static void ShowTip(int textId);
-    static void CloseLoading();
+    void ShowTip(int textId) { tipShown.Fire(textId); }
     HostActivity* Host() const;
 
     HostActivity* jo = nullptr;  // the host activity, obtained once

@@ -3,20 +3,12 @@
 
 #include <limits>
 
-#include "activities/UIFirstCost.h"
-#include "activities/UIGiveDiamond.h"
-#include "activities/UILoading.h"
-#include "activities/UIMoney2.h"
-#include "activities/UITimePackage.h"
 #include "config/ProtobufMsg.h"
 #include "engine/core/Log.h"
 #include "player/SaveRecord.h"
 #include "platform/IAP.h"
 #include "player/GameData.h"
 #include "player/MoneyType.h"
-#include "street/PlanMgr.h"
-#include "ui/UIMain.h"
-#include "ui/UIRoot.h"
 
 namespace wm {
 
@@ -31,7 +23,7 @@ void HostCall::payForProduct(std::int32_t buyIndex, bool subs) {
         Log::Warning("HostCall: no IAP row {} to buy", buyIndex);
         return;
     }
-    if (UIRoot* root = UIRoot::Instance; root && root->uiLoading) root->uiLoading->OpenLoading();
+    purchaseStarted.Fire();
     payIndex = buyIndex;
     payPending_ = true;
     const std::string& productId = tables->iap.items(buyIndex).productid();
@@ -60,46 +52,37 @@ void HostCall::onPaySuccess(const std::string&) {
         TimePackageGrant();
         return;
     }
-    UIRoot* root = UIRoot::Instance;
     if (payIndex == kFirstCostRow) {
         // The first-purchase pack grants its own benefits, not the time package's.
-        if (root && root->uiFirstCost)
-            root->uiFirstCost->BuySuccess();
-        else
-            Log::Error("HostCall: no first-purchase screen to grant IAP row {} through", payIndex);
+        firstCostPaid.Fire();
         ShowTip(kTipPaySuccess);
-        CloseLoading();
+        purchaseAnswered.Fire();
         return;
     }
-    if (root && root->uiGiveDiamond)
-        root->uiGiveDiamond->BuySuccess(payIndex);
-    else
-        Log::Error("HostCall: no diamond store screen to grant IAP row {} through", payIndex);
+    diamondPackPaid.Fire(payIndex);
     ShowTip(kTipPaySuccess);
-    CloseLoading();
+    purchaseAnswered.Fire();
 }
 
 void HostCall::onPayFailed(const std::string&) {
     if (!payPending_) Log::Warning("HostCall: a purchase failure arrived with no purchase waiting");
     payPending_ = false;
     ShowTip(kTipPayFailed);
-    CloseLoading();
+    purchaseAnswered.Fire();
 }
 
 void HostCall::onPayCancel(const std::string&) {
     if (!payPending_) Log::Warning("HostCall: a purchase cancel arrived with no purchase waiting");
     payPending_ = false;
     ShowTip(kTipPayCancel);
-    CloseLoading();
+    purchaseAnswered.Fire();
 }
 
 void HostCall::TimePackageGrant() {
-    PlanMgr* plan = PlanMgr::Instance;
-    const std::int64_t perSecond = plan ? plan->UpdateGetSecond() : 0;
+    const std::int64_t perSecond = incomePerSecond ? incomePerSecond() : 0;
     ShowTip(kTipPaySuccess);
-    CloseLoading();
-    UIRoot* root = UIRoot::Instance;
-    if (root && root->uiTimePackage && root->uiTimePackage->node()->activeSelf()) root->Close(root->uiTimePackage);
+    purchaseAnswered.Fire();
+    timePackagePaid.Fire();
     if (GameData* data = GameData::Instance) {
         // SaveMoney saturates, so a huge income per second cannot wrap the grant.
         const std::int64_t gold =
@@ -110,11 +93,7 @@ void HostCall::TimePackageGrant() {
         data->buyTimePackage = 1.0f;
         SaveRecords::SetInt("BuyTimePackage", 1);
     }
-    if (root && root->uiMain) {
-        root->uiMain->UpdateEraningText();
-        root->uiMain->UpdateShowBtn();
-    }
-    if (root && root->uiMoney2) root->uiMoney2->Tip(std::to_string(kTimePackageDiamonds), {});
+    timePackageGranted.Fire();
 }
 
 }  // namespace wm

@@ -11,6 +11,7 @@
 #include "platform/IAP.h"
 #include "platform/NotificationAndroid.h"
 #include "player/GameData.h"
+#include "scene/HostLinks.h"
 #include "scene/MainScreens.h"
 #include "scene/ModelLinks.h"
 #include "scene/StreetScene.h"
@@ -41,7 +42,7 @@ void MainScene::AddManagers(Scene& scene) {
     AddManager<FPS>(scene, "FPS");
     AddManager<DayNightMgr>(scene, "DayNightMgr");
     // The host bridge; the host addresses it by this node's name, and the purchase plug-in as "IOS".
-    AddManager<HostCall>(scene, "HostCall");
+    HostLinks::Connect(*AddManager<HostCall>(scene, "HostCall"));
     AddManager<IAP>(scene, "IOS");
     // The evening reminder, through the host's notification plug-in.
     AddManager<NotificationAndroid>(scene, "NotificationAndroid");

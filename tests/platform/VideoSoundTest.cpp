@@ -7,6 +7,7 @@
 #include "platform/HostActivity.h"
 #include "platform/HostCall.h"
 #include "platform/HostMessageQueue.h"
+#include "scene/HostLinks.h"
 
 namespace wm::test {
 namespace {
@@ -24,6 +25,7 @@ struct VideoSoundTest : SoundFixture {
         CreateManager();
         HostActivity::SetCurrent(&phone);
         host = scene.CreateNode("HostCall")->AddComponent<HostCall>();
+        HostLinks::Connect(*host);
         music = mgr->PlaySound(kMusic);
         Frames(1);
     }

@@ -43,6 +43,7 @@
 #include "street/PlanMgr.h"
 #include "ui/UIRoot.h"
 #include "scene/ModelLinks.h"
+#include "scene/HostLinks.h"
 
 namespace wm::test {
 
@@ -110,6 +111,7 @@ struct CoreLoopFixture : ::testing::Test {
         scene->CreateNode("LanguageMgr")->AddComponent<LanguageMgr>();
         HostActivity::SetCurrent(&phone);
         host = scene->CreateNode("HostCall")->AddComponent<HostCall>();
+        HostLinks::Connect(*host);
         canvas = scene->CreateNode("Canvas")->AddComponent<Canvas>();
         root = canvas->node()->AddChild("UIRoot")->AddComponent<UIRoot>();
         CoreLoopScreens::Build(*root);
