@@ -301,6 +301,10 @@ TEST_F(SessionBusTest, TheReminderReachesTheDesktopsNotificationServiceAndIsClea
     EXPECT_EQ(calls[0].app, "Wendlemark");
     EXPECT_EQ(calls[0].summary, "Wendlemark");
     EXPECT_EQ(calls[0].body, "Your shops earned a lot!");
+    // The listener hears the call before the plug-in has read the server's answer: wait for the plug-in
+    // to count it as on display, or the return below would find nothing to take down.
+    for (int i = 0; i < 1000 && desktop->shownCount() < 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(desktop->shownCount(), 1);
     engine.Pause(false);  // back in the game: what is on display goes
     const auto after = listener.WaitFor(2);
