@@ -54,7 +54,7 @@ bool UILoginReward::LevelReached() const {
 void UILoginReward::Login() {
     const GameData* data = GameData::Instance;
     if (data && data->loginSpace && LevelReached() && GetTimes() < ClaimableDays()) {
-        OpenByRoot();
+        if (UIRoot* root = UIRoot::Instance) root->OpenWhenFree(this);
         return;
     }
     ShowOffLine();
@@ -73,7 +73,7 @@ void UILoginReward::ShowOffLine() {
     UIRoot* root = UIRoot::Instance;
     if (!root || !root->uiIncome || EasyCode::OnlineTimeString().empty()) return;
     if (root->uiIncome->GetOfflineSecond() < double(PlanMgr::offLineCanGet)) return;
-    root->Open(root->uiIncome.Get());
+    root->OpenWhenFree(root->uiIncome.Get());
 }
 
 void UILoginReward::Open() {

@@ -114,18 +114,21 @@ Button* SoundButton(Node* box, const std::string& name, int textId, float x, flo
 }
 
 // The language list: a card of rows, one per language, each a full touch target high; eleven of
-// them fill most of the screen, so the card opens centred on the screen (the settings card is
-// centred too, and the drop-down sits at `at` in it) rather than beside the drop-down.
-RectTransform* LanguageList(Node* dropdown, int count, glm::vec2 at) {
+// them fill most of the screen, so the card opens centred on the screen rather than beside the
+// drop-down. The language in use wears a green band and a tick.
+RectTransform* LanguageList(Node* dropdown, int count) {
     constexpr float kItem = UiTheme::kMinTouch, kPad = 12.0f;
-    Node* list = UiKit::Rect(dropdown, "Template", {0.0f, -at.y}, {380.0f, kItem * float(count) + 2.0f * kPad});
+    Node* list = UiKit::Rect(dropdown, "Template", glm::vec2(0.0f), {380.0f, kItem * float(count) + 2.0f * kPad});
     list->AddComponent<Image>(UiTheme::kPanel)->type = Image::Type::Sliced;
     list->GetComponent<Image>()->color = UiTheme::kWhite;
     Node* item = UiKit::Rect(list, "Item", {0.0f, -kPad - kItem * 0.5f}, {356.0f, kItem}, UiTheme::kTop);
     item->AddComponent<Image>()->color = glm::vec4(0.0f);  // the whole row takes the tap
     UiKit::AddPressFeedback(item->AddComponent<Button>());
     UiKit::Sliced(item, "bg", UiTheme::kPill, glm::vec2(0.0f), {356.0f, kItem - 6.0f}, UiTheme::kPanelInset);
-    UiKit::Label(item, "label", TextStyle::Heading, glm::vec2(0.0f), {320.0f, 56.0f});
+    Image* mark = UiKit::Sliced(item, "Item Checkmark", UiTheme::kPill, glm::vec2(0.0f), {356.0f, kItem - 6.0f},
+                                UiTheme::kPrimary);
+    UiKit::Picture(mark->node(), "tick", UiTheme::kCheck, {142.0f, 0.0f}, {44.0f, 44.0f});
+    UiKit::Label(item, "label", TextStyle::Heading, glm::vec2(0.0f), {240.0f, 56.0f});
     list->SetActive(false);
     return RectTransform::Of(list);
 }
@@ -162,7 +165,8 @@ void BuildSetting(UIRoot& root, Node* rootNode) {
     s->language = langNode->AddComponent<Dropdown>();
     s->language->captionText = lang.label;
     UiKit::AddPressFeedback(s->language.Get());
-    s->language->listTemplate = LanguageList(langNode, int(UISetting::kLanguageNames.size()), slot);
+    s->language->listTemplate = LanguageList(langNode, int(UISetting::kLanguageNames.size()));
+    s->language->centreList = true;
     s->guideOFF = UiKit::Rect(box, "guideOFF", {0.0f, -437.0f}, {560.0f, 60.0f});
     s->guideOFF->SetActive(false);
     root.uiSetting = s;

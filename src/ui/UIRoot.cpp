@@ -67,6 +67,30 @@ void UIRoot::Open(UIBase* openUI) {
     openUI->Open();
 }
 
+void UIRoot::OpenWhenFree(UIBase* openUI) {
+    if (!openUI || !openUI->node()) {
+        Log::Warning("UIRoot: OpenWhenFree was given no screen");
+        return;
+    }
+    auto same = [openUI](const Ref<UIBase>& s) { return s == openUI; };
+    if (std::any_of(openList.begin(), openList.end(), same) || std::any_of(waitList.begin(), waitList.end(), same))
+        return;
+    if (openList.empty() && waitList.empty()) {
+        Open(openUI);
+        return;
+    }
+    waitList.emplace_back(openUI);
+}
+
+void UIRoot::LateUpdate(float) {
+    std::erase_if(waitList, [](const Ref<UIBase>& s) { return !s || !s->node(); });
+    if (waitList.empty() || !openList.empty()) return;
+    if (uiGuideView && uiGuideView->guideCur >= 0) return;
+    UIBase* next = waitList.front().Get();
+    waitList.erase(waitList.begin());
+    Open(next);
+}
+
 bool UIRoot::CloseTopByBack() {
     if (openList.empty()) return false;
     UIBase* top = openList.back().Get();

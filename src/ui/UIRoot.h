@@ -94,6 +94,9 @@ public:
 
     // Screens open now, oldest first; a screen opened twice is listed twice.
     std::vector<Ref<UIBase>> openList;
+    // Screens that came up by themselves while another was open, oldest first: each opens once
+    // no screen is open and no tutorial step shows.
+    std::vector<Ref<UIBase>> waitList;
 
     // Registers itself and starts listening to the street (UIRootStreet.cpp).
     void Awake() override {
@@ -112,6 +115,12 @@ public:
 
     // Activates the screen, appends it to the open list, then calls its Open().
     void Open(UIBase* openUI);
+    // For a screen that comes up by itself (the day's login card, the offline income): opens it
+    // now on the bare street, else lines it up behind the screen the player has open, so two
+    // cards never stack. A screen already open or waiting is not lined up twice.
+    void OpenWhenFree(UIBase* openUI);
+    // Opens the first waiting screen once nothing else is open.
+    void LateUpdate(float dt) override;
     // Close(closeUI, true, true): what a plain close control does.
     void Close(UIBase* closeUI);
     // Removes the first entry of the screen and deactivates it. With `check`, stops there while

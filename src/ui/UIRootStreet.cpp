@@ -94,7 +94,7 @@ void UIRoot::OfferOfflineIncome() {
     if (!uiIncome) return;
     if (uiIncome->GetOfflineSecond() < double(PlanMgr::offLineCanGet)) return;
     if (uiGuideView && uiGuideView->guideCur >= 0) return;
-    Open(uiIncome.Get());
+    OpenWhenFree(uiIncome.Get());
 }
 
 void UIRoot::OpenPlotScreen(GroundItem& plot) {

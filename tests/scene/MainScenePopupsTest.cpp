@@ -8,6 +8,7 @@
 
 #include "activities/ExitGame.h"
 #include "activities/UILoading.h"
+#include "activities/UILoginReward.h"
 #include "activities/UINotEnough.h"
 #include "activities/UISetting.h"
 #include "activities/UITip.h"
@@ -22,14 +23,15 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SavedState.h"
 #include "engine/store/TempFolder.h"
+#include "fixtures/MainSceneStart.h"
 #include "locale/LanguageMgr.h"
 #include "platform/DesktopHost.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
 #include "scene/GameScenes.h"
 #include "scene/MainScene.h"
+#include "ui/UIMain.h"
 #include "ui/UIRoot.h"
-#include "fixtures/MainSceneStart.h"
 
 namespace wm::test {
 namespace {
@@ -148,6 +150,49 @@ TEST_F(MainScenePopups, BackLeavesAScreenWithoutACloseButtonOpenAndNeverQuitsOve
     EXPECT_TRUE(Shown(root->uiLoading.Get()));
     EXPECT_FALSE(engine.quitRequested());
     EXPECT_FALSE(Hint()->Show->node()->activeSelf());
+}
+
+// One card at a time: with the login card up, the HUD's settings button is under its dim; a card
+// that comes up by itself while the player has another open waits until that one is closed.
+TEST_F(MainScenePopups, TheLoginCardAndTheSettingsAreNeverOpenTogether) {
+    ASSERT_FALSE(StartupFailure::failed()) << StartupFailure::line();
+    UIRoot* root = UIRoot::Instance;
+    ASSERT_TRUE(root && root->uiSetting && root->uiLoginReward && root->uiMain);
+    Node* gear = root->uiMain->node()->Find("settingBtn");
+    if (!gear) {
+        std::vector<Button*> buttons;
+        root->uiMain->node()->GetComponentsInChildren<Button>(buttons, true);
+        for (Button* b : buttons)
+            if (b->node()->name() == "settingBtn") gear = b->node();
+    }
+    ASSERT_NE(gear, nullptr);
+    auto tapGear = [&] {
+        Input::Get().Tap(RectTransform::Of(gear)->screenRect().center());
+        Frames(3);
+    };
+    tapGear();
+    ASSERT_TRUE(Shown(root->uiSetting.Get())) << "the gear opens the settings on the bare street";
+    root->Close(root->uiSetting);
+    Frames(2);
+
+    root->Open(root->uiLoginReward);
+    Frames(30);
+    tapGear();
+    EXPECT_TRUE(Shown(root->uiLoginReward.Get()));
+    EXPECT_FALSE(Shown(root->uiSetting.Get())) << "the login card's dim takes the tap";
+    root->uiLoginReward->CloseLogin();
+    Frames(2);
+
+    tapGear();
+    ASSERT_TRUE(Shown(root->uiSetting.Get()));
+    root->uiLoginReward->showOffline = false;
+    root->OpenWhenFree(root->uiLoginReward.Get());
+    Frames(2);
+    EXPECT_FALSE(Shown(root->uiLoginReward.Get())) << "it waits while the settings are open";
+    PressBack();
+    EXPECT_FALSE(Shown(root->uiSetting.Get()));
+    EXPECT_TRUE(Shown(root->uiLoginReward.Get())) << "and comes up once they are closed";
+    EXPECT_EQ(root->openList.size(), 1u);
 }
 
 }  // namespace

@@ -83,7 +83,10 @@ void Dropdown::Show() {
     }
     Node* list = BuildList();
     if (!list) return;
-    KeepOnCanvas(*list, *root);
+    if (centreList)
+        CentreOnCanvas(*list, *root);
+    else
+        KeepOnCanvas(*list, *root);
     OverrideSorting(*list, kListOrder);
     list_.Reset(list);
     AddBlocker(*root->node());
@@ -119,6 +122,17 @@ void Dropdown::KeepOnCanvas(Node& list, const Canvas& root) {
     const float lift = above + (top - bottom) <= ceiling ? above - bottom : std::min(floor - bottom, ceiling - top);
     const float unitsPerPixel = rt->rect().height / (top - bottom);
     rt->SetAnchoredPosition(rt->anchoredPosition() + glm::vec2(0.0f, lift * unitsPerPixel));
+}
+
+void Dropdown::CentreOnCanvas(Node& list, const Canvas& root) {
+    RectTransform* rt = RectTransform::Of(&list);
+    const auto box = rt->GetWorldCorners();
+    const auto screen = RectTransform::Of(root.node())->GetWorldCorners();
+    const float width = box[2].x - box[0].x, height = box[1].y - box[0].y;
+    if (width <= 0.0f || height <= 0.0f) return;
+    const glm::vec2 shift = glm::vec2(screen[0] + screen[2] - box[0] - box[2]) * 0.5f;
+    const glm::vec2 unitsPerPixel{rt->rect().width / width, rt->rect().height / height};
+    rt->SetAnchoredPosition(rt->anchoredPosition() + shift * unitsPerPixel);
 }
 
 Node* Dropdown::BuildList() { return listTemplate ? BuildFromTemplate() : BuildPlainList(); }
@@ -173,6 +187,7 @@ void Dropdown::AddItem(Node& parent, Node* itemTemplate, int index, float itemHe
         Stretch(*label->rectTransform());
     }
     if (Text* label = item->GetComponentInChildren<Text>()) label->SetText(options[std::size_t(index)].text);
+    if (Node* mark = FindDeep(*item, "Item Checkmark")) mark->SetActive(index == value_);
     Button* button = item->GetComponent<Button>();
     if (!button) button = item->AddComponent<Button>();
     Ref<Dropdown> self(this);

@@ -1,6 +1,7 @@
 // Dropdown: a button showing the chosen option; tapping it opens a list of the options above
 // everything else, tapping an option chooses it, tapping elsewhere closes the list. The list hangs
-// below the dropdown, or above it when below it would leave the canvas.
+// below the dropdown, or above it when below it would leave the canvas, or opens in the canvas's
+// centre when asked to (a long list over a card).
 #pragma once
 
 #include <string>
@@ -36,7 +37,10 @@ public:
     // An inactive node shaped like the open list, holding (at any depth) a node named "Item" with
     // a Text, which is copied once per option, one item height apart downwards. Optional: without
     // it a plain list as wide as the dropdown, one dropdown height per option, opens below it.
+    // A node named "Item Checkmark" inside the item is shown on the chosen option's row only.
     Ref<RectTransform> listTemplate;
+    // The open list is centred on the canvas instead of placed by the dropdown.
+    bool centreList = false;
     UIEvent<int> onValueChanged;
 
     int value() const { return value_; }
@@ -62,6 +66,7 @@ private:
     Node* BuildList();
     // Moves an open list that would reach past the canvas's bottom edge back onto the canvas.
     void KeepOnCanvas(Node& list, const Canvas& root);
+    void CentreOnCanvas(Node& list, const Canvas& root);
     Node* BuildFromTemplate();
     Node* BuildPlainList();
     void AddItem(Node& parent, Node* itemTemplate, int index, float itemHeight);

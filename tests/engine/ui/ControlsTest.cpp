@@ -270,6 +270,41 @@ TEST_F(DropdownTest, ATemplateGivesTheListItsLook) {
     EXPECT_EQ(dropdown->value(), 2);
 }
 
+// A long list over a card opens in the middle of the canvas, wherever its dropdown sits, and
+// marks the option already chosen.
+TEST_F(DropdownTest, ACentredListOpensMidCanvasAndMarksTheChosenOption) {
+    Node* n = Box(root, "right", {150, -300}, {200, 60});
+    n->AddComponent<Image>();
+    auto* side = n->AddComponent<Dropdown>();
+    side->AddOptions({"one", "two", "three", "four"});
+    side->SetValueWithoutNotify(2);
+    Node* templ = n->AddChild("Template");
+    Place(templ, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {320, 400}});
+    templ->AddComponent<Image>();
+    Node* item = templ->AddChild("Item");
+    Place(item, {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -50}, {300, 100}});
+    item->AddComponent<Image>();
+    item->AddChild("Item Label")->AddComponent<Text>()->raycastTarget = false;
+    item->AddChild("Item Checkmark")->AddComponent<Image>()->raycastTarget = false;
+    templ->SetActive(false);
+    side->listTemplate = RectTransform::Of(templ);
+    side->centreList = true;
+    Tap(Screen({150, -300}));
+    ASSERT_TRUE(side->IsExpanded());
+    const Rect shown = RectTransform::Of(side->listNode())->canvasRect();
+    EXPECT_NEAR(shown.center().x, 0.0f, 0.5f);
+    EXPECT_NEAR(shown.center().y, 0.0f, 0.5f);
+    for (int i = 0; i < 4; ++i) {
+        Node* row =
+            side->listNode()->FindChild("Item " + std::to_string(i) + ": " + side->options[std::size_t(i)].text);
+        ASSERT_NE(row, nullptr) << i;
+        EXPECT_EQ(row->FindChild("Item Checkmark")->activeSelf(), i == 2) << "row " << i;
+    }
+    // Rows from the list's top edge (canvas y 200) down: the second row's centre is at y 50.
+    Tap(Screen({0, 50}));
+    EXPECT_EQ(side->value(), 1);
+}
+
 TEST_F(ControlsTest, InstantiatedCopiesPointIntoThemselvesAndStartWithoutListeners) {
     Node templ("row");
     Place(&templ, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 100}});
