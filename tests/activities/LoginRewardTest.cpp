@@ -70,7 +70,9 @@ TEST_F(LoginRewardTest, AClaimPaysTheNextRowCountsItAndClosesWithItsNotice) {
     EXPECT_TRUE(IsOpen(root->uiMoney.Get()));
     EXPECT_EQ(root->uiMoney->textTip->text(), "5.0K");
 
-    // The last cell pays diamonds, and then the screen never opens again.
+    // The last cell pays diamonds, and then the screen never opens again. (The card comes up by
+    // itself only over the bare street, so the first notice is closed first.)
+    root->Close(root->uiMoney);
     Claimed(6);
     data->loginSpace = true;
     login()->Login();
