@@ -12,17 +12,17 @@ case $how in
   # Another program's database.
   foreign) sqlite3 "$save" "CREATE TABLE accounts (id INTEGER, owner TEXT); INSERT INTO accounts VALUES (1, 'ann');" ||
       exit 1; want="is not a Wendlemark save" ;;
-  # Another game holds the save's lock for the whole run.
-  in-use) flock "$save.lock" sleep 120 & holder=$!
-      trap 'kill $holder 2>/dev/null; rm -rf "$tmp"' EXIT
-      sleep 1; want="another game is playing the save" ;;
+  # Another game holds the save's lock for the whole run: this shell takes it on fd 9 before the
+  # game starts and drops it when the script ends, so nothing is left to wait for.
+  in-use) exec 9>"$save.lock" && flock -n 9 || { echo "cannot take the save's lock"; exit 1; }
+      want="another game is playing the save" ;;
   # A folder where the save's folder should be made: nothing can be written there.
   unwritable) : > "$tmp/file"; save="$tmp/file/save.db"; want="cannot create the save folder" ;;
   *) echo "unknown case '$how'"; exit 1 ;;
 esac
 [ -e "$save" ] && cp "$save" "$tmp/before"
 
-"$bin" --headless --seconds 5 --save "$save" >"$tmp/out" 2>"$tmp/err"
+"$bin" --headless --seconds 5 --save "$save" >"$tmp/out" 2>"$tmp/err" 9>&-
 code=$?
 fail() { echo "$1"; echo "--- stdout"; cat "$tmp/out"; echo "--- stderr"; cat "$tmp/err"; exit 1; }
 [ "$code" -eq 1 ] || fail "exit code $code, expected 1"
