@@ -97,7 +97,7 @@ void BM_WalkerFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    StreetArt::RegisterMeshes(0, kRoles + 1);
+    StreetArt::RegisterMeshes(0, kRoles + 1, 0);
     Scene& scene = engine.SetActiveScene(std::make_unique<Scene>("Bench"));
     BuildCrowd(scene, state.range(0) == 1);
     auto frame = [&] {

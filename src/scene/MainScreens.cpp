@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "scene/CityScreen.h"
 #include "scene/CoreLoopScreens.h"
 #include "scene/HudScene.h"
 #include "scene/PopupScreens.h"
@@ -14,15 +15,10 @@
 #include "scene/StoreScreens.h"
 #include "scene/ui/UiKit.h"
 #include "ui/UIRoot.h"
-#include "ui/UIScenes.h"
 
 namespace wm {
 
 namespace {
-
-constexpr int kTextCities = 143;
-// Their rows come with the screens' own layouts.
-constexpr glm::vec2 kSize{640.0f, 900.0f};
 
 }  // namespace
 
@@ -41,7 +37,7 @@ void MainScreens::Build(Scene& scene) {
     // The login reward, the day task and its night-end summary, and the achievements.
     SideScreens::Build(*root);
     // Every screen but the HUD and the guide closes by its own button; the guide by its highlight.
-    root->uiScenes = UiKit::MakePopupScreen<UIScenes>(rootNode, "uiScenes", kSize, kTextCities, true);
+    CityScreen::Build(*root);
     // The HUD (always shown, never blocking the street by itself) and the tutorial overlay.
     HudScene::Build(scene, rootNode, *root);
     // The stores before the pop-ups, so their notices show over them.

@@ -10,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
+#include "scene/CityMaps.h"
+#include "scene/GroundTint.h"
 #include "scene/StreetEffects.h"
 #include "scene/StreetLayout.h"
 #include "scene/StreetNavigation.h"
@@ -80,7 +82,7 @@ void StreetScene::Build(Scene& scene) {
     scene.CreateNode("GameMgr")->AddComponent<GameMgr>();
     scene.CreateNode("StreetNavigation")->AddComponent<StreetNavigation>();
     CameraController* camera = AddCamera(scene);
-    StreetScenery::Build(scene);
+    Node* scenery = StreetScenery::Build(scene);
 
     // Overlays above shops and walkers draw under the screens.
     Node* canvasNode = scene.CreateNode("StreetCanvas");
@@ -130,6 +132,10 @@ void StreetScene::Build(Scene& scene) {
     // Built last: its creation step reads the tables and wires the templates into the manager.
     scene.CreateNode("StreetTemplates")->AddComponent<StreetTemplates>();
     scene.CreateNode("StreetEffects")->AddComponent<StreetEffects>();
+    // The cities' maps, also built from the tables.
+    auto* maps = scene.CreateNode("CityMaps")->AddComponent<CityMaps>();
+    maps->scenery = scenery;
+    maps->tint = camera->node()->GetComponent<GroundTint>();
 }
 
 }  // namespace wm

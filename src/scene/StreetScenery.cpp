@@ -42,38 +42,31 @@ void Prop(Node* parent, const std::string& name, const std::string& mesh, glm::v
 }
 
 // Lamps and trees along one segment of the walking line, on both sides.
-void Line(Node* parent, glm::vec2 a, glm::vec2 b, int& count) {
+void Line(Node* parent, int city, glm::vec2 a, glm::vec2 b, int& count) {
     const glm::vec2 d = b - a;
     const float length = glm::length(d);
     if (length <= 0.0f) return;
     const glm::vec2 along = d / length, across(-along.y, along.x);
     for (float t = 1.6f; t < length - 1.0f; t += kLampStep)
         for (float side : {-1.0f, 1.0f})
-            Prop(parent, "lamp" + std::to_string(count++), StreetArt::kLamp, a + along * t + across * side * kLampOffset);
+            Prop(parent, "lamp" + std::to_string(count++), StreetArt::LampMesh(city),
+                 a + along * t + across * side * kLampOffset);
     for (float t = 0.4f; t < length; t += kTreeStep)
         for (float side : {-1.0f, 1.0f}) {
             // A little jitter so the rows do not read as a fence.
             const float wobble = 0.25f * float((count * 7) % 3 - 1);
             const glm::vec2 at = a + along * t + across * side * (kTreeOffset + wobble);
             if (!Clear(at)) continue;
-            Prop(parent, "tree" + std::to_string(count), StreetArt::TreeMesh(count % 3),
-                 at, float(count * 37 % 360));
+            Prop(parent, "tree" + std::to_string(count), StreetArt::TreeMesh(city, count % 3), at,
+                 float(count * 37 % 360));
             ++count;
         }
 }
 
 }  // namespace
 
-void StreetScenery::Build(Scene& scene) {
+Node* StreetScenery::Build(Scene& scene) {
     Node* root = scene.CreateNode("scenery");
-    // The grass itself is the clear colour (GroundTint); the ground mesh only adds its patches.
-    for (const char* mesh : {StreetArt::kGround, StreetArt::kRoad}) {
-        Node* n = root->AddChild(mesh);
-        n->AddComponent<MeshRenderer>(mesh)->castShadows = false;
-    }
-    const auto& line = StreetLayout::WalkLine();
-    int count = 0;
-    for (std::size_t i = 1; i < line.size(); ++i) Line(root, line[i - 1], line[i], count);
 
     // The sun comes from over the camera's shoulder, so the shop fronts facing it are lit and
     // their +z sides a little less: the boxes read as solid toys.
@@ -81,6 +74,20 @@ void StreetScenery::Build(Scene& scene) {
     sun->LookAt(glm::vec3(0.35f, -1.0f, -0.45f));
     // Shadows fall on the road and the grass; the curbs and sidewalks stand over them.
     sun->AddComponent<Light>()->shadowFloor = art::SceneryArt::kRoadSurfaceTop;
+    return root;
+}
+
+Node* StreetScenery::BuildMap(Node* scenery, int city) {
+    Node* map = scenery->AddChild("map" + std::to_string(city));
+    // The lawn itself is the clear colour (GroundTint); the ground mesh only adds its patches.
+    for (const std::string& mesh : {StreetArt::GroundMesh(city), StreetArt::RoadMesh(city)}) {
+        Node* n = map->AddChild(mesh.substr(mesh.rfind('/') + 1));
+        n->AddComponent<MeshRenderer>(mesh)->castShadows = false;
+    }
+    const auto& line = StreetLayout::WalkLine();
+    int count = 0;
+    for (std::size_t i = 1; i < line.size(); ++i) Line(map, city, line[i - 1], line[i], count);
+    return map;
 }
 
 void StreetScenery::Frame(Camera& camera) {

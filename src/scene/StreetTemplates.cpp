@@ -1,6 +1,7 @@
 // StreetTemplates: every template of the street as nodes with components.
 #include "scene/StreetTemplates.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -274,7 +275,8 @@ void StreetTemplates::Wire(PlanMgr& plan) {
     const auto* tables = ProtobufMsg::Instance;
     const int roles = tables ? tables->person.items_size() : 0;
     const int buildings = tables ? tables->house.items_size() : 0;
-    StreetArt::RegisterMeshes(buildings, roles);
+    const int cities = tables ? tables->newcity.items_size() : 0;
+    StreetArt::RegisterMeshes(buildings, roles, std::max(cities, 1));
     RegisterBuildingModels(buildings);
     if (tables) PictureCatalog::Register(*tables);
 

@@ -199,12 +199,17 @@ void TimedGift(VectorPainter& p) {
     Gift(p, {64, 62}, 80, ink::kGold, ink::kRed);
 }
 
-// A skyline on a round sky: the town's look grows with the city.
-void City(VectorPainter& p, int city) {
+// A skyline on a round sky (or, for the city screen's big picture, a rounded square): the town's
+// look grows with the city, and its ground is the street's lawn of that city (CityLook).
+void City(VectorPainter& p, int city, bool square = false) {
+    city = ((city % IconArt::kCities) + IconArt::kCities) % IconArt::kCities;
     const glm::vec4 skies[] = {Hex(0x7fd3ff), Hex(0xffb46b), Hex(0x5b5fc7), Hex(0xf08fb8)};
     const glm::vec2 c(64, 62);
     Path disc;
-    disc.Circle(c, 52);
+    if (square)
+        disc.RoundRect({6, 6}, {122, 122}, 14);
+    else
+        disc.Circle(c, 52);
     DropShadow(p, disc, 4, 5);
     Outlined(p, disc, Paint::Linear({0, 10}, Shade(skies[city], 1.25f), {0, 114}, skies[city]), 5.0f);
     p.PushClip(disc);
@@ -241,7 +246,8 @@ void City(VectorPainter& p, int city) {
         for (float y = b.top + 16; y < 100; y += 12)
             for (float x = b.x0 + 5; x + 5 < b.x1; x += 9) p.RoundRect({x, y}, {x + 5, y + 6}, 1, lit);
     }
-    p.Fill(Path().Rect({0, 98}, {128, 128}), Hex(city == 2 ? 0x3f7a4a : city == 3 ? 0xe8c77a : 0x6fcf6a));
+    const std::uint32_t grounds[] = {0x6fcf6a, 0xd9b85a, 0xe9f1fb, 0xf2d99b};
+    p.Fill(Path().Rect({0, 98}, {128, 128}), Hex(grounds[city]));
     p.Fill(Path().Rect({0, 104}, {128, 112}), Hex(0x9aa0b4));
     p.PopClip();
     p.Stroke(disc, 5.0f, ink::kLine);
@@ -336,6 +342,11 @@ void AddHudIcons(std::vector<IconPicture>& out) {
         IconPicture city = Hud("UI/Icon/city" + std::to_string(c), nullptr);
         city.paint = [c](VectorPainter& p) { City(p, c); };
         out.push_back(std::move(city));
+        // The city screen's big picture of the same town.
+        out.push_back({"UI/Scenes/city" + std::to_string(c), {320, 320}, {300, 300}, {}, [c](VectorPainter& p) {
+                           p.Scale(2.5f);
+                           City(p, c, true);
+                       }});
     }
     out.push_back({"UI/Icon/red", {32, 32}, {24, 24}, {}, Red});
     out.push_back({"UI/Icon/complete", {64, 64}, {40, 40}, {}, Complete});

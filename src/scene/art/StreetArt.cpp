@@ -10,6 +10,7 @@
 #include "scene/StreetLayout.h"
 #include "scene/art/ArtShapes.h"
 #include "scene/art/BuildingArt.h"
+#include "scene/art/CityLook.h"
 #include "scene/art/PlotArt.h"
 #include "scene/art/SceneryArt.h"
 #include "scene/art/VehicleArt.h"
@@ -32,7 +33,7 @@ struct Entry {
     std::function<Mesh()> make;
 };
 
-std::vector<Entry> Entries(int buildingKinds, int roles) {
+std::vector<Entry> Entries(int buildingKinds, int roles, int cities) {
     using namespace art;
     std::vector<Entry> e = {
         {"Street/Plot/unopened", PlotArt::Unopened},
@@ -48,15 +49,24 @@ std::vector<Entry> Entries(int buildingKinds, int roles) {
         {StreetArt::kBlackCar, VehicleArt::BlackCar},
         {StreetArt::kPeopleBus, VehicleArt::PeopleBus},
         {StreetArt::kWheel, VehicleArt::Wheel},
-        {StreetArt::kLamp, SceneryArt::Lamp},
         {StreetArt::kStageOpen, SceneryArt::StageOpen},
         {StreetArt::kStageClosed, SceneryArt::StageClosed},
-        {StreetArt::kRoad, [] { return SceneryArt::Road(StreetLayout::WalkLine(), StreetLayout::kWalkHalfWidth); }},
-        {StreetArt::kGround, [] { return SceneryArt::Ground({-80.0f, -30.0f}, {40.0f, 35.0f}); }},
     };
     for (int i = 0; i < PlotArt::kDecorations; ++i)
         e.push_back({"Street/Decoration/" + std::to_string(i), [i] { return PlotArt::Decoration(i); }});
-    for (int k = 0; k < SceneryArt::kTreeKinds; ++k) e.push_back({StreetArt::TreeMesh(k), [k] { return SceneryArt::Tree(k); }});
+    for (int c = 0; c < cities; ++c) {
+        const CityLook& look = CityLook::Of(c);
+        e.push_back({StreetArt::GroundMesh(c), [&look] {
+                         return SceneryArt::Ground({-80.0f, -30.0f}, {40.0f, 35.0f}, look);
+                     }});
+        e.push_back({StreetArt::RoadMesh(c), [&look] {
+                         return SceneryArt::Road(StreetLayout::WalkLine(), StreetLayout::kWalkHalfWidth, look);
+                     }});
+        e.push_back({StreetArt::LampMesh(c), [&look] { return SceneryArt::Lamp(look); }});
+        for (int k = 0; k < SceneryArt::kTreeKinds; ++k)
+            e.push_back(
+                {StreetArt::TreeMesh(c, k), [&look, k] { return SceneryArt::Tree(look.plants[std::size_t(k)]); }});
+    }
     for (int k = 0; k < SceneryArt::kGarbageKinds; ++k)
         e.push_back({"Garbage/" + std::to_string(k), [k] { return SceneryArt::Garbage(k); }});
     for (int r = 0; r < roles; ++r) {
@@ -73,9 +83,6 @@ std::vector<Entry> Entries(int buildingKinds, int roles) {
 
 }  // namespace
 
-const char* const StreetArt::kGround = "Street/Ground";
-const char* const StreetArt::kRoad = "Street/Road";
-const char* const StreetArt::kLamp = "Street/Lamp";
 const char* const StreetArt::kStageOpen = "Street/Stage/open";
 const char* const StreetArt::kStageClosed = "Street/Stage/closed";
 const char* const StreetArt::kMoneyCar = "Car/money";
@@ -93,10 +100,22 @@ std::string StreetArt::WalkerPart(int role, const char* part) { return WalkerMes
 
 std::string StreetArt::WalkerTexture(int role, const char* clip) { return WalkerMesh(role) + "/" + clip; }
 
-std::string StreetArt::TreeMesh(int kind) { return "Street/Tree/" + std::to_string(kind); }
+namespace {
 
-void StreetArt::RegisterMeshes(int buildingKinds, int roles) {
-    for (const Entry& entry : Entries(buildingKinds, roles)) Provide(entry.path, entry.make);
+std::string CityPath(int city) { return "Street/City" + std::to_string(city) + "/"; }
+
+}  // namespace
+
+std::string StreetArt::GroundMesh(int city) { return CityPath(city) + "Ground"; }
+
+std::string StreetArt::RoadMesh(int city) { return CityPath(city) + "Road"; }
+
+std::string StreetArt::LampMesh(int city) { return CityPath(city) + "Lamp"; }
+
+std::string StreetArt::TreeMesh(int city, int kind) { return CityPath(city) + "Tree/" + std::to_string(kind); }
+
+void StreetArt::RegisterMeshes(int buildingKinds, int roles, int cities) {
+    for (const Entry& entry : Entries(buildingKinds, roles, cities)) Provide(entry.path, entry.make);
 }
 
 }  // namespace wm

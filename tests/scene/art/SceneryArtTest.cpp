@@ -11,22 +11,26 @@ namespace wm::test {
 namespace {
 
 TEST(SceneryArtTest, TheRoadsFlatLayersLieUnderTheShadowFloorAndItsCurbsStandOverIt) {
-    const Mesh road = art::SceneryArt::Road(StreetLayout::WalkLine(), StreetLayout::kWalkHalfWidth);
-    const float floor = art::SceneryArt::kRoadSurfaceTop;
-    int under = 0, over = 0;
-    for (std::size_t i = 0; i + 2 < road.indices.size(); i += 3) {
-        const MeshVertex& v = road.vertices[road.indices[i]];
-        if (v.normal.y < 0.99f) continue;  // only the faces looking up
-        if (v.position.y < floor) {
-            ++under;
-            EXPECT_LT(v.position.y, floor - 0.004f) << "a flat layer too close under the floor";
-        } else {
-            ++over;
-            EXPECT_GT(v.position.y, floor + 0.01f) << "a raised layer too close over the floor";
+    for (int city = 0; city < art::CityLook::kLooks; ++city) {
+        SCOPED_TRACE(city);
+        const Mesh road =
+            art::SceneryArt::Road(StreetLayout::WalkLine(), StreetLayout::kWalkHalfWidth, art::CityLook::Of(city));
+        const float floor = art::SceneryArt::kRoadSurfaceTop;
+        int under = 0, over = 0;
+        for (std::size_t i = 0; i + 2 < road.indices.size(); i += 3) {
+            const MeshVertex& v = road.vertices[road.indices[i]];
+            if (v.normal.y < 0.99f) continue;  // only the faces looking up
+            if (v.position.y < floor) {
+                ++under;
+                EXPECT_LT(v.position.y, floor - 0.004f) << "a flat layer too close under the floor";
+            } else {
+                ++over;
+                EXPECT_GT(v.position.y, floor + 0.01f) << "a raised layer too close over the floor";
+            }
         }
+        EXPECT_GT(under, 0) << "asphalt and markings";
+        EXPECT_GT(over, 0) << "curbs and sidewalks";
     }
-    EXPECT_GT(under, 0) << "asphalt and markings";
-    EXPECT_GT(over, 0) << "curbs and sidewalks";
 }
 
 }  // namespace
