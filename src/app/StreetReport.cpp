@@ -3,15 +3,16 @@
 
 #include <fmt/format.h>
 
+#include "activities/DayNightMgr.h"
 #include "audio/SoundMgr.h"
 #include "locale/LanguageMgr.h"
 #include "player/GameData.h"
 #include "street/GroundItem.h"
 #include "street/PeopleController.h"
-#include "ui/GuideFlow.h"
 #include "street/PlanMgr.h"
-#include "ui/UIGuideView.h"
+#include "ui/GuideFlow.h"
 #include "ui/UIBase.h"
+#include "ui/UIGuideView.h"
 #include "ui/UIRoot.h"
 
 namespace wm {
@@ -51,6 +52,15 @@ std::string OpenScreens() {
     return out + "]";
 }
 
+// The achievements complete and waiting for their claim.
+std::string AchievementsReady(const GameData* data) {
+    std::string out = "[";
+    if (data)
+        for (std::size_t id = 0; id < data->achieveList.size(); ++id)
+            if (data->achieveList[id] == 1) out += (out.size() > 1 ? "," : "") + std::to_string(id);
+    return out + "]";
+}
+
 // The tutorial step showing, -1 for none.
 int GuideShowing() {
     UIGuideView* view = GuideFlow::View();
@@ -75,12 +85,14 @@ std::string StreetReport::Json(double seconds, long long frames) {
     return fmt::format(
         "{{\"seconds\":{},\"frames\":{},\"gold\":{},\"smile\":{},\"diamond\":{},\"level\":{},\"exp\":{},"
         "\"plots_open\":{},\"buildings\":{},\"walkers\":{},\"served\":{},\"income_per_second\":{},"
-        "\"open_screens\":{},\"guide\":{},\"plots\":{},\"language\":{},\"sound\":{},\"music\":{}}}",
+        "\"open_screens\":{},\"guide\":{},\"plots\":{},\"language\":{},\"sound\":{},\"music\":{},"
+        "\"night\":{},\"day\":{},\"achievements_ready\":{}}}",
         seconds, frames, data ? data->GetMoney(Gold) : 0, data ? data->GetMoney(Smile) : 0,
         data ? data->GetMoney(Diamond) : 0, data ? data->level + 1 : 0, data ? data->exp : 0, opened, buildings,
         walkers, PeopleController::servedCount, perSecond, OpenScreens(), GuideShowing(), Plots(plan),
         Quote(lang ? std::string(LanguageMgr::LanguageName(lang->type)) : std::string()),
-        sound ? sound->switchAudio : false, sound ? sound->switchBGM : false);
+        sound ? sound->switchAudio : false, sound ? sound->switchBGM : false, DayNightMgr::dayOrNight,
+        data ? data->saleDay : 0, AchievementsReady(data));
 }
 
 }  // namespace wm

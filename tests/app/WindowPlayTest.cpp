@@ -3,248 +3,17 @@
 // scripts without missing glyphs, the first-run guide on to the first level-up and the next plot,
 // and the settings, language, sound and a rewarded video. Screenshots of every step stay in
 // window_play/<test>/ of the build folder.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <memory>
-#include <set>
-#include <sstream>
-
-#include "app/AppOptions.h"
-#include "app/AppServices.h"
-#include "app/GameLaunch.h"
-#include "app/WindowedGame.h"
-#include "audio/SoundMgr.h"
-#include "config/ProtobufMsg.h"
-#include "core/EasyCode.h"
-#include "core/StartupFailure.h"
-#include "engine/core/Engine.h"
-#include "engine/render/Bitmap.h"
-#include "engine/render/Renderer.h"
-#include "engine/resources/StreamingAssets.h"
-#include "engine/store/LogCapture.h"
-#include "engine/ui/Dropdown.h"
-#include "engine/ui/Text.h"
-#include "locale/LanguageMgr.h"
-#include "platform/AnalyticsLog.h"
-#include "platform/DesktopHost.h"
-#include "player/GameData.h"
-#include "scene/GroundTint.h"
-#include "street/GroundItem.h"
-#include "street/PlanMgr.h"
-#include "ui/UILandLocked.h"
-#include "ui/UIMain.h"
-#include "ui/UIRoot.h"
-#include "ui/UISell.h"
-#include "activities/UISetting.h"
-#include "fixtures/WindowSuite.h"
+#include "app/WindowPlay.h"
 
 namespace wm {
 namespace {
 
-namespace fs = std::filesystem;
+using namespace test;
 
-// Daytime, so the street is drawn in full light.
-constexpr const char* kClock = "2026-03-02 10:00:00";
 // The text id of the caption before the HUD's income multiplier.
 constexpr int kEarningCaption = 243;
 
-// --- reading what a run printed and left behind
-
-// The "state" lines the script printed, in order.
-std::vector<std::string> StateLines(const std::string& out) {
-    std::vector<std::string> lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("{\"seconds\":", 0) == 0) lines.push_back(line);
-    return lines;
-}
-
-// The raw value of a top-level key of a state line (a number, true/false, or a quoted text).
-std::string Field(const std::string& json, const std::string& key) {
-    const std::string mark = "\"" + key + "\":";
-    const auto at = json.find(mark);
-    if (at == std::string::npos) return {};
-    const auto begin = at + mark.size();
-    const auto end = json[begin] == '"' ? json.find('"', begin + 1) + 1 : json.find_first_of(",}", begin);
-    return json.substr(begin, end - begin);
-}
-
-long long Number(const std::string& json, const std::string& key) { return std::stoll(Field(json, key)); }
-
-int CountLines(const fs::path& file, std::initializer_list<std::string> parts) {
-    std::ifstream in(file);
-    int n = 0;
-    for (std::string line; std::getline(in, line);) {
-        bool all = true;
-        for (const auto& part : parts) all = all && line.find(part) != std::string::npos;
-        n += all ? 1 : 0;
-    }
-    return n;
-}
-
-// Code points of a UTF-8 text.
-std::vector<char32_t> CodePoints(const std::string& text) {
-    std::vector<char32_t> out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const int extra = c < 0x80 ? 0 : c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
-        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-        for (int k = 1; k <= extra && i + std::size_t(k) < text.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(text[i + std::size_t(k)]) & 0x3F);
-        out.push_back(cp);
-        i += std::size_t(extra) + 1;
-    }
-    return out;
-}
-
-bool HasCodePointIn(const std::string& text, char32_t first, char32_t last) {
-    for (char32_t cp : CodePoints(text))
-        if (cp >= first && cp <= last) return true;
-    return false;
-}
-
-// --- pixels
-
-bool Near(float a, float b, float tolerance) { return std::abs(a - b) <= tolerance; }
-
-// The colour's share of each channel: the same for a surface in light and in shade.
-glm::vec3 Chroma(glm::vec3 rgb) {
-    const float sum = rgb.r + rgb.g + rgb.b;
-    return sum > 0.0f ? rgb / sum : glm::vec3(1.0f / 3.0f);
-}
-
-struct FrameStats {
-    std::size_t colours = 0;  // distinct RGB values
-    double grass = 0.0;       // share of pixels of daylit grass: its hue at about its brightness
-    double asphalt = 0.0;     // share of mid-grey pixels, as roads are
-};
-
-FrameStats Measure(const Bitmap& shot) {
-    FrameStats stats;
-    std::set<std::uint32_t> colours;
-    const glm::vec3 grass = Chroma(GroundTint::kGrass);
-    const float grassBrightness = 255.0f * (GroundTint::kGrass.r + GroundTint::kGrass.g + GroundTint::kGrass.b);
-    long long grassPixels = 0, greyPixels = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x) {
-            const glm::u8vec4 p = shot.At(x, y);
-            colours.insert(std::uint32_t(p.r) << 16 | std::uint32_t(p.g) << 8 | p.b);
-            const glm::vec3 rgb(p.r, p.g, p.b);
-            const glm::vec3 chroma = Chroma(rgb);
-            const float brightness = rgb.r + rgb.g + rgb.b;
-            if (glm::all(glm::lessThan(glm::abs(chroma - grass), glm::vec3(0.02f))) && brightness > 0.75f * grassBrightness)
-                ++grassPixels;
-            const float mean = (rgb.r + rgb.g + rgb.b) / 3.0f;
-            if (Near(rgb.r, mean, 14.0f) && Near(rgb.g, mean, 14.0f) && Near(rgb.b, mean, 14.0f) && mean > 60.0f &&
-                mean < 170.0f)
-                ++greyPixels;
-        }
-    const double all = double(shot.width()) * double(shot.height());
-    stats.colours = colours.size();
-    stats.grass = double(grassPixels) / all;
-    stats.asphalt = double(greyPixels) / all;
-    return stats;
-}
-
-double MeanBrightness(const Bitmap& shot) {
-    double sum = 0.0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x) {
-            const glm::u8vec4 p = shot.At(x, y);
-            sum += (p.r + p.g + p.b) / 3.0;
-        }
-    return sum / (double(shot.width()) * double(shot.height()));
-}
-
-class WindowPlayTest : public test::WindowSuite {
-protected:
-
-    void SetUp() override {
-        WindowSuite::SetUp();
-        if (HasFatalFailure()) return;
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        out_ = fs::path(WM_OUTPUT_DIR) / name;
-        fs::remove_all(out_);
-        fs::create_directories(out_);
-        cwd_ = fs::current_path();
-        StartupFailure::Clear();
-        // The test's own copy of the tables, for the values the scripts and checks need.
-        StreamingAssets::SetFolder(WM_ASSETS_DIR);
-        ASSERT_TRUE(tables_.LoadProtobuf()) << StartupFailure::line();
-    }
-
-    void TearDown() override {
-        game_.reset();
-        services_.reset();
-        engine_.reset();
-        LanguageMgr::ClearOverride();
-        fs::current_path(cwd_);
-    }
-
-    // Plays scripts/<script> in the window on a fresh save in the test's folder (where relative
-    // screenshot names land too), each "{key}" of the script replaced by its value. The game stays
-    // for inspection until the test ends; what the script printed is in printed_.
-    WindowedResult Play(const std::string& script, AppOptions options,
-                        const std::map<std::string, std::string>& values = {}) {
-        std::ifstream in(fs::path(WM_SCRIPTS_DIR) / script);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string body = text.str();
-        EXPECT_FALSE(body.empty()) << script;
-        for (const auto& [key, value] : values)
-            for (auto at = body.find("{" + key + "}"); at != std::string::npos; at = body.find("{" + key + "}"))
-                body.replace(at, key.size() + 2, value);
-        std::ofstream(out_ / script) << body;
-
-        options.assetsDir = WM_ASSETS_DIR;
-        options.scriptPath = (out_ / script).string();
-        options.savePath = (out_ / "save.db").string();
-        options.seed = 1;
-        options.seedGiven = true;
-        options.clockText = kClock;
-        if (!options.lang.empty()) {
-            EXPECT_TRUE(LanguageMgr::SetOverride(options.lang));
-        }
-        fs::current_path(out_);
-        engine_ = std::make_unique<Engine>();
-        services_ = std::make_unique<AppServices>(*engine_, options);
-        LaunchGame(*engine_, options);
-        game_ = std::make_unique<WindowedGame>(*engine_);
-        ::testing::internal::CaptureStdout();
-        WindowedResult result = game_->Run(options);
-        printed_ = ::testing::internal::GetCapturedStdout();
-        return result;
-    }
-
-    std::shared_ptr<Bitmap> Shot(const std::string& name) const { return Bitmap::LoadPng((out_ / name).string()); }
-
-    static std::vector<std::string> OpenScreens() {
-        std::vector<std::string> names;
-        if (UIRoot* root = UIRoot::Instance)
-            for (const auto& screen : root->openList)
-                if (screen) names.push_back(screen->node()->name());
-        return names;
-    }
-
-    fs::path out_, cwd_;
-    ProtobufMsg tables_;
-    std::unique_ptr<Engine> engine_;
-    std::unique_ptr<AppServices> services_;
-    std::unique_ptr<WindowedGame> game_;
-    std::string printed_;
-};
-
-AppOptions SkippingTheGuide() {
-    AppOptions options;
-    options.skipTutorial = true;
-    return options;
-}
+class WindowPlayTest : public WindowPlay {};
 
 TEST_F(WindowPlayTest, AFreshStreetIsDrawnAndTheHudShowsTheStartingMoney) {
     WindowedResult run = Play("window_fresh_street.txt", SkippingTheGuide());
@@ -291,9 +60,9 @@ TEST_F(WindowPlayTest, AClickOnPlotZeroOpensItsLandScreen) {
 }
 
 struct LanguageCase {
-    const char* lang;        // --lang
+    const char* lang;  // --lang
     LanguageMgr::LanguageType type;
-    char32_t first, last;    // a range the settings' texts must use
+    char32_t first, last;  // a range the settings' texts must use
 };
 
 void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.lang; }
@@ -355,8 +124,9 @@ TEST_F(WindowPlayTest, TheGuideLeadsToTheFirstShopThenTheFirstLevelUpAndTheNextP
     EXPECT_EQ(Number(end, "plots_open"), 3);
     EXPECT_EQ(Field(end, "open_screens"), "[]");
     EXPECT_EQ(Number(end, "guide"), -1);
-    for (const char* name : {"01_guide_start.png", "02_land_screen.png", "04_build_screen.png", "06_upgrade_screen.png",
-                             "08_level_up.png", "09_diamonds.png", "10_next_land_screen.png", "11_next_plot_bought.png"})
+    for (const char* name :
+         {"01_guide_start.png", "02_land_screen.png", "04_build_screen.png", "06_upgrade_screen.png", "08_level_up.png",
+          "09_diamonds.png", "10_next_land_screen.png", "11_next_plot_bought.png"})
         EXPECT_NE(Shot(name), nullptr) << name;
 }
 
