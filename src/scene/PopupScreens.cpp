@@ -204,14 +204,18 @@ void BuildSaleTip(UIRoot& root, Node* rootNode) {
 }
 
 // The back-key hint sits low on the screen over everything: white text on a dark pill, readable
-// over bright grass, the night street and a cream card alike.
+// over bright grass, the night street and a cream card alike. It keeps between the HUD's two
+// button columns (the trophy and the sale button stand beside it) and wraps to two lines.
 void BuildExitGame(Node* rootNode) {
     Node* n = rootNode->AddChild("ExitGame");
     auto* exit = n->AddComponent<ExitGame>();
     constexpr glm::vec4 kHintBacking{0.10f, 0.09f, 0.18f, 0.86f};
-    exit->backing = UiKit::Sliced(n, "backing", UiTheme::kPill, {0.0f, -420.0f}, {640.0f, 84.0f}, kHintBacking);
-    exit->Show = UiKit::Label(n, "Show", TextStyle::Light, {0.0f, -420.0f}, {592.0f, 60.0f});
-    exit->Show->fontSize = UiTheme::kHeadingSize;
+    constexpr glm::vec2 kAt{0.0f, -430.0f};
+    exit->backing = UiKit::Sliced(n, "backing", UiTheme::kPill, kAt, {430.0f, 104.0f}, kHintBacking);
+    exit->Show = UiKit::Label(n, "Show", TextStyle::Light, kAt, {390.0f, 84.0f});
+    exit->Show->fontSize = UiTheme::kBodySize;
+    exit->Show->resizeTextMinSize = UiTheme::kCaptionSize;
+    exit->Show->horizontalOverflow = Text::HorizontalWrapMode::Wrap;
     exit->Show->color = UiTheme::kWhite;
 }
 
