@@ -32,6 +32,7 @@ void BuildLandLock(UIRoot& root) {
     s->coins = {UiKit::CurrencyIcon(Gold), UiKit::CurrencyIcon(Smile), UiKit::CurrencyIcon(Diamond)};
     s->icon = price.icon;
     s->textBuy = price.amount;
+    s->btnBuy = buy.button;
     CloseOnCard(n, card, UiKit::Closes(s));
     root.uiLandLock = s;
 }

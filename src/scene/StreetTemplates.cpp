@@ -180,12 +180,14 @@ Node* StreetTemplates::BuildHealthBar(Node* parent) {
     hp->hp = Picture(back->node(), "hp", {0, 0}, {58, 8}, "UI/Street/hp");
     hp->hp->type = Image::Type::Filled;
     hp->hp->fillMethod = Image::FillMethod::Horizontal;
-    const char* icons[] = {"spent", "robbed", "catch"};
-    const char* sprites[] = {"UI/Street/spent", "UI/Street/robbed", "UI/Street/catch"};
-    for (int i = 0; i < 3; ++i) {
-        // The catch button over a robbing thief is the one icon that takes taps.
-        Image* icon = Picture(n, icons[i], {0, 20}, {32, 32}, sprites[i], i == 2);
-        if (i == 2) icon->node()->AddComponent<Button>();
+    // The shield over a thief takes taps: over a robbing one it catches him at once, over a
+    // prowling one ("tapMe", from the moment he shows up) it counts as a tap on him.
+    const char* icons[] = {"spent", "robbed", "catch", "tapMe"};
+    const char* sprites[] = {"UI/Street/spent", "UI/Street/robbed", "UI/Street/catch", "UI/Street/catch"};
+    for (int i = 0; i < 4; ++i) {
+        const bool taps = i >= 2;
+        Image* icon = Picture(n, icons[i], {0, 20}, {32, 32}, sprites[i], taps);
+        if (taps) icon->node()->AddComponent<Button>();
         icon->node()->SetActive(false);
         hp->icons.emplace_back(icon);
     }

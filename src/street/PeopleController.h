@@ -88,6 +88,7 @@ public:
     void ThiefControllerUpdate(float dt);
     void BtnThief(int state);
     void ClickThief();
+    bool caught = false;  // the thief was caught once (later catches pay and say nothing)
     // Sends the walker to `target` through its agent.
     void GoTo(Node* target);
 
@@ -113,6 +114,10 @@ private:
     void TrackProgress(float dt);
     void ResetAgent();
     void ThiefSetup();
+    // Off the street without his catch marks.
+    void Flee();
+    // A counted tap's answer: the thief jumps and shrinks back.
+    void PunchOnTap();
     void FindVictim();
     void StartFirstRobbery();
     void StartRobbery();

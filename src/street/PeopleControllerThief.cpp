@@ -13,6 +13,7 @@
 #include "street/HPController.h"
 #include "street/PeopleController.h"
 #include "street/PlanMgr.h"
+#include "street/StreetNotices.h"
 #include "street/WalkerLinks.h"
 
 namespace wm {
@@ -25,6 +26,13 @@ constexpr float kVictimReach = 10.0f;
 constexpr float kRobberyReach = 0.5f;
 constexpr int kCatchTaps = 3;
 constexpr std::int64_t kCatchRewardFactor = 20;
+// The hp bar's icons: the catch shield over a robbing thief, and the same shield over a prowling
+// one, which counts as a tap on him.
+constexpr int kCatchIcon = 2;
+constexpr int kTapMeIcon = 3;
+// Each counted tap makes the thief jump this much bigger and back, seconds.
+constexpr float kTapPunch = 1.3f;
+constexpr float kTapPunchSeconds = 0.18f;
 
 std::int64_t SaturatingTimes(std::int64_t value, std::int64_t factor) {
     if (value > std::numeric_limits<std::int64_t>::max() / factor) return std::numeric_limits<std::int64_t>::max();
@@ -36,13 +44,26 @@ std::int64_t SaturatingTimes(std::int64_t value, std::int64_t factor) {
 void PeopleController::ThiefSetup() {
     thiefTime = SaveRecords::GetInt(kThiefGuideKey) == 0 ? 18.0f : Engine::Get().random.Range(10.0f, 20.0f);
     HPController* bar = hp.Get();
-    if (!bar || bar->icons.size() < 3 || !bar->icons[2]) return;
-    if (auto* button = bar->icons[2]->node()->GetComponent<Button>()) {
-        Ref<PeopleController> self(this);
+    if (!bar || bar->icons.size() < 3 || !bar->icons[kCatchIcon]) return;
+    Ref<PeopleController> self(this);
+    if (auto* button = bar->icons[kCatchIcon]->node()->GetComponent<Button>()) {
         button->onClick.AddListener([self] {
             if (self) self->BtnThief(0);
         });
     }
+    if (bar->icons.size() <= kTapMeIcon || !bar->icons[kTapMeIcon]) return;
+    if (auto* button = bar->icons[kTapMeIcon]->node()->GetComponent<Button>()) {
+        button->onClick.AddListener([self] {
+            if (self) self->ClickThief();
+        });
+    }
+    bar->Icon(kTapMeIcon);  // from the first moment, he shows he can be caught
+}
+
+void PeopleController::Flee() {
+    thiefCondition = 3;
+    if (hp) hp->Icon(-1);
+    HeadForEnd();
 }
 
 void PeopleController::SetThiefAnim(int value) {
@@ -62,8 +83,7 @@ void PeopleController::ThiefControllerUpdate(float dt) {
     case 1: {
         PeopleController* victim = thiefTarget.Get();
         if (!victim) {
-            thiefCondition = 3;
-            HeadForEnd();
+            Flee();
             SetThiefAnim(0);
             return;
         }
@@ -97,8 +117,7 @@ void PeopleController::FindVictim() {
         }
     }
     if (!best) {
-        thiefCondition = 3;
-        HeadForEnd();
+        Flee();
         return;
     }
     best->isBeThief = true;
@@ -115,8 +134,7 @@ void PeopleController::StartFirstRobbery() {
     PeopleController* victim =
         plan ? plan->GeneratePerson(1, node()->position() + glm::vec3(-0.5f, 0.0f, 0.0f), false) : nullptr;
     if (!victim) {
-        thiefCondition = 3;
-        HeadForEnd();
+        Flee();
         return;
     }
     PlanMgr::generateThiefStart = false;
@@ -144,7 +162,7 @@ void PeopleController::StartRobbery() {
     node()->LookAt(victim->node()->position());
     SetThiefAnim(3);
     victim->SetAnim(1);
-    if (hp) hp->Icon(2);
+    if (hp) hp->Icon(kCatchIcon);
     if (navmeshAgent) navmeshAgent->Stop();
     if (victim->navmeshAgent) victim->navmeshAgent->Stop();
     thiefCondition = 2;
@@ -172,6 +190,8 @@ void PeopleController::FinishRobbery() {
 }
 
 void PeopleController::BtnThief(int state) {
+    const bool first = !caught;
+    caught = true;
     if (hp) hp->Icon(-1);
     thiefCondition = 3;
     if (navmeshAgent) {
@@ -182,7 +202,10 @@ void PeopleController::BtnThief(int state) {
     HeadForEnd();
     SetThiefAnim(state);
     PeopleController* victim = thiefTarget.Get();
-    if (!victim) return;
+    if (!victim) {
+        if (first) StreetNotices::thiefCaught.Fire(0);
+        return;
+    }
     // Released at once, so a second catch (button, then taps) cannot pay twice.
     thiefTarget = nullptr;
     const std::int64_t reward = SaturatingTimes(std::max<std::int64_t>(victim->consumerSurplus, 0), kCatchRewardFactor);
@@ -191,6 +214,7 @@ void PeopleController::BtnThief(int state) {
         plan->GenerateEffect(plan->effectGold.Get(), node()->position() + glm::vec3(0.0f, 1.0f, 0.0f), nullptr, 1.0f);
     }
     if (GameData::Instance) GameData::Instance->MoneyNotSave(MoneyType::Gold, reward);
+    StreetNotices::thiefCaught.Fire(reward);
     victim->isBeThief = false;
     if (victim->navmeshAgent) {
         victim->navmeshAgent->SetEnabled(true);
@@ -203,10 +227,20 @@ void PeopleController::BtnThief(int state) {
 void PeopleController::ClickThief() {
     if (!isThief) return;
     clickTimes += 1;
+    if (clickTimes > kCatchTaps) return;
+    PunchOnTap();
     if (clickTimes != kCatchTaps) return;
     BtnThief(5);
     if (navmeshAgent) navmeshAgent->Stop();
     TweenManager::Get().Invoke(this, 2.0f, [this] { LeaveAfterCatch(); });
+}
+
+void PeopleController::PunchOnTap() {
+    TweenManager& tweens = TweenManager::Get();
+    tweens.Kill(node(), true);  // back at its own size before the next jump
+    const glm::vec3 size = node()->localScale();
+    node()->SetLocalScale(size * kTapPunch);
+    tweens.Scale(node(), size, kTapPunchSeconds);
 }
 
 void PeopleController::LeaveAfterCatch() {

@@ -41,6 +41,8 @@ struct StreetNotices {
     static inline Signal<std::int64_t> incomePerSecondCounted;
     // A customer paid a shop (gold), or left pleased or robbed (smiles, negative when robbed).
     static inline Signal<std::int64_t> customerPaid;
+    // A thief was caught; the gold it paid (0 when his victim had nothing left).
+    static inline Signal<std::int64_t> thiefCaught;
     static inline Signal<std::int64_t> customerLeft;
 
     // The street's start, in this order: its saved boosts are back, so the day is restored

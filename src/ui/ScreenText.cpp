@@ -1,6 +1,8 @@
 // ScreenText: shared text templates and the refused-button look.
 #include "ui/ScreenText.h"
 
+#include <vector>
+
 #include "core/EasyCode.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
@@ -49,6 +51,13 @@ void ScreenText::SetGrey(Button* button, const std::shared_ptr<Material>& gray, 
     if (!button) return;
     SetGrey(button->node()->GetComponent<Image>(), gray, grey);
     button->SetInteractable(!grey);
+}
+
+void ScreenText::SetShort(Button* button, bool isShort) {
+    if (!button) return;
+    std::vector<Image*> pictures;
+    button->node()->GetComponentsInChildren<Image>(pictures, true);
+    for (Image* picture : pictures) picture->grey = isShort;
 }
 
 std::string ScreenText::Short(long long amount) { return EasyCode::GetLongString(amount); }

@@ -29,6 +29,9 @@ public:
     static void SetGrey(Image* image, const std::shared_ptr<Material>& gray, bool grey);
     // The same on the button's picture, and the button clickable exactly when not grey.
     static void SetGrey(Button* button, const std::shared_ptr<Material>& gray, bool grey);
+    // The grey look of a price the player cannot pay yet, on the button and the pictures in it,
+    // while the button still takes the tap, so its action can say what is missing.
+    static void SetShort(Button* button, bool isShort);
     // Short form of a money amount (1.2K, 3.4M ...).
     static std::string Short(long long amount);
 };

@@ -1,6 +1,7 @@
 // UIBuild: the list of building kinds and building one on the chosen plot.
 #include "ui/UIBuild.h"
 
+#include <algorithm>
 #include <string>
 
 #include "activities/UITip.h"
@@ -23,14 +24,17 @@ namespace {
 
 constexpr int kTipNoGold = 251;
 constexpr int kTipLimit = 103;
+constexpr int kTipBuildFirst = 296;  // "Build the _ first to unlock this shop"
 
 void Show(const Ref<Node>& n, bool on) {
     if (n) n->SetActive(on);
 }
 
-void Tip(int textId) {
-    if (UIRoot* root = UIRoot::Instance; root && root->uiTip) root->uiTip->Tip(ScreenText::Get(textId));
+void TipText(const std::string& text) {
+    if (UIRoot* root = UIRoot::Instance; root && root->uiTip) root->uiTip->Tip(text);
 }
+
+void Tip(int textId) { TipText(ScreenText::Get(textId)); }
 
 void Send(const std::string& action, const std::string& label) {
     if (HostCall* host = HostCall::Instance) host->TrelkSendEvent(action, label);
@@ -120,7 +124,12 @@ void UIBuild::ClickBuyBuilding(int buildingId) {
         return;
     }
     const bool free = IsFree(buildingId);
-    if (buildingId > SaveRecords::GetInt("Shop_last") + 1) return;
+    if (const int opener = SaveRecords::GetInt("Shop_last") + 1; buildingId > opener) {
+        // Kinds open one after another: the grey one waits for the kind before it.
+        const int before = std::min(buildingId - 1, t->house.items_size() - 1);
+        TipText(ScreenText::Replace(kTipBuildFirst, ScreenText::Get(t->house.items(before).name())));
+        return;
+    }
     const std::int64_t needGold = t->house.items(buildingId).needgold();
     if (!free && data->GetMoney(MoneyType::Gold) < needGold) {
         Tip(kTipNoGold);

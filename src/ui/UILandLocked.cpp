@@ -1,6 +1,7 @@
 // UILandLocked: the offer of the next plot and its purchase.
 #include "ui/UILandLocked.h"
 
+#include "activities/UINotEnough.h"
 #include "config/ProtobufMsg.h"
 #include "engine/core/Log.h"
 #include "player/GameData.h"
@@ -43,7 +44,17 @@ void UILandLocked::Open() {
         if (coin == MoneyType::Gold) textDescript->SetText(ScreenText::Replace(kTextGold, amount));
     }
     const GameData* data = GameData::Instance;
-    if (textBuy) textBuy->SetText(ScreenText::Price(amount, data->GetMoney(coin) >= price));
+    const bool affordable = data->GetMoney(coin) >= price;
+    if (textBuy) textBuy->SetText(ScreenText::Price(amount, affordable));
+    ScreenText::SetShort(btnBuy.Get(), !affordable);
+}
+
+void UILandLocked::OnCloned(const CloneMap& map) {
+    map.Remap(gameobjectModel);
+    map.Remap(textDescript);
+    map.Remap(textBuy);
+    map.Remap(icon);
+    map.Remap(btnBuy);
 }
 
 void UILandLocked::Buy() {
@@ -51,14 +62,24 @@ void UILandLocked::Buy() {
     std::int64_t price = 0;
     GameData* data = GameData::Instance;
     PlanMgr* plan = PlanMgr::Instance;
-    if (!Offer(coin, price) || !plan || data->GetMoney(coin) < price) return;
+    if (!Offer(coin, price) || !plan || !data) return;
+    UIRoot* root = UIRoot::Instance;
+    if (data->GetMoney(coin) < price) {
+        // Like every other price: say which currency is short and offer its store.
+        if (root && root->uiNotEnough) {
+            root->Close(this);
+            root->uiNotEnough->Tip(coin);
+            root->Open(root->uiNotEnough);
+        }
+        return;
+    }
     GroundItem* plot = plan->Ground(clickLand);
     if (!plot) {
         Log::Warning("UILandLocked: no plot {} to buy", clickLand);
         return;
     }
     plan->OwnGround(*plot);
-    if (UIRoot* root = UIRoot::Instance) root->Close(this);
+    if (root) root->Close(this);
     data->SaveMoney(coin, -price);
     data->SaveGround(*plot);
     data->UpdateGround();

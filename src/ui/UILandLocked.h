@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/UIBase.h"
@@ -20,6 +21,7 @@ public:
     Ref<Text> textBuy;                // price
     std::vector<std::string> coins;   // currency icons by currency kind
     Ref<Image> icon;
+    Ref<Button> btnBuy;               // greyed while the price cannot be paid, yet still answers
     int clickLand = 0;                // plot index tapped
 
     void Init(int openId) {
@@ -30,10 +32,13 @@ public:
     static constexpr int kTextDiamond = 72;
     static constexpr int kTextGold = 286;
 
-    // Icon, description and price of the plot on offer; the price red when unaffordable.
+    // Icon, description and price of the plot on offer; the price red and the button grey when
+    // unaffordable.
     void Open() override;
-    // Buys the plot on offer when affordable; otherwise nothing happens.
+    // Buys the plot on offer when affordable; otherwise hands over to the not-enough pop-up of
+    // the missing currency.
     void Buy();
+    void OnCloned(const CloneMap& map) override;
     // Redraws the plot offer while the screen is open (after every diamond change).
     virtual void UpdateColor();
     // The currency (MoneyType) and price of the plot on offer; false without a SITE row for it.

@@ -1,5 +1,6 @@
 // UIRoot: what the screen manager does on the street's notices, and its answers to the street.
 #include "activities/UILoginReward.h"
+#include "activities/UITip.h"
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
 #include "street/StreetNotices.h"
@@ -12,12 +13,14 @@
 #include "ui/UIRoot.h"
 #include "ui/UIScenes.h"
 #include "ui/UISell.h"
+#include "ui/ScreenText.h"
 #include "ui/UIShop2.h"
 #include "ui/StreetGuide.h"
 
 namespace wm {
 
 namespace {
+constexpr int kTextThiefCaught = 249;
 UIMain* Hud() { return UIRoot::Instance ? UIRoot::Instance->uiMain.Get() : nullptr; }
 }  // namespace
 
@@ -58,6 +61,10 @@ void UIRoot::ListenToStreet() {
     StreetNotices::guideChainDue.Connect(this, [](PlanMgr& street) { StreetGuide::StartChain(street); });
     StreetNotices::firstLevelGuideDue.Connect(this, [](PlanMgr& street) { StreetGuide::FirstLevel(street); });
     StreetNotices::screensClosedGuideDue.Connect(this, [](PlanMgr& street) { StreetGuide::WhileScreensClosed(street); });
+    StreetNotices::thiefCaught.Connect(this, [this](std::int64_t) {
+        // The gold he pays floats up from him; the tip says what happened.
+        if (uiTip) uiTip->Tip(ScreenText::Get(kTextThiefCaught));
+    });
     StreetNotices::buildingCleared.Connect(this, [this](GroundItem&) {
         if (uiSell) Close(uiSell.Get());
     });

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "WalkerFixture.h"
+#include "street/StreetNotices.h"
 #include "ui/UIGuideView.h"
 #include "ui/UIRoot.h"
 
@@ -127,6 +128,37 @@ INSTANTIATE_TEST_SUITE_P(Ways, Catching,
                                            CatchCase{"tapsDuringRobbery", 1.0f, true, 5000},
                                            CatchCase{"tapsAfterRobbery", 3.5f, true, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every tap answers: from the moment he shows up, the thief wears a shield that says "tap me"
+// (a tap on it counts as a tap on him), each counted tap makes him jump, and the catch is told.
+TEST_F(Thieves, AThiefShowsHeCanBeTappedAnswersEachTapAndTellsTheCatch) {
+    std::vector<std::int64_t> caught;
+    StreetNotices::thiefCaught.Connect(plan, [&caught](std::int64_t gold) { caught.push_back(gold); });
+    Scene(kStartX - 2.0f, kStartX);
+    Frames(1);
+    ASSERT_GE(thief->hp->icons.size(), 4u);
+    EXPECT_TRUE(IconShown(thief.Get(), 3)) << "prowling, he already shows the shield";
+    EXPECT_FALSE(IconShown(thief.Get(), 2));
+    const glm::vec3 size = thief->node()->localScale();
+    PointerEventData click;
+    thief->hp->icons[3]->node()->GetComponent<Button>()->OnPointerClick(click);
+    EXPECT_EQ(thief->clickTimes, 1) << "the shield counts as a tap on him";
+    EXPECT_GT(thief->node()->localScale().y, size.y * 1.1f) << "the tap makes him jump";
+    Seconds(0.5f);
+    EXPECT_NEAR(thief->node()->localScale().y, size.y, 1e-4f) << "and he is back at his size";
+    ASSERT_TRUE(FramesUntil([&] { return thief->thiefCondition == 2; }, 60 * 5));
+    EXPECT_TRUE(IconShown(thief.Get(), 2)) << "robbing: the shield that catches at once";
+    EXPECT_FALSE(IconShown(thief.Get(), 3));
+    EXPECT_TRUE(caught.empty());
+    thief->ClickThief();
+    thief->ClickThief();
+    ASSERT_EQ(caught.size(), 1u) << "the third tap catches him";
+    EXPECT_EQ(caught.front(), Gold());
+    EXPECT_GT(caught.front(), 0);
+    thief->BtnThief(0);
+    EXPECT_EQ(caught.size(), 1u) << "told once";
+    StreetNotices::thiefCaught.DisconnectOwner(plan);
+}
 
 TEST_F(Thieves, AThiefLeavingTheStreetGivesNoSmilesNorExperience) {
     tables.person.mutable_items(0)->set_praisecoin(3);

@@ -145,8 +145,10 @@ struct WalkerFixture : ::testing::Test {
         auto* hp = t->AddComponent<HPController>();
         Node* back = t->AddChild("back");
         hp->hp = back->AddChild("fill")->AddComponent<Image>();
-        for (int i = 0; i < 3; ++i) hp->icons.emplace_back(t->AddChild("icon" + std::to_string(i))->AddComponent<Image>());
+        // spent, robbed, catch (robbing thief), tapMe (prowling thief): as the game's bar.
+        for (int i = 0; i < 4; ++i) hp->icons.emplace_back(t->AddChild("icon" + std::to_string(i))->AddComponent<Image>());
         hp->icons[2]->node()->AddComponent<Button>();
+        hp->icons[3]->node()->AddComponent<Button>();
         hp->slider = t->AddChild("slider");
         return t;
     }

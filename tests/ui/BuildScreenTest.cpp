@@ -33,7 +33,8 @@ TEST_F(BuildScreenTest, EveryKindGetsACellWithNamePriceAndScore) {
     EXPECT_EQ(build()->grid->children().size(), std::size_t(kKinds)) << "cells are made once";
 }
 
-TEST_F(BuildScreenTest, ShopLastReachesOneKindAheadAndLaterKindsStayGrey) {
+TEST_F(BuildScreenTest, ShopLastReachesOneKindAheadAndLaterKindsStayGreyAndSayWhichKindOpensThem) {
+    Text(296, "Build the _ first");
     PlayerPrefs::SetInt("Shop_last", 2);
     GroundItem* plot = Plot(2);
     SetGold(5000);
@@ -43,7 +44,7 @@ TEST_F(BuildScreenTest, ShopLastReachesOneKindAheadAndLaterKindsStayGrey) {
     TapNode(Cell(4));
     EXPECT_EQ(plot->buildingId, -1);
     EXPECT_TRUE(IsOpen(build()));
-    EXPECT_EQ(TipShown(), "") << "refused silently";
+    EXPECT_EQ(TipShown(), "Build the #3 first") << "affordable but grey: the kind before it opens it";
     TapNode(Cell(3));
     EXPECT_EQ(plot->buildingId, 3);
     EXPECT_FALSE(IsOpen(build()));

@@ -36,11 +36,18 @@ TEST_P(LandCurrencyTest, TheOfferIsPaidInItsCurrencyAndOpensTheNextPlot) {
     EXPECT_EQ(Get<Image>("uiLandLock/btnBuy/priceChip/icon")->sprite, c.icon);
     const std::string shortPrice = std::to_string(c.price);
     EXPECT_EQ(TextOf("uiLandLock/btnBuy/priceChip/textBuy"), "<color=#FF4357>" + shortPrice + "</color>");
+    EXPECT_TRUE(Get<Image>("uiLandLock/btnBuy")->grey) << "an unaffordable price greys its button";
     Tap("uiLandLock/btnBuy");
-    EXPECT_TRUE(IsOpen(land())) << "unaffordable land is refused silently";
     EXPECT_EQ(onOffer->groundState, 1);
+    EXPECT_FALSE(IsOpen(land()));
+    EXPECT_TRUE(IsOpen(root->uiNotEnough.Get())) << "the tap answers with the missing currency";
+    EXPECT_EQ(root->uiNotEnough->type, c.coin);
+    root->Close(root->uiNotEnough);
+    land()->Init(onOffer->groundIndex);
 
     SetMoney(c.coin, c.price);
+    if (c.coin != MoneyType::Diamond) land()->UpdateColor();  // only diamonds redraw it by themselves
+    EXPECT_FALSE(Get<Image>("uiLandLock/btnBuy")->grey);
     // Diamond changes redraw the offer; the buy itself checks the money in any currency.
     if (c.coin == MoneyType::Diamond) {
         EXPECT_EQ(TextOf("uiLandLock/btnBuy/priceChip/textBuy"), shortPrice);
