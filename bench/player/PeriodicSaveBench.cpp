@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/store/SavedState.h"
 #include "player/GameData.h"
+#include "player/MoneySource.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ struct Run {
 void BM_PeriodicSaveFrame(benchmark::State& state) {
     Run run;
     for (auto _ : state) {
-        run.data->MoneyNotSave(wm::Gold, 37);
+        run.data->MoneyNotSave(wm::Gold, 37, wm::MoneySource::Developer);
         run.data->saveTime = 0.0f;
         run.engine.StepFixed();
     }
@@ -63,7 +64,7 @@ BENCHMARK(BM_PeriodicSaveFrame)->Unit(benchmark::kMicrosecond);
 void BM_PeriodicSaveOnly(benchmark::State& state) {
     Run run;
     for (auto _ : state) {
-        run.data->MoneyNotSave(wm::Gold, 37);
+        run.data->MoneyNotSave(wm::Gold, 37, wm::MoneySource::Developer);
         run.data->saveTime = 0.0f;
         run.data->Update(1.0f / 60.0f);
     }
@@ -75,7 +76,7 @@ BENCHMARK(BM_PeriodicSaveOnly)->Unit(benchmark::kMicrosecond);
 void BM_FrameWithoutSave(benchmark::State& state) {
     Run run;
     for (auto _ : state) {
-        run.data->MoneyNotSave(wm::Gold, 37);
+        run.data->MoneyNotSave(wm::Gold, 37, wm::MoneySource::Developer);
         run.data->saveTime = 100.0f;
         run.engine.StepFixed();
     }

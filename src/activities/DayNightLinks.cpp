@@ -15,6 +15,7 @@
 #include "street/PlanMgr.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"
+#include "player/MoneySource.h"
 
 namespace wm {
 
@@ -61,7 +62,7 @@ void DayNightLinks::RefreshTaskPanel() {
 }
 
 void DayNightLinks::PayNightReward(std::int64_t amount, std::int32_t db) {
-    if (GameData* player = GameData::Instance) player->SaveMoney(Gold, amount);
+    if (GameData* player = GameData::Instance) player->SaveMoney(Gold, amount, MoneySource::DayTask);
     if (UIRoot* root = UIRoot::Instance; root && root->uiMoney)
         root->uiMoney->Tip(EasyCode::GetLongString(amount), db > 1);
     HostCall* host = HostCall::Instance;

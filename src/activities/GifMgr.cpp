@@ -14,6 +14,7 @@
 #include "player/GameData.h"
 #include "player/MoneyType.h"
 #include "ui/TweenClass.h"
+#include "player/MoneySource.h"
 
 namespace wm {
 
@@ -104,7 +105,7 @@ void GifMgr::GetGift() {
     // Paid and stamped at the tap, so leaving during the burst neither loses the
     // gift nor lets the next start pay it again.
     SaveGiftTime();
-    if (GameData* data = GameData::Instance) data->SaveMoney(Gold, gold);
+    if (GameData* data = GameData::Instance) data->SaveMoney(Gold, gold, MoneySource::TimedGift);
     GifYiet();
 }
 

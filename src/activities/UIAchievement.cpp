@@ -20,6 +20,7 @@
 #include "ui/ScreenText.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"
+#include "player/MoneySource.h"
 
 namespace wm {
 
@@ -270,7 +271,7 @@ void UIAchievement::AchieveOnClick(Node* o) {
         if (tier < 0 || tier >= std::int32_t(watchNeed.size()) || data->watchTimes < watchNeed[std::size_t(tier)])
             return;
         const std::int64_t diamonds = watchDiamond[std::size_t(tier)];
-        data->SaveMoney(Diamond, diamonds);
+        data->SaveMoney(Diamond, diamonds, MoneySource::VideoReward);
         num += diamonds;
         ++data->watchGetCount;
         data->SaveWatchGetCount();
@@ -281,7 +282,7 @@ void UIAchievement::AchieveOnClick(Node* o) {
         const tessaline::ACHIEVE* table = Row(id);
         if (!table || StateOf(*data, id) != 1) return;
         data->SaveAchieve(id, 2);
-        data->SaveMoney(Diamond, table->diamonds());
+        data->SaveMoney(Diamond, table->diamonds(), MoneySource::Achievement);
         num += table->diamonds();
     }
     UpdateAchieveItems();

@@ -7,6 +7,7 @@
 #include "player/MoneyType.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"
+#include "player/MoneySource.h"
 
 namespace wm {
 
@@ -36,7 +37,7 @@ void UICarPeople::Watch() {
 void UICarPeople::Diamond() {
     GameData* data = GameData::Instance;
     if (!data || !data->GetMoneyEnough(MoneyType::Diamond, need)) return;
-    data->SaveMoney(MoneyType::Diamond, -need);
+    data->SaveMoney(MoneyType::Diamond, -need, MoneySource::CarPeople);
     if (UIMain* hud = Hud()) hud->CarPeopleDiamond();
 }
 

@@ -10,6 +10,7 @@
 #include "ui/ScreenText.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"
+#include "player/MoneySource.h"
 
 namespace wm {
 
@@ -92,7 +93,7 @@ void UIDayGet2::CloseTask() {
 }
 
 void UIDayGet2::Pay(std::int64_t amount, bool doubledEffect) {
-    if (GameData* data = GameData::Instance) data->SaveMoney(Gold, amount);
+    if (GameData* data = GameData::Instance) data->SaveMoney(Gold, amount, MoneySource::DayTask);
     UIRoot* root = UIRoot::Instance;
     if (root && root->uiMain) root->uiMain->TaskGet(false);
     if (DayNightMgr* mgr = DayNightMgr::Instance) mgr->DayGot();

@@ -15,6 +15,7 @@
 #include "player/MoneyType.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"
+#include "player/MoneySource.h"
 
 namespace wm {
 
@@ -75,7 +76,7 @@ void UIGiveDiamond::BuySuccess(std::int32_t index) {
     }
     const std::int32_t a = tables->iap.items(index).reward();
     buyNumber += a;
-    data->SaveMoney(int(MoneyType::Diamond), a);
+    data->SaveMoney(int(MoneyType::Diamond), a, MoneySource::StorePack);
     UIRoot* root = UIRoot::Instance;
     if (root && root->uiMain) {
         Node* entry = Entry(index);

@@ -18,6 +18,7 @@
 #include "ui/ScreenText.h"
 #include "ui/UIIncome.h"
 #include "ui/UIRoot.h"
+#include "player/MoneySource.h"
 
 namespace wm {
 
@@ -145,10 +146,10 @@ void UILoginReward::Claim() {
     GameData* data = GameData::Instance;
     const std::string amount = ScreenText::Short(row.capcity());
     if (row.type() == kDiamondType) {
-        if (data) data->SaveMoney(Diamond, row.capcity());
+        if (data) data->SaveMoney(Diamond, row.capcity(), MoneySource::LoginReward);
         if (root && root->uiMoney2) root->uiMoney2->Tip(amount, followUp);
     } else {
-        if (data) data->SaveMoney(Gold, row.capcity());
+        if (data) data->SaveMoney(Gold, row.capcity(), MoneySource::LoginReward);
         if (root && root->uiMoney) root->uiMoney->Tip(amount, false, followUp);
     }
     if (root) root->Close(this);

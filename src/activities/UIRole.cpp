@@ -20,6 +20,7 @@
 #include "ui/ListGrid.h"
 #include "ui/ScreenText.h"
 #include "ui/UIRoot.h"
+#include "player/MoneySource.h"
 
 namespace wm {
 
@@ -246,7 +247,7 @@ void UIRole::ClickBuyRole(RoleItem* row) {
     }
     get = row->id;
     data->SaveRole(row->id);
-    data->SaveMoney(Smile, -price);
+    data->SaveMoney(Smile, -price, MoneySource::RolePurchase);
     UpdateItems();
     Close();
     if (HostCall* host = HostCall::Instance) host->TrelkSendEvent("character_unlock", std::to_string(get));

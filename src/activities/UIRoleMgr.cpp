@@ -22,6 +22,7 @@
 #include "ui/TweenClass.h"
 #include "ui/UIRoot.h"
 #include "ui/ViewAnimator.h"
+#include "player/MoneySource.h"
 
 namespace wm {
 
@@ -135,7 +136,7 @@ void UIRoleMgr::RoleLevelUp(int index) {
             UpdateLeft();
             return;
         }
-        data->SaveMoney(Gold, -price);
+        data->SaveMoney(Gold, -price, MoneySource::RolePurchase);
         data->roleType += 1;
         SaveRecords::SetInt("roleType", data->roleType);
         if (HostCall* host = HostCall::Instance) host->TrelkSendEvent("role_type", std::to_string(data->roleType));

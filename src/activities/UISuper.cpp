@@ -16,6 +16,7 @@
 #include "ui/ScreenText.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"
+#include "player/MoneySource.h"
 
 namespace wm {
 
@@ -113,7 +114,7 @@ void UISuper::Pay(std::int64_t gold, bool doubled, bool countForTask) {
     // The notice shows what is paid: the tutorial's doubled amount too.
     if (root && root->uiMoney) root->uiMoney->Tip(EasyCode::GetLongString(gold), doubled);
     if (countForTask && root && root->uiMain) root->uiMain->MoneyEffect();
-    if (GameData* data = GameData::Instance) data->SaveMoney(Gold, gold);
+    if (GameData* data = GameData::Instance) data->SaveMoney(Gold, gold, MoneySource::SuperstarShow);
     if (countForTask)
         if (DayNightMgr* day = DayNightMgr::Instance) day->Get(1, gold);
 }

@@ -19,6 +19,7 @@
 #include "ui/ScreenText.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"
+#include "player/MoneySource.h"
 
 namespace wm {
 
@@ -167,7 +168,7 @@ void UITableView::SmileTurn() {
     }
     // Charged and saved with its spin before the wheel turns: quitting mid-spin keeps the spin
     // it paid for and does not give the diamonds back.
-    data->SaveMoney(Diamond, -diamondNeed);
+    data->SaveMoney(Diamond, -diamondNeed, MoneySource::LuckyWheel);
     turnTimes += 1;
     SaveRecords::SetInt("TurnTimes", turnTimes);
     UpdateTexts();
@@ -187,7 +188,7 @@ void UITableView::Get(int index) {
         FlyBonus(index);
     } else {
         const std::int64_t prize = gold[std::size_t(k)];
-        if (GameData* data = GameData::Instance) data->SaveMoney(Gold, prize);
+        if (GameData* data = GameData::Instance) data->SaveMoney(Gold, prize, MoneySource::LuckyWheel);
         UIRoot* root = UIRoot::Instance;
         if (root && root->uiMoney) root->uiMoney->Tip(EasyCode::GetLongString(prize), false);
     }

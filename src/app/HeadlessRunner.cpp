@@ -19,13 +19,16 @@ HeadlessResult HeadlessRunner::Run(double seconds) {
 }
 
 void HeadlessRunner::Frame(ProgressReport* report, int purchases) {
+    // The ledger follows the player state from before its first change: the first frame pays
+    // the starting money.
+    if (report) ledger_.Follow(GameData::Instance);
     engine_.StepFixed();
     ++frames_;
     if (report) {
         const double seconds = double(frames_) / engine_.time.fixedRate;
         report->NotePurchases(seconds, purchases);
         const int level = GameData::Instance ? GameData::Instance->level + 1 : 0;
-        if (report->Due(seconds, level)) report->Add(ProgressReport::Capture(seconds));
+        if (report->Due(seconds, level)) report->Add(ProgressReport::Capture(seconds, &ledger_));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "player/MoneyLedger.h"
 
 namespace wm {
 
@@ -37,6 +38,7 @@ private:
 
     Engine& engine_;
     long long frames_ = 0;
+    MoneyLedger ledger_;  // income by source for the report
 };
 
 }  // namespace wm

@@ -10,6 +10,7 @@
 #include "player/GameData.h"
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
+#include "player/MoneyLedger.h"
 
 namespace wm {
 
@@ -42,9 +43,14 @@ double ProgressReport::LongestQuiet(double seconds) const {
     return std::max(longestQuiet_, seconds - lastPurchase_);
 }
 
-ProgressReport::Sample ProgressReport::Capture(double seconds) {
+ProgressReport::Sample ProgressReport::Capture(double seconds, const MoneyLedger* ledger) {
     Sample s;
     s.seconds = seconds;
+    if (ledger) {
+        for (MoneySource source : kGoldSources) s.goldFrom[std::size_t(source)] = ledger->Gained(Gold, source);
+        for (MoneySource source : kDiamondSources)
+            s.diamondFrom[std::size_t(source)] = ledger->Gained(Diamond, source);
+    }
     if (const GameData* data = GameData::Instance) {
         s.level = data->level + 1;
         s.gold = data->GetMoney(Gold);
@@ -71,11 +77,17 @@ double ProgressReport::ReachedAt(int level) const {
 std::string ProgressReport::Csv() const {
     std::string out =
         "seconds,minutes,level,gold,smile,diamond,income_per_second,plots_open,buildings,newest_kind,"
-        "locked_features,purchases,longest_without_purchase_s\n";
+        "locked_features,purchases,longest_without_purchase_s";
+    for (MoneySource source : kGoldSources) out += fmt::format(",gold_from_{}", MoneySourceName(source));
+    for (MoneySource source : kDiamondSources) out += fmt::format(",diamond_from_{}", MoneySourceName(source));
+    out += '\n';
     for (const Sample& s : rows_) {
-        out += fmt::format("{:.2f},{:.2f},{},{},{},{},{},{},{},{},{},{},{:.1f}\n", s.seconds, s.seconds / 60.0, s.level,
+        out += fmt::format("{:.2f},{:.2f},{},{},{},{},{},{},{},{},{},{},{:.1f}", s.seconds, s.seconds / 60.0, s.level,
                            s.gold, s.smile, s.diamond, s.incomePerSecond, s.plotsOpen, s.buildings, s.newestKind,
                            s.lockedFeatures, s.purchases, s.longestQuiet);
+        for (MoneySource source : kGoldSources) out += fmt::format(",{}", s.goldFrom[std::size_t(source)]);
+        for (MoneySource source : kDiamondSources) out += fmt::format(",{}", s.diamondFrom[std::size_t(source)]);
+        out += '\n';
     }
     return out;
 }

@@ -1,11 +1,16 @@
 // ProgressReport: how a headless run progressed, as progress.csv and progress.svg (--report DIR).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "player/MoneySource.h"
+
 namespace wm {
+
+class MoneyLedger;
 
 class ProgressReport {
 public:
@@ -22,6 +27,21 @@ public:
         int lockedFeatures = 0; // feature locks 0..10 still closed
         int purchases = 0;      // purchases made so far (NotePurchases)
         double longestQuiet = 0.0;  // longest stretch without a purchase so far, seconds
+        // Gold and diamonds gained so far in the run, by source (kGoldSources, kDiamondSources).
+        std::array<std::int64_t, kMoneySourceCount> goldFrom{};
+        std::array<std::int64_t, kMoneySourceCount> diamondFrom{};
+    };
+
+    // The sources that pay gold and diamonds: the columns gold_from_<name> and
+    // diamond_from_<name>, in this order.
+    static constexpr std::array kGoldSources = {
+        MoneySource::CustomerPayment, MoneySource::Garbage,     MoneySource::ThiefCaught, MoneySource::OfflineIncome,
+        MoneySource::StartingMoney,   MoneySource::ShopSale,    MoneySource::StorePack,   MoneySource::SuperstarShow,
+        MoneySource::LuckyWheel,      MoneySource::TimedGift,   MoneySource::LoginReward, MoneySource::DayTask,
+    };
+    static constexpr std::array kDiamondSources = {
+        MoneySource::LevelUpAward, MoneySource::StartingMoney, MoneySource::StorePack,
+        MoneySource::VideoReward,  MoneySource::Achievement,   MoneySource::LoginReward,
     };
 
     static constexpr double kPeriod = 60.0;  // game seconds between regular rows
@@ -39,8 +59,9 @@ public:
     void Offer(const Sample& sample) {
         if (Due(sample.seconds, sample.level)) Add(sample);
     }
-    // The state of the running game now (player state, street and tables).
-    static Sample Capture(double seconds);
+    // The state of the running game now (player state, street and tables), with the income by
+    // source that `ledger` counted (none without one).
+    static Sample Capture(double seconds, const MoneyLedger* ledger = nullptr);
 
     const std::vector<Sample>& Rows() const { return rows_; }
     // Game seconds at which the shown level first reached `level`, or a negative value.

@@ -9,6 +9,7 @@
 #include "platform/IAP.h"
 #include "player/GameData.h"
 #include "player/MoneyType.h"
+#include "player/MoneySource.h"
 
 namespace wm {
 
@@ -87,8 +88,8 @@ void HostCall::TimePackageGrant() {
         // SaveMoney saturates, so a huge income per second cannot wrap the grant.
         const std::int64_t gold =
             perSecond > kGoldMax / kTimePackageSeconds ? kGoldMax : perSecond * kTimePackageSeconds;
-        data->SaveMoney(int(MoneyType::Gold), gold);
-        data->SaveMoney(int(MoneyType::Diamond), kTimePackageDiamonds);
+        data->SaveMoney(int(MoneyType::Gold), gold, MoneySource::StorePack);
+        data->SaveMoney(int(MoneyType::Diamond), kTimePackageDiamonds, MoneySource::StorePack);
         SaveRecords::SetInt("TimePackage", 2);
         data->buyTimePackage = 1.0f;
         SaveRecords::SetInt("BuyTimePackage", 1);

@@ -20,15 +20,17 @@
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
 #include "player/GroundRecord.h"
+#include "player/MoneySource.h"
 #include "player/MoneyType.h"
 
 namespace wm {
 
-// One change of a currency: its kind and the balance before and after.
+// One change of a currency: its kind, the balance before and after, and why it changed.
 struct MoneyChange {
     int type = 0;
     std::int64_t before = 0;
     std::int64_t after = 0;
+    MoneySource source = MoneySource::Developer;
 };
 
 // A customer on the street as the save keeps it: role id (0 = a car or an empty place, not kept)
@@ -136,17 +138,17 @@ public:
     // the saved plot states, with a warning.
     void CheckGroundCount();
 
-    // --- money (the only way the game changes money). A type outside the three is refused with
+    // --- money (the only way the game changes money; each change names its MoneySource). A type outside the three is refused with
     // a warning (reads give 0). Amounts saturate at the largest signed 64-bit value and never go
     // below 0.
     std::int64_t GetMoney(int type) const;
     std::int64_t GetMoneyReally(int type) const;
     bool GetMoneyEnough(int type, std::int64_t need) const;
     // Adds `number` (negative to spend), saves at once and announces it through moneySaved.
-    void SaveMoney(int type, std::int64_t number);
+    void SaveMoney(int type, std::int64_t number, MoneySource source);
     // Adds `number` without a moneySaved notice; the store gets it at the end of the frame and the
     // screens refresh with the next periodic save.
-    void MoneyNotSave(int type, std::int64_t number);
+    void MoneyNotSave(int type, std::int64_t number, MoneySource source);
 
     // --- saved counters and flags (each writes its key at once)
     void SaveGroundNum();

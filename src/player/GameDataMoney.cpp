@@ -34,12 +34,12 @@ void GameData::AddMoney(int type, std::int64_t number) {
     if (number > 0) moneyReally[type] = MoneyMath::AddSaturating(moneyReally[type], number);
 }
 
-void GameData::MoneyNotSave(int type, std::int64_t number) {
+void GameData::MoneyNotSave(int type, std::int64_t number, MoneySource source) {
     if (!ValidType(type, "MoneyNotSave")) return;
     const std::int64_t before = money[type];
     AddMoney(type, number);
     unwrittenMoney_ |= 1u << type;
-    moneyChanged.Fire(MoneyChange{type, before, money[type]});
+    moneyChanged.Fire(MoneyChange{type, before, money[type], source});
 }
 
 void GameData::WriteMoney(int type) {
@@ -48,12 +48,12 @@ void GameData::WriteMoney(int type) {
     SaveRecords::SetAmount(MoneyReallyName(type), moneyReally[type]);
 }
 
-void GameData::SaveMoney(int type, std::int64_t number) {
+void GameData::SaveMoney(int type, std::int64_t number, MoneySource source) {
     if (!ValidType(type, "SaveMoney")) return;
     std::int64_t before = money[type];
     AddMoney(type, number);
     WriteMoney(type);
-    const MoneyChange change{type, before, money[type]};
+    const MoneyChange change{type, before, money[type], source};
     moneyChanged.Fire(change);
     moneySaved.Fire(change);
 }
@@ -63,7 +63,7 @@ void GameData::Update(float dt) {
     if (saveTime >= 0.0f) return;
     saveTime = saveTimeMax;
     for (int t = 0; t < kMoneyTypeCount; ++t) {
-        SaveMoney(t, 0);
+        SaveMoney(t, 0, MoneySource::PeriodicSave);
         periodicSaved.Fire();
     }
 }

@@ -8,6 +8,7 @@
 #include "street/PlanMgr.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"
+#include "player/MoneySource.h"
 
 namespace wm {
 
@@ -26,7 +27,7 @@ void GM::Speed(std::int32_t speed) {
 }
 
 void GM::Money(std::int32_t money) {
-    if (auto* data = GameData::Instance) data->SaveMoney(Gold, money);
+    if (auto* data = GameData::Instance) data->SaveMoney(Gold, money, MoneySource::Developer);
 }
 
 void GM::Move(std::int32_t index) {

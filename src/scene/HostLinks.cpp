@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "activities/UIFirstCost.h"
 #include "activities/UIGiveDiamond.h"
 #include "activities/UILoading.h"
@@ -14,6 +16,7 @@
 #include "engine/core/Node.h"
 #include "locale/LanguageMgr.h"
 #include "platform/HostCall.h"
+#include "player/GameData.h"
 #include "street/PlanMgr.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"
@@ -21,6 +24,14 @@
 namespace wm {
 
 void HostLinks::Connect(HostCall& host) {
+    // Income the player is told about (awards, sales, packs, offline income...) is reported with
+    // where it came from; the street's stream of payments is only tallied (MoneyLedger).
+    if (GameData* data = GameData::Instance)
+        data->moneySaved.Connect(&host, [&host](const MoneyChange& c) {
+            if (c.after <= c.before) return;
+            host.TrelkSendEvent("Income", fmt::format("{} {} {}", MoneySourceName(c.source), MoneyTypeName(c.type),
+                                                      c.after - c.before));
+        });
     host.incomePerSecond = [] {
         PlanMgr* plan = PlanMgr::Instance;
         return plan ? plan->UpdateGetSecond() : std::int64_t(0);

@@ -23,6 +23,7 @@
 #include "street/PlanMgr.h"
 #include "street/StreetNotices.h"
 #include "street/WalkerLinks.h"
+#include "player/MoneySource.h"
 
 namespace wm {
 
@@ -274,7 +275,7 @@ void PeopleController::Pay(GroundItem& plot) {
         amount = std::min(cost, consumerSurplus);
     }
     amount = std::max<std::int64_t>(amount, 0);
-    data->MoneyNotSave(MoneyType::Gold, amount);
+    data->MoneyNotSave(MoneyType::Gold, amount, MoneySource::CustomerPayment);
     consumerSurplus -= amount;
     if (payments++ == 0) ++servedCount;
     StreetNotices::customerPaid.Fire(amount);
@@ -337,7 +338,7 @@ void PeopleController::ToEnd() {
             if (auto* data = GameData::Instance) {
                 // A robbed customer costs smiles, but never more than the player has.
                 s = std::max(s, -data->GetMoney(MoneyType::Smile));
-                data->MoneyNotSave(MoneyType::Smile, s);
+                data->MoneyNotSave(MoneyType::Smile, s, MoneySource::CustomerPayment);
                 StreetNotices::customerLeft.Fire(s);
                 data->GetExp(1);
             }

@@ -15,6 +15,7 @@
 #include "street/PlanMgr.h"
 #include "street/StreetNotices.h"
 #include "street/WalkerLinks.h"
+#include "player/MoneySource.h"
 
 namespace wm {
 
@@ -213,7 +214,7 @@ void PeopleController::BtnThief(int state) {
         plan->GenerateIncome(node(), reward, false, true);
         plan->GenerateEffect(plan->effectGold.Get(), node()->position() + glm::vec3(0.0f, 1.0f, 0.0f), nullptr, 1.0f);
     }
-    if (GameData::Instance) GameData::Instance->MoneyNotSave(MoneyType::Gold, reward);
+    if (GameData::Instance) GameData::Instance->MoneyNotSave(MoneyType::Gold, reward, MoneySource::ThiefCaught);
     StreetNotices::thiefCaught.Fire(reward);
     victim->isBeThief = false;
     if (victim->navmeshAgent) {

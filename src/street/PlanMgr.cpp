@@ -20,6 +20,7 @@
 #include "street/GroundItem.h"
 #include "street/PeopleController.h"
 #include "street/StreetNotices.h"
+#include "player/MoneySource.h"
 
 namespace wm {
 
@@ -109,8 +110,8 @@ void PlanMgr::FirstRun(GroundItem& plot0) {
     if (tables && data && tables->house.items_size() > 0 && tables->site.items_size() > 0) {
         const auto& house = tables->house.items(0);
         std::int64_t gold = house.reformgold() + house.needgold() + tables->site.items(0).number();
-        data->SaveMoney(Gold, gold);
-        data->SaveMoney(Diamond, 10);
+        data->SaveMoney(Gold, gold, MoneySource::StartingMoney);
+        data->SaveMoney(Diamond, 10, MoneySource::StartingMoney);
     } else {
         Log::Error("PlanMgr: first run without HOUSE or SITE rows; no starting money");
     }

@@ -13,6 +13,7 @@
 #include "player/GameData.h"
 #include "street/PlanMgr.h"
 #include "street/WalkerLinks.h"
+#include "player/MoneySource.h"
 
 namespace wm {
 
@@ -93,7 +94,7 @@ void StreetGarbage::Remove(PlanMgr& street, Node* o) {
         SetTappable(item.Get(), false);
         list.erase(it);
         if (Scene* scene = item->scene()) scene->Destroy(item.Get());
-        if (GameData::Instance) GameData::Instance->MoneyNotSave(MoneyType::Gold, coin);
+        if (GameData::Instance) GameData::Instance->MoneyNotSave(MoneyType::Gold, coin, MoneySource::Garbage);
     });
     street.GenerateIncome(o->position(), coin, false);
     street.GenerateEffect(street.effectGold.Get(), o->position(), nullptr, 1.0f);

@@ -17,6 +17,7 @@
 #include "ui/BuildItem.h"
 #include "ui/ScreenText.h"
 #include "ui/UIRoot.h"
+#include "player/MoneySource.h"
 
 namespace wm {
 
@@ -140,7 +141,7 @@ void UIBuild::ClickBuyBuilding(int buildingId) {
         return;
     }
     if (free) SaveRecords::SetInt("firstCost", 2);
-    data->SaveMoney(MoneyType::Gold, free ? 0 : -needGold);
+    data->SaveMoney(MoneyType::Gold, free ? 0 : -needGold, MoneySource::ShopPurchase);
     curOpenItem->buildingId = buildingId;
     plan->GenerateBuilding(*curOpenItem, false);
     if (UIRoot* root = UIRoot::Instance) root->Close(this);

@@ -19,6 +19,7 @@
 #include "street/OfflineIncome.h"
 #include "ui/ScreenText.h"
 #include "ui/UIRoot.h"
+#include "player/MoneySource.h"
 
 namespace wm {
 
@@ -98,8 +99,8 @@ void UIIncome::WatchGet() {
 void UIIncome::Get() {
     GameData* data = GameData::Instance;
     if (data) {
-        data->SaveMoney(MoneyType::Gold, income);
-        data->SaveMoney(MoneyType::Smile, smile);
+        data->SaveMoney(MoneyType::Gold, income, MoneySource::OfflineIncome);
+        data->SaveMoney(MoneyType::Smile, smile, MoneySource::OfflineIncome);
         data->GetExp(smile);
     }
     UIRoot* root = UIRoot::Instance;

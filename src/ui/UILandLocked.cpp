@@ -10,6 +10,7 @@
 #include "street/PlanMgr.h"
 #include "ui/ScreenText.h"
 #include "ui/UIRoot.h"
+#include "player/MoneySource.h"
 
 namespace wm {
 
@@ -80,7 +81,7 @@ void UILandLocked::Buy() {
     }
     plan->OwnGround(*plot);
     if (root) root->Close(this);
-    data->SaveMoney(coin, -price);
+    data->SaveMoney(coin, -price, MoneySource::LandPurchase);
     data->SaveGround(*plot);
     data->UpdateGround();
     plan->UpdateLockUI();

@@ -15,6 +15,7 @@
 #include "ui/ScreenText.h"
 #include "ui/UIGetBuilding.h"
 #include "ui/UIRoot.h"
+#include "player/MoneySource.h"
 
 namespace wm {
 
@@ -95,7 +96,7 @@ void UILevelUp::ShowRole() {
 void UILevelUp::Pay(int diamonds) {
     UIRoot* root = UIRoot::Instance;
     if (root) root->Close(this, false, false);
-    if (GameData* data = GameData::Instance) data->SaveMoney(MoneyType::Diamond, diamonds);
+    if (GameData* data = GameData::Instance) data->SaveMoney(MoneyType::Diamond, diamonds, MoneySource::LevelUpAward);
     if (root && root->uiMoney2) root->uiMoney2->Tip(std::to_string(diamonds));
 }
 

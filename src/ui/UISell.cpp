@@ -16,6 +16,7 @@
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
 #include "ui/ScreenText.h"
+#include "player/MoneySource.h"
 
 namespace wm {
 
@@ -84,7 +85,7 @@ void UISell::SellFor(GroundItem* plot, std::int64_t gold) {
     GameData* data = GameData::Instance;
     if (!plot || !plan || !data || plot->buildingId < 0) return;
     plan->CleanBuilding(*plot);
-    data->SaveMoney(MoneyType::Gold, gold);
+    data->SaveMoney(MoneyType::Gold, gold, MoneySource::ShopSale);
 }
 
 void UISell::Sell() { SellFor(sellItem, sellGold); }

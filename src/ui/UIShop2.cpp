@@ -16,6 +16,7 @@
 #include "street/PlanMgr.h"
 #include "ui/ScreenText.h"
 #include "ui/TweenClass.h"
+#include "player/MoneySource.h"
 
 namespace wm {
 
@@ -252,7 +253,7 @@ void UIShop2::LevelUp(int index) {
         Log::Warning("UIShop2: {} gold cannot pay row {} at {}", data->GetMoney(MoneyType::Gold), index, price);
         return;
     }
-    data->SaveMoney(MoneyType::Gold, -price);
+    data->SaveMoney(MoneyType::Gold, -price, MoneySource::ShopUpgrade);
     GroundItem& g = *curOpenItem;
     static const char* const kEvents[3] = {"shop_capacity", "shop_consume", "shop_speed"};
     if (index < 3) {

@@ -10,6 +10,7 @@
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
 #include "ui/UIRoot.h"
+#include "player/MoneySource.h"
 
 namespace wm {
 
@@ -62,7 +63,7 @@ void UIUnlock::BtnUnlock() {
         Log::Warning("UIUnlock: no plot {} to buy", landId);
         return;
     }
-    data->SaveMoney(coin, -row->number());
+    data->SaveMoney(coin, -row->number(), MoneySource::LandPurchase);
     plan->OwnGround(*plot);
     data->SaveGround(*plot);
     data->UpdateGround();

@@ -9,6 +9,7 @@
 #include "activities/UILoginReward.h"
 #include "app/AutoPlayer.h"
 #include "ui/UIMain.h"
+#include "player/MoneySource.h"
 
 namespace wm::test {
 namespace {
@@ -65,8 +66,8 @@ TEST_F(AutoPlayerClaimsTest, TakesTheGiftTheDayTaskAndAchievementsFromTheHud) {
     Settle();
 
     data->SaveBuildingsBuild(0);
-    data->SaveMoney(MoneyType::Gold, 0);  // the pass after a saved change marks it
-    data->SaveMoney(MoneyType::Gold, 0);  // and the next one lights the marker
+    data->SaveMoney(MoneyType::Gold, 0, MoneySource::Developer);  // the pass after a saved change marks it
+    data->SaveMoney(MoneyType::Gold, 0, MoneySource::Developer);  // and the next one lights the marker
     ASSERT_TRUE(root->uiMain->achieveRed->activeSelf());
     Think();
     EXPECT_EQ(Money(MoneyType::Diamond), 25) << "the achievement";

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/ProgressReport.h"
+#include "player/GameData.h"
+#include "player/MoneyLedger.h"
 
 namespace wm {
 namespace {
@@ -42,6 +44,14 @@ TEST(ProgressReport, ReachedAtIsTheFirstRowAtOrAboveTheLevel) {
     EXPECT_LT(report.ReachedAt(6), 0.0);
 }
 
+// The income-by-source group that ends every line: twelve gold sources, then six diamond sources.
+const std::string kIncomeHeader =
+    ",gold_from_customer,gold_from_garbage,gold_from_thief,gold_from_offline,gold_from_start,gold_from_shop_sale,"
+    "gold_from_store_pack,gold_from_superstar,gold_from_lucky_wheel,gold_from_timed_gift,gold_from_login,"
+    "gold_from_day_task,diamond_from_level_up,diamond_from_start,diamond_from_store_pack,diamond_from_video,"
+    "diamond_from_achievement,diamond_from_login";
+const std::string kNoIncome = ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+
 TEST(ProgressReport, CsvHasAHeaderAndOneLinePerRow) {
     ProgressReport report;
     report.Offer(At(90, 4, 1234));
@@ -54,9 +64,9 @@ TEST(ProgressReport, CsvHasAHeaderAndOneLinePerRow) {
     report.Offer(s);
     EXPECT_EQ(report.Csv(),
               "seconds,minutes,level,gold,smile,diamond,income_per_second,plots_open,buildings,newest_kind,"
-              "locked_features,purchases,longest_without_purchase_s\n"
-              "90.00,1.50,4,1234,0,0,0,0,0,-1,0,0,90.0\n"
-              "150.00,2.50,5,99,0,0,42,3,2,1,7,0,150.0\n");
+              "locked_features,purchases,longest_without_purchase_s" + kIncomeHeader + "\n"
+              "90.00,1.50,4,1234,0,0,0,0,0,-1,0,0,90.0" + kNoIncome + "\n"
+              "150.00,2.50,5,99,0,0,42,3,2,1,7,0,150.0" + kNoIncome + "\n");
 }
 
 TEST(ProgressReport, TheLongestStretchWithoutAPurchaseCountsTheOpenOne) {
@@ -70,6 +80,19 @@ TEST(ProgressReport, TheLongestStretchWithoutAPurchaseCountsTheOpenOne) {
     report.Add(At(900, 6, 0));
     EXPECT_EQ(report.Rows().back().purchases, 3);
     EXPECT_DOUBLE_EQ(report.Rows().back().longestQuiet, 690.0);
+}
+
+TEST(ProgressReport, TheIncomeColumnsSayWhereGoldAndDiamondsCameFrom) {
+    MoneyLedger ledger;
+    ledger.Add({Gold, 0, 500, MoneySource::CustomerPayment});
+    ledger.Add({Gold, 500, 650, MoneySource::CustomerPayment});
+    ledger.Add({Gold, 650, 600, MoneySource::ShopPurchase});  // a spend is not income
+    ledger.Add({Gold, 600, 900, MoneySource::OfflineIncome});
+    ledger.Add({Diamond, 0, 35, MoneySource::Achievement});
+    ProgressReport report;
+    report.Add(ProgressReport::Capture(60.0, &ledger));
+    const std::string csv = report.Csv();
+    EXPECT_EQ(csv.substr(csv.find('\n') + 1), "60.00,1.00,0,0,0,0,0,0,0,-1,0,0,60.0,650,0,0,300,0,0,0,0,0,0,0,0,0,0,0,0,35,0\n");
 }
 
 TEST(ProgressReport, TheChartMarksOnlyTheLevelsReached) {

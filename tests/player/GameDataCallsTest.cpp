@@ -10,6 +10,7 @@
 #include "scene/GM.h"
 #include "ui/UIRoot.h"
 #include "scene/ModelLinks.h"
+#include "player/MoneySource.h"
 
 namespace wm::test {
 namespace {
@@ -72,7 +73,7 @@ TEST_F(GameDataCallsTest, ASavedChangeOfMoneyRefreshesTheScreensOfItsKind) {
         SCOPED_TRACE(MoneyTypeName(c.type));
         data->money[c.type] = 5;
         journal.clear();
-        data->SaveMoney(c.type, 7);
+        data->SaveMoney(c.type, 7, MoneySource::Developer);
         std::string tween = "UIMain.UpdateTween " + std::to_string(c.type) + " 5 12";
         EXPECT_EQ(journal, Then(Then({tween}, c.own), kEveryKind));
     }
@@ -81,15 +82,15 @@ TEST_F(GameDataCallsTest, ASavedChangeOfMoneyRefreshesTheScreensOfItsKind) {
 TEST_F(GameDataCallsTest, TheCounterGetsTheOldAmountAs32Bits) {
     Wire();
     data->money[Gold] = 4294967296 + 1000;  // 2^32 + 1000
-    data->SaveMoney(Gold, 1);
+    data->SaveMoney(Gold, 1, MoneySource::Developer);
     ASSERT_FALSE(journal.empty());
     EXPECT_EQ(journal.front(), "UIMain.UpdateTween 0 1000 4294968297");
 }
 
 TEST_F(GameDataCallsTest, MoneyNotSaveRefreshesNothing) {
     Wire();
-    data->MoneyNotSave(Gold, 10);
-    data->MoneyNotSave(Diamond, -3);
+    data->MoneyNotSave(Gold, 10, MoneySource::Developer);
+    data->MoneyNotSave(Diamond, -3, MoneySource::Developer);
     EXPECT_TRUE(journal.empty());
 }
 

@@ -8,6 +8,7 @@
 
 #include "PlayerFixture.h"
 #include "engine/store/LogCapture.h"
+#include "player/MoneySource.h"
 
 namespace wm::test {
 namespace {
@@ -41,7 +42,7 @@ TEST_F(GameDataMoneyTest, SaveMoneySaturatesNeverGoesNegativeAndSavesAtOnce) {
             SCOPED_TRACE(c.name + " / " + std::string(MoneyTypeName(type)));
             d.money[type] = c.balance;
             d.moneyReally[type] = c.really;
-            d.SaveMoney(type, c.number);
+            d.SaveMoney(type, c.number, MoneySource::Developer);
             EXPECT_EQ(d.GetMoney(type), c.wantBalance);
             EXPECT_EQ(d.GetMoneyReally(type), c.wantReally);
             EXPECT_EQ(PlayerPrefs::GetString(MoneyTypeName(type)), std::to_string(c.wantBalance));
@@ -57,7 +58,7 @@ TEST_F(GameDataMoneyTest, MoneyNotSaveAddsTheSameWayWithoutWriting) {
         PlayerPrefs::SetString("Smile", "untouched");
         d.money[Smile] = c.balance;
         d.moneyReally[Smile] = c.really;
-        d.MoneyNotSave(Smile, c.number);
+        d.MoneyNotSave(Smile, c.number, MoneySource::Developer);
         EXPECT_EQ(d.GetMoney(Smile), c.wantBalance);
         EXPECT_EQ(d.GetMoneyReally(Smile), c.wantReally);
         EXPECT_EQ(PlayerPrefs::GetString("Smile"), "untouched");
@@ -65,13 +66,13 @@ TEST_F(GameDataMoneyTest, MoneyNotSaveAddsTheSameWayWithoutWriting) {
 }
 
 TEST_F(GameDataMoneyTest, TheLargestBalanceSurvivesARestart) {
-    Start().SaveMoney(Diamond, INT64_MAX);
+    Start().SaveMoney(Diamond, INT64_MAX, MoneySource::Developer);
     EXPECT_EQ(Restart().GetMoney(Diamond), INT64_MAX);
 }
 
 TEST_F(GameDataMoneyTest, EnoughComparesTheWholeSigned64BitAmount) {
     GameData& d = Start();
-    d.SaveMoney(Gold, INT64_MAX);
+    d.SaveMoney(Gold, INT64_MAX, MoneySource::Developer);
     EXPECT_TRUE(d.GetMoneyEnough(Gold, INT64_MAX));
     EXPECT_FALSE(d.GetMoneyEnough(Smile, 1));
     EXPECT_TRUE(d.GetMoneyEnough(Smile, 0));
@@ -82,8 +83,8 @@ TEST_F(GameDataMoneyTest, AnUnknownMoneyTypeIsRefusedWithAWarning) {
     GameData& d = Start();
     LogCapture log;
     for (int type : {-1, 3}) {
-        d.SaveMoney(type, 10);
-        d.MoneyNotSave(type, 10);
+        d.SaveMoney(type, 10, MoneySource::Developer);
+        d.MoneyNotSave(type, 10, MoneySource::Developer);
         EXPECT_EQ(d.GetMoney(type), 0);
         EXPECT_FALSE(d.GetMoneyEnough(type, 0));
     }
@@ -94,9 +95,9 @@ TEST_F(GameDataMoneyTest, AnUnknownMoneyTypeIsRefusedWithAWarning) {
 TEST_F(GameDataMoneyTest, StreetIncomeIsCommittedWithItsFrame) {
     GameData& d = Start();
     Frames(2);  // started and running
-    d.MoneyNotSave(Gold, 500);
-    d.MoneyNotSave(Smile, 7);
-    d.MoneyNotSave(Diamond, 3);
+    d.MoneyNotSave(Gold, 500, MoneySource::Developer);
+    d.MoneyNotSave(Smile, 7, MoneySource::Developer);
+    d.MoneyNotSave(Diamond, 3, MoneySource::Developer);
     EXPECT_EQ(PlayerPrefs::GetString("Gold", "none"), "none") << "nothing is written mid-frame";
     Frames(1);
     EXPECT_EQ(PlayerPrefs::GetString("Gold"), "500");
@@ -104,7 +105,7 @@ TEST_F(GameDataMoneyTest, StreetIncomeIsCommittedWithItsFrame) {
     EXPECT_EQ(PlayerPrefs::GetString("Smile"), "7");
     EXPECT_EQ(PlayerPrefs::GetString("Diamond"), "3");
 
-    d.MoneyNotSave(Gold, 250);
+    d.MoneyNotSave(Gold, 250, MoneySource::Developer);
     Frames(1);
     // Committed at the end of that frame, long before the periodic save: a fresh reading of the
     // file, as after a killed process, sees it.
@@ -127,11 +128,11 @@ TEST_F(GameDataMoneyTest, ThePeriodicSaveCountsGameTime) {
 TEST_F(GameDataMoneyTest, PauseAndQuitWriteUnsavedMoney) {
     GameData& d = Start();
     Frames(2);
-    d.MoneyNotSave(Gold, 90);
+    d.MoneyNotSave(Gold, 90, MoneySource::Developer);
     engine.Pause(true);
     EXPECT_EQ(PlayerPrefs::GetString("Gold"), "90");
     engine.Pause(false);
-    d.MoneyNotSave(Smile, 4);
+    d.MoneyNotSave(Smile, 4, MoneySource::Developer);
     engine.Quit();
     EXPECT_EQ(PlayerPrefs::GetString("Smile"), "4");
     GameData& again = Restart();

@@ -14,6 +14,7 @@
 #include "scene/GameScenes.h"
 #include "scene/MainScene.h"
 #include "fixtures/MainSceneStart.h"
+#include "player/MoneySource.h"
 
 namespace wm::test {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(MainScenePlayerTest, TheMainSceneLoadsTheSavedProgressAndSavesEarnings) {
     data->UpdateVersion();
     EXPECT_LT(data->roleType, 1000);
 
-    data->MoneyNotSave(Gold, 300);
+    data->MoneyNotSave(Gold, 300, MoneySource::Developer);
     for (int i = 0; i < 70; ++i) engine.StepFixed();
     EXPECT_EQ(PlayerPrefs::GetString("Gold"), "1500");
 }

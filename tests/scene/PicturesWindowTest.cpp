@@ -34,6 +34,7 @@
 #include "ui/UIBuild.h"
 #include "ui/UIRoot.h"
 #include "fixtures/WindowSuite.h"
+#include "player/MoneySource.h"
 
 namespace wm::test {
 namespace {
@@ -46,7 +47,7 @@ public:
         const bool street = engine.activeScene() && engine.activeScene()->name() == MainScene::kName;
         if (street && ++streetFrames == 3 && UIRoot::Instance && UIRoot::Instance->uiBuild && PlanMgr::Instance) {
             // Enough gold that the first kinds show lit, the rest in grey.
-            GameData::Instance->SaveMoney(Gold, 1000000);
+            GameData::Instance->SaveMoney(Gold, 1000000, MoneySource::Developer);
             UIRoot::Instance->uiBuild->Init(PlanMgr::Instance->grounds[0].Get());
         }
     }

@@ -5,6 +5,7 @@
 #include "engine/world/MeshRenderer.h"
 #include "street/BuildingUIController.h"
 #include "street/StreetFixture.h"
+#include "player/MoneySource.h"
 
 namespace wm::test {
 namespace {
@@ -91,7 +92,7 @@ TEST_F(BuildingTest, MarkersCountTheReformStepsTheGoldPaysFor) {
         int level, steps;
     } cases[] = {{39, 0, 0}, {40, 0, 1}, {127, 0, 1}, {128, 0, 2}, {1000000, 0, 3}, {1000000, 9, 0}, {1000000, 8, 1}};
     for (const auto& c : cases) {
-        data()->SaveMoney(Gold, c.gold - data()->GetMoney(Gold));
+        data()->SaveMoney(Gold, c.gold - data()->GetMoney(Gold), MoneySource::Developer);
         Plot(1).buildingLevel = c.level;
         EXPECT_EQ(plan()->GetCanLevelNum(Plot(1)), c.steps) << c.gold << " gold at level " << c.level;
     }

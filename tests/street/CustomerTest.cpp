@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "WalkerFixture.h"
+#include "player/MoneySource.h"
 
 namespace wm::test {
 namespace {
@@ -190,7 +191,7 @@ class StreetEnd : public WalkerFixture, public ::testing::WithParamInterface<End
 
 TEST_P(StreetEnd, ASpentBudgetGivesSmilesAndExperienceAndARobberyCostsSmiles) {
     const EndCase& c = GetParam();
-    data->MoneyNotSave(MoneyType::Smile, c.smilesBefore);
+    data->MoneyNotSave(MoneyType::Smile, c.smilesBefore, MoneySource::Developer);
     Ref<PeopleController> p = Customer(1, kEndX + 6.0f);
     p->consumerSurplus = c.budgetLeft;
     p->isBeThief = c.robbed;

@@ -44,6 +44,7 @@
 #include "ui/UIRoot.h"
 #include "scene/ModelLinks.h"
 #include "scene/HostLinks.h"
+#include "player/MoneySource.h"
 
 namespace wm::test {
 
@@ -225,7 +226,7 @@ struct CoreLoopFixture : ::testing::Test {
         return g;
     }
     void SetGold(std::int64_t gold) { SetMoney(MoneyType::Gold, gold); }
-    void SetMoney(int type, std::int64_t amount) { data->SaveMoney(type, amount - data->GetMoney(type)); }
+    void SetMoney(int type, std::int64_t amount) { data->SaveMoney(type, amount - data->GetMoney(type), MoneySource::Developer); }
     std::int64_t Money(int type) const { return data->GetMoney(type); }
 
     // --- the screens

@@ -17,6 +17,7 @@
 #include "platform/HostMessageQueue.h"
 #include "player/MoneyType.h"
 #include "ui/HudFixture.h"
+#include "player/MoneySource.h"
 
 namespace wm::test {
 namespace {
@@ -53,15 +54,15 @@ protected:
         HostMessageQueue::Get()->Send("HostCall", watched ? "RewardSuccessAndroid" : "RewardFailedAndroid", "");
         Frames(1);
     }
-    void SetGold(std::int64_t amount) { data()->SaveMoney(Gold, amount - data()->GetMoney(Gold)); }
+    void SetGold(std::int64_t amount) { data()->SaveMoney(Gold, amount - data()->GetMoney(Gold), MoneySource::Developer); }
     const std::string& CoinText(int type) const { return hud().textCoins[std::size_t(type)]->text(); }
     const std::string& OtherText(int type) const { return hud().textOther[std::size_t(type)]->text(); }
 };
 
 TEST_F(HudTest, CurrenciesLevelAndExperienceShowOnBothSets) {
     StartQuiet(2);
-    data()->SaveMoney(Gold, 123456);
-    data()->SaveMoney(Diamond, 5000);
+    data()->SaveMoney(Gold, 123456, MoneySource::Developer);
+    data()->SaveMoney(Diamond, 5000, MoneySource::Developer);
     for (int type : {Gold, Smile, Diamond}) {
         EXPECT_EQ(CoinText(type), EasyCode::GetLongString(data()->GetMoney(type))) << type;
         EXPECT_EQ(OtherText(type), CoinText(type)) << type;
@@ -102,10 +103,10 @@ TEST_F(HudTest, ACurrencyBelowAThousandCountsUpAndALargerOneJumps) {
         {"diamonds count too", Diamond, 10, 40, true},
     };
     for (const CountCase& c : cases) {
-        data()->SaveMoney(c.type, c.from - data()->GetMoney(c.type));
+        data()->SaveMoney(c.type, c.from - data()->GetMoney(c.type), MoneySource::Developer);
         Seconds(2);
         ASSERT_EQ(CoinText(c.type), std::to_string(c.from)) << c.name;
-        data()->SaveMoney(c.type, c.to - c.from);
+        data()->SaveMoney(c.type, c.to - c.from, MoneySource::Developer);
         Frames(1);
         if (!c.counts) {
             EXPECT_EQ(CoinText(c.type), EasyCode::GetLongString(c.to)) << c.name;

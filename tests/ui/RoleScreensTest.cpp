@@ -16,6 +16,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "scene/RoleScreens.h"
 #include "ui/UIMain.h"
+#include "player/MoneySource.h"
 
 namespace wm::test {
 namespace {
@@ -132,7 +133,7 @@ TEST_F(RoleScreensTest, APurchaseTheSmilesNoLongerCoverIsRefusedWithTheShortageP
     ASSERT_TRUE(row->buttonBuy->node()->activeSelf());
     // Spent elsewhere while the row still shows its button (no saved change
     // refilled it).
-    data->MoneyNotSave(Smile, -50);
+    data->MoneyNotSave(Smile, -50, MoneySource::Developer);
     TapNode(row->buttonBuy->node());
     EXPECT_EQ(Money(Smile), 150);
     EXPECT_EQ(data->roles, (std::vector<std::int32_t>{0, 1}));
@@ -189,7 +190,7 @@ TEST_F(RoleScreensTest, TheTierPriceShownIsTheOneChargedUnderTheCityMultiplier) 
     // charges nothing.
     SetGold(2000);
     book()->UpdateLeft();
-    data->MoneyNotSave(Gold, -1500);
+    data->MoneyNotSave(Gold, -1500, MoneySource::Developer);
     book()->RoleLevelUp(UIRoleMgr::kTierCell);
     EXPECT_EQ(Money(Gold), 500);
     EXPECT_EQ(data->roleType, 1);

@@ -7,6 +7,7 @@
 #include "ui/PropertyItem.h"
 #include "ui/UISell.h"
 #include "ui/UIShop2.h"
+#include "player/MoneySource.h"
 
 namespace wm::test {
 namespace {
@@ -135,7 +136,7 @@ TEST_F(UpgradeScreenTest, UnaffordableRowsTurnClickableAtThePeriodicSave) {
     shop()->Init(plot->groundIndex);
     EXPECT_FALSE(RowButton(0)->interactable()) << "101 > 100";
     EXPECT_TRUE(RowButton(1)->interactable());
-    data->MoneyNotSave(MoneyType::Gold, 1);
+    data->MoneyNotSave(MoneyType::Gold, 1, MoneySource::Developer);
     Seconds(1.1f);
     EXPECT_TRUE(RowButton(0)->interactable());
 }
