@@ -28,7 +28,8 @@ void HostLinks::Connect(HostCall& host) {
     // where it came from; the street's stream of payments is only tallied (MoneyLedger).
     if (GameData* data = GameData::Instance)
         data->moneySaved.Connect(&host, [&host](const MoneyChange& c) {
-            if (c.after <= c.before) return;
+            // Developer commands and test set-ups are not the player's income.
+            if (c.after <= c.before || c.source == MoneySource::Developer) return;
             host.TrelkSendEvent("Income", fmt::format("{} {} {}", MoneySourceName(c.source), MoneyTypeName(c.type),
                                                       c.after - c.before));
         });
