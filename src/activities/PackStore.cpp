@@ -11,6 +11,7 @@
 #include "player/MoneyType.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"
+#include "player/MoneySource.h"
 
 namespace wm {
 
@@ -74,8 +75,8 @@ void PackStore::Buy(Node* t) {
         TooFewDiamonds();
         return;
     }
-    data->SaveMoney(int(MoneyType::Diamond), -std::int64_t(price));
-    data->SaveMoney(Currency(), amount);
+    data->SaveMoney(int(MoneyType::Diamond), -std::int64_t(price), MoneySource::StorePack);
+    data->SaveMoney(Currency(), amount, MoneySource::StorePack);
     UIRoot* root = UIRoot::Instance;
     if (root && root->uiMain) root->uiMain->GoldTween(Currency(), t->Find("icon_power"), root->node());
     buyNumber = buyNumber > INT32_MAX - amount ? INT32_MAX : buyNumber + amount;

@@ -9,6 +9,7 @@
 #include "player/GameData.h"
 #include "player/MoneyType.h"
 #include "ui/UIRoot.h"
+#include "player/MoneySource.h"
 
 namespace wm {
 
@@ -24,7 +25,7 @@ void UIWatchGet::WatchDiamond() {
         GameData* data = GameData::Instance;
         if (!data) return;
         const std::int64_t diamonds = data->GetWatchDiamond();
-        data->SaveMoney(int(MoneyType::Diamond), diamonds);
+        data->SaveMoney(int(MoneyType::Diamond), diamonds, MoneySource::VideoReward);
         if (UIRoot* root = UIRoot::Instance; root && root->uiMoney2)
             root->uiMoney2->Tip(EasyCode::GetLongString(diamonds));
     });
