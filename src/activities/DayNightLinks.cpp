@@ -10,12 +10,12 @@
 #include "core/EasyCode.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
+#include "player/MoneySource.h"
 #include "player/MoneyType.h"
-#include "ui/GuideFlow.h"
 #include "street/PlanMgr.h"
+#include "ui/GuideFlow.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"
-#include "player/MoneySource.h"
 
 namespace wm {
 

@@ -9,12 +9,12 @@
 #include "audio/SoundMgr.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "player/SaveRecord.h"
 #include "engine/tween/TweenManager.h"
 #include "player/GameData.h"
-#include "player/MoneyType.h"
-#include "ui/TweenClass.h"
 #include "player/MoneySource.h"
+#include "player/MoneyType.h"
+#include "player/SaveRecord.h"
+#include "ui/TweenClass.h"
 
 namespace wm {
 

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
+#include "player/MoneySource.h"
 #include "player/MoneyType.h"
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
@@ -20,7 +21,6 @@
 #include "ui/ScreenText.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"
-#include "player/MoneySource.h"
 
 namespace wm {
 

@@ -6,11 +6,11 @@
 #include "activities/UIMoney.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
+#include "player/MoneySource.h"
 #include "player/MoneyType.h"
 #include "ui/ScreenText.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"
-#include "player/MoneySource.h"
 
 namespace wm {
 

@@ -10,15 +10,15 @@
 #include "core/EasyCode.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "player/SaveRecord.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
+#include "player/MoneySource.h"
 #include "player/MoneyType.h"
+#include "player/SaveRecord.h"
 #include "street/PlanMgr.h"
 #include "ui/ScreenText.h"
 #include "ui/UIIncome.h"
 #include "ui/UIRoot.h"
-#include "player/MoneySource.h"
 
 namespace wm {
 

@@ -14,13 +14,13 @@
 #include "engine/core/Scene.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
+#include "player/MoneySource.h"
 #include "player/MoneyType.h"
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
 #include "ui/ListGrid.h"
 #include "ui/ScreenText.h"
 #include "ui/UIRoot.h"
-#include "player/MoneySource.h"
 
 namespace wm {
 

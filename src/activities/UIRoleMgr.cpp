@@ -9,20 +9,20 @@
 #include "config/ProtobufMsg.h"
 #include "core/EasyCode.h"
 #include "engine/core/Scene.h"
-#include "player/SaveRecord.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/HostCall.h"
 #include "player/FeatureLock.h"
 #include "player/GameData.h"
+#include "player/MoneySource.h"
 #include "player/MoneyType.h"
+#include "player/SaveRecord.h"
 #include "street/PlanMgr.h"
 #include "ui/ListGrid.h"
 #include "ui/ScreenText.h"
 #include "ui/TweenClass.h"
 #include "ui/UIRoot.h"
 #include "ui/ViewAnimator.h"
-#include "player/MoneySource.h"
 
 namespace wm {
 

@@ -11,12 +11,12 @@
 #include "platform/HostCall.h"
 #include "player/GameData.h"
 #include "player/MoneyMath.h"
+#include "player/MoneySource.h"
 #include "player/MoneyType.h"
 #include "street/PlanMgr.h"
 #include "ui/ScreenText.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"
-#include "player/MoneySource.h"
 
 namespace wm {
 

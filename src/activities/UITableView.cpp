@@ -10,16 +10,16 @@
 #include "config/ProtobufMsg.h"
 #include "core/EasyCode.h"
 #include "engine/core/Engine.h"
-#include "player/SaveRecord.h"
 #include "engine/tween/TweenManager.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
+#include "player/MoneySource.h"
 #include "player/MoneyType.h"
+#include "player/SaveRecord.h"
 #include "street/PlanMgr.h"
 #include "ui/ScreenText.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"
-#include "player/MoneySource.h"
 
 namespace wm {
 

@@ -8,9 +8,9 @@
 #include <fmt/format.h>
 
 #include "player/GameData.h"
+#include "player/MoneyLedger.h"
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
-#include "player/MoneyLedger.h"
 
 namespace wm {
 
@@ -48,8 +48,7 @@ ProgressReport::Sample ProgressReport::Capture(double seconds, const MoneyLedger
     s.seconds = seconds;
     if (ledger) {
         for (MoneySource source : kGoldSources) s.goldFrom[std::size_t(source)] = ledger->Gained(Gold, source);
-        for (MoneySource source : kDiamondSources)
-            s.diamondFrom[std::size_t(source)] = ledger->Gained(Diamond, source);
+        for (MoneySource source : kDiamondSources) s.diamondFrom[std::size_t(source)] = ledger->Gained(Diamond, source);
     }
     if (const GameData* data = GameData::Instance) {
         s.level = data->level + 1;

@@ -35,9 +35,9 @@ public:
     // The sources that pay gold and diamonds: the columns gold_from_<name> and
     // diamond_from_<name>, in this order.
     static constexpr std::array kGoldSources = {
-        MoneySource::CustomerPayment, MoneySource::Garbage,     MoneySource::ThiefCaught, MoneySource::OfflineIncome,
-        MoneySource::StartingMoney,   MoneySource::ShopSale,    MoneySource::StorePack,   MoneySource::SuperstarShow,
-        MoneySource::LuckyWheel,      MoneySource::TimedGift,   MoneySource::LoginReward, MoneySource::DayTask,
+        MoneySource::CustomerPayment, MoneySource::Garbage,   MoneySource::ThiefCaught, MoneySource::OfflineIncome,
+        MoneySource::StartingMoney,   MoneySource::ShopSale,  MoneySource::StorePack,   MoneySource::SuperstarShow,
+        MoneySource::LuckyWheel,      MoneySource::TimedGift, MoneySource::LoginReward, MoneySource::DayTask,
     };
     static constexpr std::array kDiamondSources = {
         MoneySource::LevelUpAward, MoneySource::StartingMoney, MoneySource::StorePack,

@@ -5,11 +5,11 @@
 
 #include "config/ProtobufMsg.h"
 #include "engine/core/Log.h"
-#include "player/SaveRecord.h"
 #include "platform/IAP.h"
 #include "player/GameData.h"
-#include "player/MoneyType.h"
 #include "player/MoneySource.h"
+#include "player/MoneyType.h"
+#include "player/SaveRecord.h"
 
 namespace wm {
 

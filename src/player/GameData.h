@@ -138,9 +138,8 @@ public:
     // the saved plot states, with a warning.
     void CheckGroundCount();
 
-    // --- money (the only way the game changes money; each change names its MoneySource). A type outside the three is refused with
-    // a warning (reads give 0). Amounts saturate at the largest signed 64-bit value and never go
-    // below 0.
+    // --- money (the only way the game changes money; each change names its MoneySource). A type outside the three is
+    // refused with a warning (reads give 0). Amounts saturate at the largest signed 64-bit value and never go below 0.
     std::int64_t GetMoney(int type) const;
     std::int64_t GetMoneyReally(int type) const;
     bool GetMoneyEnough(int type, std::int64_t need) const;

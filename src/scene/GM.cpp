@@ -4,11 +4,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "player/GameData.h"
+#include "player/MoneySource.h"
 #include "street/CameraController.h"
 #include "street/PlanMgr.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"
-#include "player/MoneySource.h"
 
 namespace wm {
 

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/SoundController.h"
 #include "config/ProtobufMsg.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
-#include "audio/SoundController.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -18,12 +18,12 @@
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/Physics.h"
 #include "player/GameData.h"
+#include "player/MoneySource.h"
 #include "street/GroundItem.h"
 #include "street/HPController.h"
 #include "street/PlanMgr.h"
 #include "street/StreetNotices.h"
 #include "street/WalkerLinks.h"
-#include "player/MoneySource.h"
 
 namespace wm {
 

@@ -4,18 +4,18 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "player/SaveRecord.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/world/Animator.h"
 #include "player/GameData.h"
+#include "player/MoneySource.h"
+#include "player/SaveRecord.h"
 #include "street/HPController.h"
 #include "street/PeopleController.h"
 #include "street/PlanMgr.h"
 #include "street/StreetNotices.h"
 #include "street/WalkerLinks.h"
-#include "player/MoneySource.h"
 
 namespace wm {
 

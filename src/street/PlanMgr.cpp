@@ -12,15 +12,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "player/SaveRecord.h"
 #include "player/GameData.h"
+#include "player/MoneySource.h"
+#include "player/SaveRecord.h"
 #include "street/CameraController.h"
 #include "street/EffectMgr.h"
 #include "street/GameMgr.h"
 #include "street/GroundItem.h"
 #include "street/PeopleController.h"
 #include "street/StreetNotices.h"
-#include "player/MoneySource.h"
 
 namespace wm {
 

@@ -6,14 +6,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "player/SaveRecord.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/world/BoxCollider.h"
 #include "player/FeatureLock.h"
 #include "player/GameData.h"
+#include "player/MoneySource.h"
+#include "player/SaveRecord.h"
 #include "street/PlanMgr.h"
 #include "street/WalkerLinks.h"
-#include "player/MoneySource.h"
 
 namespace wm {
 

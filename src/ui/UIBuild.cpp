@@ -8,16 +8,16 @@
 #include "config/ProtobufMsg.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "player/SaveRecord.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
+#include "player/MoneySource.h"
 #include "player/MoneyType.h"
+#include "player/SaveRecord.h"
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
 #include "ui/BuildItem.h"
 #include "ui/ScreenText.h"
 #include "ui/UIRoot.h"
-#include "player/MoneySource.h"
 
 namespace wm {
 

@@ -9,17 +9,17 @@
 #include "engine/core/Engine.h"
 #include "engine/core/LocalClock.h"
 #include "engine/core/Scene.h"
-#include "player/SaveRecord.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
 #include "player/MoneyMath.h"
+#include "player/MoneySource.h"
 #include "player/MoneyType.h"
+#include "player/SaveRecord.h"
 #include "street/OfflineIncome.h"
 #include "ui/ScreenText.h"
 #include "ui/UIRoot.h"
-#include "player/MoneySource.h"
 
 namespace wm {
 

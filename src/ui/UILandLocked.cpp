@@ -5,12 +5,12 @@
 #include "config/ProtobufMsg.h"
 #include "engine/core/Log.h"
 #include "player/GameData.h"
+#include "player/MoneySource.h"
 #include "player/MoneyType.h"
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
 #include "ui/ScreenText.h"
 #include "ui/UIRoot.h"
-#include "player/MoneySource.h"
 
 namespace wm {
 

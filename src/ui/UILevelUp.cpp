@@ -10,12 +10,12 @@
 #include "engine/core/Log.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
+#include "player/MoneySource.h"
 #include "player/MoneyType.h"
 #include "ui/FlowAnimation.h"
 #include "ui/ScreenText.h"
 #include "ui/UIGetBuilding.h"
 #include "ui/UIRoot.h"
-#include "player/MoneySource.h"
 
 namespace wm {
 

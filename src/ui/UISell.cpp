@@ -12,11 +12,11 @@
 #include "engine/world/LayerMask.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
+#include "player/MoneySource.h"
 #include "player/MoneyType.h"
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
 #include "ui/ScreenText.h"
-#include "player/MoneySource.h"
 
 namespace wm {
 

@@ -4,19 +4,19 @@
 #include <cstdio>
 #include <string>
 
+#include "activities/DayNightMgr.h"
 #include "config/ProtobufMsg.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "activities/DayNightMgr.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
+#include "player/MoneySource.h"
 #include "player/MoneyType.h"
 #include "street/BuildingUIController.h"
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
 #include "ui/ScreenText.h"
 #include "ui/TweenClass.h"
-#include "player/MoneySource.h"
 
 namespace wm {
 

@@ -7,10 +7,10 @@
 #include "config/ProtobufMsg.h"
 #include "engine/core/Log.h"
 #include "player/GameData.h"
+#include "player/MoneySource.h"
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
 #include "ui/UIRoot.h"
-#include "player/MoneySource.h"
 
 namespace wm {
 

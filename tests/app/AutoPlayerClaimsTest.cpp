@@ -8,8 +8,8 @@
 #include "activities/UIDayGet.h"
 #include "activities/UILoginReward.h"
 #include "app/AutoPlayer.h"
-#include "ui/UIMain.h"
 #include "player/MoneySource.h"
+#include "ui/UIMain.h"
 
 namespace wm::test {
 namespace {

@@ -64,9 +64,14 @@ TEST(ProgressReport, CsvHasAHeaderAndOneLinePerRow) {
     report.Offer(s);
     EXPECT_EQ(report.Csv(),
               "seconds,minutes,level,gold,smile,diamond,income_per_second,plots_open,buildings,newest_kind,"
-              "locked_features,purchases,longest_without_purchase_s" + kIncomeHeader + "\n"
-              "90.00,1.50,4,1234,0,0,0,0,0,-1,0,0,90.0" + kNoIncome + "\n"
-              "150.00,2.50,5,99,0,0,42,3,2,1,7,0,150.0" + kNoIncome + "\n");
+              "locked_features,purchases,longest_without_purchase_s" +
+                  kIncomeHeader +
+                  "\n"
+                  "90.00,1.50,4,1234,0,0,0,0,0,-1,0,0,90.0" +
+                  kNoIncome +
+                  "\n"
+                  "150.00,2.50,5,99,0,0,42,3,2,1,7,0,150.0" +
+                  kNoIncome + "\n");
 }
 
 TEST(ProgressReport, TheLongestStretchWithoutAPurchaseCountsTheOpenOne) {
@@ -92,7 +97,8 @@ TEST(ProgressReport, TheIncomeColumnsSayWhereGoldAndDiamondsCameFrom) {
     ProgressReport report;
     report.Add(ProgressReport::Capture(60.0, &ledger));
     const std::string csv = report.Csv();
-    EXPECT_EQ(csv.substr(csv.find('\n') + 1), "60.00,1.00,0,0,0,0,0,0,0,-1,0,0,60.0,650,0,0,300,0,0,0,0,0,0,0,0,0,0,0,0,35,0\n");
+    EXPECT_EQ(csv.substr(csv.find('\n') + 1),
+              "60.00,1.00,0,0,0,0,0,0,0,-1,0,0,60.0,650,0,0,300,0,0,0,0,0,0,0,0,0,0,0,0,35,0\n");
 }
 
 TEST(ProgressReport, TheChartMarksOnlyTheLevelsReached) {

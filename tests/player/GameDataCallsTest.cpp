@@ -7,10 +7,10 @@
 
 #include "PlayerFixture.h"
 #include "Recorders.h"
-#include "scene/GM.h"
-#include "ui/UIRoot.h"
-#include "scene/ModelLinks.h"
 #include "player/MoneySource.h"
+#include "scene/GM.h"
+#include "scene/ModelLinks.h"
+#include "ui/UIRoot.h"
 
 namespace wm::test {
 namespace {

@@ -10,11 +10,11 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SavedState.h"
 #include "engine/store/TempFolder.h"
+#include "fixtures/MainSceneStart.h"
 #include "player/GameData.h"
+#include "player/MoneySource.h"
 #include "scene/GameScenes.h"
 #include "scene/MainScene.h"
-#include "fixtures/MainSceneStart.h"
-#include "player/MoneySource.h"
 
 namespace wm::test {
 namespace {

@@ -24,7 +24,9 @@
 #include "engine/store/SavedState.h"
 #include "engine/store/TempFolder.h"
 #include "engine/world/Camera.h"
+#include "fixtures/WindowSuite.h"
 #include "player/GameData.h"
+#include "player/MoneySource.h"
 #include "scene/GameScenes.h"
 #include "scene/MainScene.h"
 #include "scene/PictureCatalog.h"
@@ -33,8 +35,6 @@
 #include "street/PlanMgr.h"
 #include "ui/UIBuild.h"
 #include "ui/UIRoot.h"
-#include "fixtures/WindowSuite.h"
-#include "player/MoneySource.h"
 
 namespace wm::test {
 namespace {

@@ -1,11 +1,11 @@
 // Plots and buildings: the first run, the saved street restored at start, models by reform level,
 // the reform animation that sinks, swaps and raises a building, and the reform markers.
-#include "engine/world/Animator.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Animator.h"
 #include "engine/world/MeshRenderer.h"
+#include "player/MoneySource.h"
 #include "street/BuildingUIController.h"
 #include "street/StreetFixture.h"
-#include "player/MoneySource.h"
 
 namespace wm::test {
 namespace {

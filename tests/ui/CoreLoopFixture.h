@@ -30,21 +30,21 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "locale/LanguageMgr.h"
 #include "fixtures/RecordingHost.h"
+#include "locale/LanguageMgr.h"
 #include "platform/HostActivity.h"
 #include "platform/HostCall.h"
 #include "platform/HostMessageQueue.h"
-#include "scene/PopupScreens.h"
 #include "player/GameData.h"
+#include "player/MoneySource.h"
 #include "player/MoneyType.h"
 #include "scene/CoreLoopScreens.h"
+#include "scene/HostLinks.h"
+#include "scene/ModelLinks.h"
+#include "scene/PopupScreens.h"
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
 #include "ui/UIRoot.h"
-#include "scene/ModelLinks.h"
-#include "scene/HostLinks.h"
-#include "player/MoneySource.h"
 
 namespace wm::test {
 
@@ -226,7 +226,9 @@ struct CoreLoopFixture : ::testing::Test {
         return g;
     }
     void SetGold(std::int64_t gold) { SetMoney(MoneyType::Gold, gold); }
-    void SetMoney(int type, std::int64_t amount) { data->SaveMoney(type, amount - data->GetMoney(type), MoneySource::Developer); }
+    void SetMoney(int type, std::int64_t amount) {
+        data->SaveMoney(type, amount - data->GetMoney(type), MoneySource::Developer);
+    }
     std::int64_t Money(int type) const { return data->GetMoney(type); }
 
     // --- the screens

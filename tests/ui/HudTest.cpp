@@ -10,14 +10,14 @@
 #include "activities/UIRoleMgr.h"
 #include "activities/UISuper.h"
 #include "activities/UITip.h"
-#include "ui/UISell.h"
 #include "core/EasyCode.h"
 #include "engine/core/LocalClock.h"
 #include "platform/HostActivity.h"
 #include "platform/HostMessageQueue.h"
+#include "player/MoneySource.h"
 #include "player/MoneyType.h"
 #include "ui/HudFixture.h"
-#include "player/MoneySource.h"
+#include "ui/UISell.h"
 
 namespace wm::test {
 namespace {
@@ -54,7 +54,9 @@ protected:
         HostMessageQueue::Get()->Send("HostCall", watched ? "RewardSuccessAndroid" : "RewardFailedAndroid", "");
         Frames(1);
     }
-    void SetGold(std::int64_t amount) { data()->SaveMoney(Gold, amount - data()->GetMoney(Gold), MoneySource::Developer); }
+    void SetGold(std::int64_t amount) {
+        data()->SaveMoney(Gold, amount - data()->GetMoney(Gold), MoneySource::Developer);
+    }
     const std::string& CoinText(int type) const { return hud().textCoins[std::size_t(type)]->text(); }
     const std::string& OtherText(int type) const { return hud().textOther[std::size_t(type)]->text(); }
 };

@@ -14,9 +14,9 @@
 #include "activities/UIRoleMgr.h"
 #include "activities/UIRoleSingle.h"
 #include "engine/store/PlayerPrefs.h"
+#include "player/MoneySource.h"
 #include "scene/RoleScreens.h"
 #include "ui/UIMain.h"
-#include "player/MoneySource.h"
 
 namespace wm::test {
 namespace {

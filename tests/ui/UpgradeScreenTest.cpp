@@ -4,10 +4,10 @@
 
 #include "CoreLoopFixture.h"
 #include "engine/world/Animator.h"
+#include "player/MoneySource.h"
 #include "ui/PropertyItem.h"
 #include "ui/UISell.h"
 #include "ui/UIShop2.h"
-#include "player/MoneySource.h"
 
 namespace wm::test {
 namespace {
