@@ -29,6 +29,7 @@ enum class MoneySource : std::uint8_t {
     Achievement,      // an achievement claimed
     RolePurchase,     // a role or a customer tier bought
     CarPeople,        // the car of car people called for diamonds
+    CityPurchase,     // a later city bought
     PeriodicSave,     // the once-a-second save, which changes nothing
     Developer,        // developer commands and test set-ups
 };
@@ -38,10 +39,10 @@ inline constexpr int kMoneySourceCount = int(MoneySource::Developer) + 1;
 // Lower-case name of a source, as the report's columns and the analytics labels spell it.
 constexpr std::string_view MoneySourceName(MoneySource source) {
     constexpr std::array<std::string_view, kMoneySourceCount> names = {
-        "customer",      "garbage",      "thief",      "offline",   "level_up",   "start",
-        "shop_purchase", "shop_upgrade", "shop_sale",  "land",      "store_pack", "video",
-        "superstar",     "lucky_wheel",  "timed_gift", "login",     "day_task",   "achievement",
-        "role",          "car_people",   "periodic",   "developer",
+        "customer",      "garbage",      "thief",      "offline",  "level_up",   "start",
+        "shop_purchase", "shop_upgrade", "shop_sale",  "land",     "store_pack", "video",
+        "superstar",     "lucky_wheel",  "timed_gift", "login",    "day_task",   "achievement",
+        "role",          "car_people",   "city",       "periodic", "developer",
     };
     const auto i = std::size_t(source);
     return i < names.size() ? names[i] : std::string_view{};

@@ -8,6 +8,7 @@
 #include "config/ProtobufMsg.h"
 #include "core/EasyCode.h"
 #include "player/GameData.h"
+#include "player/MoneySource.h"
 #include "player/MoneyType.h"
 #include "street/PlanMgr.h"
 #include "ui/EasyAutoGrid.h"
@@ -84,7 +85,7 @@ void UIScenes::BtnBuy() {
     const std::int64_t price = NeedGold(curChooese);
     if (!data->GetMoneyEnough(Gold, price)) return;
     curIndex = curChooese;
-    data->SaveMoney(Gold, -price);
+    data->SaveMoney(Gold, -price, MoneySource::CityPurchase);
     if (PlanMgr* plan = PlanMgr::Instance)
         plan->ResetScene(curChooese);
     else

@@ -8,6 +8,7 @@
 
 #include "config/ProtobufMsg.h"
 #include "engine/world/Camera.h"
+#include "player/MoneySource.h"
 #include "player/MoneyType.h"
 #include "scene/GroundTint.h"
 #include "scene/art/CityLook.h"
@@ -66,7 +67,7 @@ TEST_F(CityMapsTest, TheSavedCitysMapLawnAndIconShowAtStartAndAPurchaseSwitchesT
     EXPECT_EQ(Lawn(), art::CityLook::Of(2).lawn);
 
     const std::int64_t need = UIScenes::NeedGold(3);
-    data()->SaveMoney(Gold, need - data()->GetMoney(Gold));
+    data()->SaveMoney(Gold, need - data()->GetMoney(Gold), MoneySource::Developer);
     root()->Open(root()->uiScenes);
     Frames(2);
     cities().BtnRight();
