@@ -1,4 +1,9 @@
 # Finds every third-party library; all come from Debian packages (scripts/setup installs them).
+# The web build takes them from its own prefix instead (cmake/WebDependencies.cmake).
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(glm REQUIRED)

@@ -12,7 +12,7 @@ class AudioSystem;
 class Engine;
 class SavedState;
 
-class DesktopNotifications;
+class NotificationPlugin;
 
 class AppServices {
 public:
@@ -32,8 +32,9 @@ private:
 
     std::unique_ptr<SavedState> save_;
     std::unique_ptr<AudioSystem> audio_;
-    // The window's reminders go to the desktop's notification service; headless runs have none.
-    std::unique_ptr<DesktopNotifications> notifications_;
+    // The window's reminders go to the desktop's notification service; headless runs and the
+    // browser build have none.
+    std::unique_ptr<NotificationPlugin> notifications_;
 };
 
 }  // namespace wm

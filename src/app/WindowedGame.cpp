@@ -9,45 +9,83 @@
 
 namespace wm {
 
+WindowedGame::WindowedGame(Engine& engine) : engine_(engine), runner_(engine) {}
+
+WindowedGame::~WindowedGame() = default;
+
 WindowedResult WindowedGame::Run(const AppOptions& options) {
-    WindowedResult result;
-    PlayDriver driver(engine_, options);
-    if (!driver.Load(result.failure)) {
-        result.exitCode = 3;
-        return result;
+    if (Start(options)) {
+        while (Frame()) {
+        }
     }
+    return Finish();
+}
+
+bool WindowedGame::Start(const AppOptions& options) {
+    result_ = {};
+    run_ = {};
+    started_ = false;
+    loaded_ = false;
+    driver_ = std::make_unique<PlayDriver>(engine_, options);
+    if (!driver_->Load(result_.failure)) {
+        result_.exitCode = 3;
+        return false;
+    }
+    loaded_ = true;
     // A window lives in real time, unless the run has to come out the same on every machine.
-    const bool reproducible = driver.scripted() || !options.screenshotPath.empty();
+    const bool reproducible = driver_->scripted() || !options.screenshotPath.empty();
     if (options.clockText.empty() && !reproducible) {
         engine_.clock.FollowWallClock();
         engine_.clockFollowsFrames = false;
     }
-    WindowRunSettings settings;
-    settings.screenshotPath = options.screenshotPath;
-    settings.screenshotAt = options.screenshotAt;
-    settings.beforeFrame = [&driver] {
-        switch (driver.BeforeFrame()) {
-            case PlayDriver::Next::Scripted: return NextFrame::Fixed;
-            case PlayDriver::Next::Free: return NextFrame::Paced;
-            default: return NextFrame::Stop;
+    settings_ = {};
+    settings_.screenshotPath = options.screenshotPath;
+    settings_.screenshotAt = options.screenshotAt;
+#ifdef __EMSCRIPTEN__
+    // The browser paces the frames to the screen's refresh; the loop never waits by itself.
+    settings_.frameCap = 0;
+#endif
+    settings_.beforeFrame = [this] {
+        switch (driver_->BeforeFrame()) {
+            case PlayDriver::Next::Scripted:
+                return NextFrame::Fixed;
+            case PlayDriver::Next::Free:
+                return NextFrame::Paced;
+            default:
+                return NextFrame::Stop;
         }
     };
-    WindowRunResult run = runner_.Run(settings, [this, &driver](Renderer&) {
-        // The UI pictures are painted only where something draws them.
-        IconArt::PaintPages();
-        driver.SetInput(*runner_.window());
-        driver.SetCapture([this](const std::string& path, std::string& error) { return runner_.SaveFrame(path, error); });
-    });
-    result.exitCode = run.exitCode;
-    result.failure = run.error;
-    result.frames = run.frames;
+    started_ = runner_.Start(
+        settings_,
+        [this](Renderer&) {
+            // The UI pictures are painted only where something draws them.
+            IconArt::PaintPages();
+            driver_->SetInput(*runner_.window());
+            driver_->SetCapture(
+                [this](const std::string& path, std::string& error) { return runner_.SaveFrame(path, error); });
+        },
+        run_);
+    return started_;
+}
+
+bool WindowedGame::Frame() { return runner_.RunFrame(settings_, run_); }
+
+WindowedResult WindowedGame::Finish() {
+    // A script that could not be read ends the run before the window opens.
+    if (!loaded_) return result_;
+    if (started_) runner_.Finish();
+    started_ = false;
+    WindowedResult result = result_;
+    result.exitCode = run_.exitCode;
+    result.failure = run_.error;
+    result.frames = run_.frames;
     // A table that stopped the start ends the run before any script could; it is what to tell.
     if (StartupFailure::failed()) {
         result.exitCode = 1;
         result.failure = StartupFailure::line();
-    } else if (result.exitCode == 0 && !driver.failure().empty()) {
+    } else if (result.exitCode == 0 && !driver_->failure().empty()) {
         result.exitCode = 3;
-        result.failure = driver.failure();
+        result.failure = driver_->failure();
     }
     return result;
 }

@@ -6,6 +6,7 @@
 // real time until the window closes.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/AppOptions.h"
@@ -14,6 +15,7 @@
 namespace wm {
 
 class Engine;
+class PlayDriver;
 class Renderer;
 
 struct WindowedResult {
@@ -25,10 +27,18 @@ struct WindowedResult {
 
 class WindowedGame {
 public:
-    explicit WindowedGame(Engine& engine) : engine_(engine), runner_(engine) {}
+    explicit WindowedGame(Engine& engine);
+    ~WindowedGame();
 
     // Returns when the window closed, the script quit or failed, or the screenshot was taken.
     WindowedResult Run(const AppOptions& options);
+
+    // The same run a frame at a time, for a host that owns the loop (the browser's animation
+    // frames): Start (false: the run is over before its first frame), Frame until it returns
+    // false, then Finish for the result. `options` must live until Finish.
+    bool Start(const AppOptions& options);
+    bool Frame();
+    WindowedResult Finish();
 
     // The renderer of the run, while this object lives (its last frame's statistics).
     const Renderer* renderer() const { return runner_.renderer(); }
@@ -36,6 +46,11 @@ public:
 private:
     Engine& engine_;
     WindowRunner runner_;
+    std::unique_ptr<PlayDriver> driver_;
+    WindowRunSettings settings_;
+    WindowRunResult run_;
+    WindowedResult result_;
+    bool loaded_ = false, started_ = false;
 };
 
 }  // namespace wm

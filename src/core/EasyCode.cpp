@@ -2,8 +2,11 @@
 #include "core/EasyCode.h"
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <system_error>
 #include <type_traits>
 
@@ -35,7 +38,23 @@ bool ParsePiece(std::string_view piece, T& out) {
         // from_chars would take "inf" and "nan"; a list holds plain decimals only.
         const char first = piece[0] == '-' && piece.size() > 1 ? piece[1] : piece[0];
         if (first != '.' && (first < '0' || first > '9')) return false;
+#ifdef __EMSCRIPTEN__
+        // The browser build's C++ library has no floating-point from_chars; its C library's
+        // strtod reads the same plain decimals (the "C" locale is the only one there).
+        const std::string text(piece);
+        char* stop = nullptr;
+        errno = 0;
+        T value;
+        if constexpr (std::is_same_v<T, float>)
+            value = std::strtof(text.c_str(), &stop);
+        else
+            value = T(std::strtod(text.c_str(), &stop));
+        if (errno == ERANGE || stop != text.c_str() + text.size()) return false;
+        out = value;
+        return true;
+#else
         r = std::from_chars(piece.data(), end, out, std::chars_format::general);
+#endif
     } else {
         r = std::from_chars(piece.data(), end, out);
     }

@@ -14,8 +14,12 @@
 namespace wm {
 
 namespace {
-// SDL would otherwise fall back to a console or offscreen driver and show nothing anywhere.
+// SDL would otherwise fall back to a console or offscreen driver and show nothing anywhere. The
+// browser build always has its page's canvas.
 bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+    return true;
+#endif
     auto set = [](const char* name) {
         const char* v = std::getenv(name);
         return v && *v;
@@ -33,9 +37,17 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
         error = std::string("no display to open a window on (") + SDL_GetError() + "); run with --headless";
         return nullptr;
     }
+#ifdef __EMSCRIPTEN__
+    // WebGL 2: OpenGL ES 3.0. The page's style sizes the canvas; SDL follows it at the screen's
+    // pixel ratio, so a resize or a turned phone lays the UI out again as a resized window does.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     std::unique_ptr<Window> w(new Window());
@@ -101,8 +113,16 @@ void Window::HandleWindowEvent(const SDL_Event& event, Engine& engine) {
         case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
+#ifdef __EMSCRIPTEN__
+        // A hidden page runs no frames, so it is told at once by the page itself (the game then
+        // pauses and saves as a phone app sent to the background); SDL's late word is not needed.
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_HIDDEN:
+            return;
+#else
         case SDL_WINDOWEVENT_SHOWN: minimised_ = hidden_ = false; break;
         case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
+#endif
         case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
         default: return;
     }

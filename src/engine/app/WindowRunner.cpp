@@ -31,18 +31,27 @@ WindowRunner::~WindowRunner() {
 }
 
 WindowRunResult WindowRunner::Run(const WindowRunSettings& settings, const std::function<void(Renderer&)>& onReady) {
-    auto start = Clock::now();
     WindowRunResult result;
+    if (!Start(settings, onReady, result)) return result;
+    while (RunFrame(settings, result)) {
+    }
+    Finish();
+    return result;
+}
+
+bool WindowRunner::Start(const WindowRunSettings& settings, const std::function<void(Renderer&)>& onReady,
+                         WindowRunResult& result) {
+    started_ = Clock::now();
     pictures_.reset();
     window_ = Window::Open(settings.window, result.error);
     if (!window_) {
         result.exitCode = 1;
-        return result;
+        return false;
     }
     renderer_ = Renderer::Create(engine_, result.error);
     if (!renderer_) {
         result.exitCode = 1;
-        return result;
+        return false;
     }
     renderer_->SetPresenter([this] { window_->Swap(); });
     // A screenshot reads the frame back, so that run draws every frame.
@@ -60,20 +69,26 @@ WindowRunResult WindowRunner::Run(const WindowRunSettings& settings, const std::
     if (onReady) onReady(*renderer_);
     // A player from outside is asked before the first frame is ever idled.
     lastMode_ = settings.beforeFrame ? NextFrame::Fixed : NextFrame::Paced;
-    while (!engine_.quitRequested()) {
-        bool more = Frame(settings, result);
-        if (result.frames == 1 && result.secondsToFirstFrame == 0.0) result.secondsToFirstFrame = Since(start);
-        if (!more) break;
-    }
-    engine_.Quit();
-    return result;
+    return true;
 }
+
+bool WindowRunner::RunFrame(const WindowRunSettings& settings, WindowRunResult& result) {
+    if (engine_.quitRequested()) return false;
+    bool more = Frame(settings, result);
+    if (result.frames == 1 && result.secondsToFirstFrame == 0.0) result.secondsToFirstFrame = Since(started_);
+    return more;
+}
+
+void WindowRunner::Finish() { engine_.Quit(); }
 
 bool WindowRunner::IdleWhilePaused() {
     if (!engine_.paused()) return false;
     renderer_->PresentPending();
-    // In the background the game does nothing; wake up now and then for the restore event.
+    // In the background the game does nothing; wake up now and then for the restore event. The
+    // browser calls the next frame by itself (and none while the page is hidden).
+#ifndef __EMSCRIPTEN__
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
+#endif
     lastFrame_ = Clock::now();
     return true;
 }

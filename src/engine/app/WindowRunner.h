@@ -67,6 +67,15 @@ public:
     // place to build scenes that render pictures). Returns when the game quit.
     WindowRunResult Run(const WindowRunSettings& settings, const std::function<void(Renderer&)>& onReady = {});
 
+    // The same run a frame at a time, for a host that owns the loop (the browser calls a frame at
+    // each of its animation frames): Start opens everything (false: `result` says why), RunFrame
+    // draws one frame (false: the run is over) and Finish quits the engine. `settings` must live
+    // until Finish.
+    bool Start(const WindowRunSettings& settings, const std::function<void(Renderer&)>& onReady,
+               WindowRunResult& result);
+    bool RunFrame(const WindowRunSettings& settings, WindowRunResult& result);
+    void Finish();
+
     // The renderer of the last Run, while this runner lives (null before or without a window).
     const Renderer* renderer() const { return renderer_.get(); }
     // The open window during Run (null before and without one); scripted input is posted to it.
@@ -93,6 +102,7 @@ private:
     std::unique_ptr<PictureStudio> pictures_;
     std::unique_ptr<AudioSystem> audio_;
     std::chrono::steady_clock::time_point lastFrame_{};
+    std::chrono::steady_clock::time_point started_{};
     NextFrame lastMode_ = NextFrame::Paced;
 };
 

@@ -1,7 +1,6 @@
-// FontChain: fontconfig lookup, FreeType faces and their HarfBuzz fonts.
+// FontChain: FreeType faces and their HarfBuzz fonts, from the files FontFiles finds.
 #include "engine/render/FontChain.h"
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <hb-ft.h>
@@ -9,36 +8,9 @@
 
 #include <algorithm>
 
+#include "engine/render/FontFiles.h"
+
 namespace wm {
-namespace {
-
-// Where fontconfig keeps the family's regular face; empty when it only has a substitute.
-std::string FindFontFile(const std::string& family, int& index) {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>("Regular"));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    std::string file;
-    if (match) {
-        FcChar8* found = nullptr;
-        FcChar8* path = nullptr;
-        // fontconfig always answers with something: accept it only if it is the family asked for.
-        bool sameFamily = false;
-        for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &found) == FcResultMatch; ++i)
-            sameFamily = sameFamily || FcStrCmpIgnoreCase(found, reinterpret_cast<const FcChar8*>(family.c_str())) == 0;
-        if (sameFamily && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-            file = reinterpret_cast<const char*>(path);
-            if (FcPatternGetInteger(match, FC_INDEX, 0, &index) != FcResultMatch) index = 0;
-        }
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    return file;
-}
-
-}  // namespace
 
 std::vector<std::string> FontChain::DefaultFamilies() { return {"Noto Sans", "Noto Sans Thai", "WenQuanYi Micro Hei"}; }
 
@@ -49,10 +21,11 @@ std::unique_ptr<FontChain> FontChain::Open(const std::vector<std::string>& famil
         return nullptr;
     }
     for (const std::string& family : families) {
-        int index = 0;
-        std::string file = FindFontFile(family, index);
+        const FontFile found = FontFiles::Find(family);
+        const std::string& file = found.path;
+        const int index = found.index;
         if (file.empty()) {
-            error = "fonts: font \"" + family + "\" is not installed (fontconfig does not find it)";
+            error = "fonts: font \"" + family + "\" is not installed (" + FontFiles::Source() + ")";
             return nullptr;
         }
         FT_Face face = nullptr;

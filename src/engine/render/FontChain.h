@@ -1,6 +1,6 @@
 // FontChain: the game's fonts in fallback order (Noto Sans, then Noto Sans Thai, then WenQuanYi
-// Micro Hei for Chinese, Japanese and Korean), found through fontconfig and opened with FreeType,
-// each with a HarfBuzz font for shaping. CPU only; the renderer rasterizes through GlyphAtlas.
+// Micro Hei for Chinese, Japanese and Korean), found through FontFiles (fontconfig on the desktop) and opened with
+// FreeType, each with a HarfBuzz font for shaping. CPU only; the renderer rasterizes through GlyphAtlas.
 #pragma once
 
 #include <memory>
@@ -18,7 +18,7 @@ public:
     // The families every build ships with, in the order a character looks for a font.
     static std::vector<std::string> DefaultFamilies();
 
-    // Opens every family through fontconfig. A family that fontconfig cannot find, or whose file
+    // Opens every family FontFiles finds. A family that is not found, or whose file
     // FreeType cannot open, gives null and one line naming it in `error`.
     static std::unique_ptr<FontChain> Open(const std::vector<std::string>& families, std::string& error);
     ~FontChain();

@@ -1,7 +1,7 @@
 // GpuMesh: vertex layout (position, normal, colour; then per instance a matrix and a colour).
 #include "engine/render/GpuMesh.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 #include "engine/render/Mesh.h"
 

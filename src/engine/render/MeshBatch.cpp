@@ -1,7 +1,7 @@
 // MeshBatch: grouping renderers into instanced draws, merged meshes and shadow blobs.
 #include "engine/render/MeshBatch.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 #include <algorithm>
 #include <cmath>

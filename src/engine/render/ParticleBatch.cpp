@@ -1,7 +1,7 @@
 // ParticleBatch: gathering particles (local-space emitters moved into the world) and drawing them.
 #include "engine/render/ParticleBatch.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 #include "engine/core/Node.h"
 #include "engine/render/ShaderSources.h"

@@ -1,7 +1,7 @@
 // RenderTarget: framebuffer set-up and read-back.
 #include "engine/render/RenderTarget.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 namespace wm {
 

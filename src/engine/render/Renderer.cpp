@@ -1,7 +1,7 @@
 // Renderer: frame order, cameras, pictures rendered into sprites.
 #include "engine/render/Renderer.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // ShaderProgram: compile, link and uniform upload.
 #include "engine/render/ShaderProgram.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -29,7 +29,14 @@ GLuint Compile(GLenum stage, std::string_view body, std::string& log) {
 
 }  // namespace
 
-std::string_view ShaderProgram::VersionHeader() { return "#version 330 core\nprecision highp float;\n"; }
+// The same bodies compile as GLSL 3.30 on the desktop and as GLSL ES 3.00 for WebGL 2.
+std::string_view ShaderProgram::VersionHeader() {
+#ifdef __EMSCRIPTEN__
+    return "#version 300 es\nprecision highp float;\n";
+#else
+    return "#version 330 core\nprecision highp float;\n";
+#endif
+}
 
 ShaderProgram::~ShaderProgram() {
     if (program_) glDeleteProgram(program_);

@@ -1,7 +1,7 @@
 // Texture: allocation and upload.
 #include "engine/render/Texture.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 #include "engine/render/Bitmap.h"
 

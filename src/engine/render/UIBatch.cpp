@@ -1,7 +1,7 @@
 // UIBatch: image and glyph quads, batched by texture.
 #include "engine/render/UIBatch.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 #include <cmath>
 #include <cstring>

@@ -300,13 +300,22 @@ SaveDatabase::Outcome SaveDatabase::Inspect() {
 }
 
 SaveDatabase::Outcome SaveDatabase::Configure() {
-    Statement mode = Prepare("PRAGMA journal_mode=WAL");
+#ifdef __EMSCRIPTEN__
+    // In the browser the file lives in memory and the page copies it whole into its persistent
+    // storage between frames, never inside a transaction: the undo journal can stay in memory too,
+    // and each copy is the one file.
+    constexpr std::string_view kJournalMode = "memory", kJournalName = "MEMORY";
+#else
+    constexpr std::string_view kJournalMode = "wal", kJournalName = "WAL";
+#endif
+    Statement mode = Prepare(("PRAGMA journal_mode=" + std::string(kJournalMode)).c_str());
     if (!mode || sqlite3_step(mode.get()) != SQLITE_ROW) {
         Fail("journal mode");
         return Outcome::Failed;
     }
     std::string_view got = reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0));
-    if (got != "wal") Log::Warning("SavedState: '{}' runs in journal mode '{}', not WAL", path_, got);
+    if (got != kJournalMode)
+        Log::Warning("SavedState: '{}' runs in journal mode '{}', not {}", path_, got, kJournalName);
     mode.reset();
     Statement size = Prepare("PRAGMA page_size");
     if (size && sqlite3_step(size.get()) == SQLITE_ROW) pageSize_ = sqlite3_column_int(size.get(), 0);

@@ -1,9 +1,9 @@
 // Saved state: the in-memory map, typed reads and writes, and the per-frame commit.
 #include "engine/store/SavedState.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/core/Log.h"
 
@@ -122,8 +122,7 @@ void SavedState::SetFloat(std::string_view key, float value) {
     }
     auto it = values_.find(key);
     if (it != values_.end() && !it->second.deleted)
-        if (auto* same = std::get_if<float>(&it->second.value);
-            same && std::bit_cast<std::uint32_t>(*same) == std::bit_cast<std::uint32_t>(value))
+        if (auto* same = std::get_if<float>(&it->second.value); same && std::memcmp(same, &value, sizeof value) == 0)
             return;
     Write(key).value = value;
 }

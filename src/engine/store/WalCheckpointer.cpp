@@ -23,6 +23,11 @@ bool WorthReporting(int attempt) {
 WalCheckpointer::WalCheckpointer(std::string path, Settings settings)
     : path_(std::move(path)), settings_(settings), holdAt_(settings.holdBytes) {
     if (!(settings_.intervalSeconds > 0.0)) settings_.intervalSeconds = 1.0;
+#ifdef __EMSCRIPTEN__
+    // The browser build has one thread, and its save is in memory until the page flushes it: SQLite
+    // checkpoints on commit, which costs no disk wait there.
+    return;
+#endif
     if (!OpenConnection()) return;
     try {
         thread_ = std::thread([this] { Run(); });

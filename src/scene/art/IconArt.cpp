@@ -139,7 +139,11 @@ std::vector<Bitmap> IconArt::PaintAllPages(int threads) {
 
 void IconArt::PaintPages() {
     const auto start = std::chrono::steady_clock::now();
+#ifdef __EMSCRIPTEN__
+    const int threads = 1;  // the browser build has one thread
+#else
     const int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+#endif
     std::vector<Bitmap> pages = PaintAllPages(threads);
     for (int page = 0; page < int(pages.size()); ++page) {
         if (Resources::Exists(PageKey(page))) Resources::Unregister(PageKey(page));

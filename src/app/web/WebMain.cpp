@@ -1,0 +1,135 @@
+// Entry point of the browser build. The page (index.html, WebPage.js) has mounted the save
+// folder on the browser's persistent storage and loaded it before main runs; main opens the game
+// as the desktop window does and hands the loop to the browser's animation frames.
+//
+// Saving: every frame commits what it changed to the save file in memory (the same SQLite save as
+// on the desktop); after a frame that committed, the page copies the folder to IndexedDB, at most
+// every kFlushSeconds, and at once when the page is hidden or left. A killed tab therefore loses at
+// most the frames of the last kFlushSeconds plus the copy still running then.
+#include <emscripten.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/AppServices.h"
+#include "app/GameLaunch.h"
+#include "app/WindowedGame.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/store/SavedState.h"
+#include "locale/LanguageMgr.h"
+
+namespace wm {
+namespace {
+
+// Where the page mounts the persistent folder and packs the compiled tables and sounds.
+constexpr const char* kSavePath = "/save/save.db";
+constexpr const char* kAssetsFolder = "/assets";
+constexpr double kFlushSeconds = 0.5;
+
+EM_JS(void, wm_page_flush, (), { Module.wmFlushSave(); });
+EM_JS(void, wm_page_quit, (), { Module.wmGameQuit(); });
+
+using Clock = std::chrono::steady_clock;
+
+struct WebGame {
+    AppOptions options;
+    Engine engine;
+    std::unique_ptr<AppServices> services;
+    std::unique_ptr<WindowedGame> game;
+    std::int64_t flushedCommits = 0;
+    Clock::time_point lastFlush{};
+    bool over = false;
+};
+
+WebGame* game = nullptr;
+
+// Copies the save to the browser's storage when something was committed since the last copy.
+void FlushIfChanged(bool now) {
+    const SavedState* save = SavedState::Current();
+    if (!save) return;
+    const std::int64_t commits = save->commitCount();
+    if (commits == game->flushedCommits) return;
+    const auto t = Clock::now();
+    if (!now && std::chrono::duration<double>(t - game->lastFlush).count() < kFlushSeconds) return;
+    game->flushedCommits = commits;
+    game->lastFlush = t;
+    wm_page_flush();
+}
+
+void EndRun() {
+    game->over = true;
+    emscripten_cancel_main_loop();
+    WindowedResult result = game->game->Finish();
+    if (result.exitCode != 0) std::fprintf(stderr, "wendlemark: %s\n", result.failure.c_str());
+    if (SavedState* save = SavedState::Current()) save->Commit();
+    FlushIfChanged(true);
+    wm_page_quit();
+}
+
+void Frame() {
+    if (game->over) return;
+    if (!game->game->Frame()) {
+        EndRun();
+        return;
+    }
+    FlushIfChanged(false);
+}
+
+}  // namespace
+}  // namespace wm
+
+// The page calls these (WebPage.js).
+extern "C" {
+
+// The page was hidden (another tab, the phone's home screen, closed) or shown again: the game
+// pauses and saves as a phone app sent to the background does; the page copies the save at once.
+EMSCRIPTEN_KEEPALIVE void wm_web_page_hidden(int hidden) {
+    if (!wm::game || wm::game->over) return;
+    wm::game->engine.Pause(hidden != 0);
+    if (hidden) wm::FlushIfChanged(true);
+}
+
+// The browser's back: the game's back key (closes the top screen, or the exit hint on the street).
+EMSCRIPTEN_KEEPALIVE void wm_web_back() {
+    if (!wm::game || wm::game->over) return;
+    wm::Input::Get().KeyDown(wm::KeyCode::Escape);
+    wm::Input::Get().KeyUp(wm::KeyCode::Escape);
+}
+}
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    wm::ParseResult parsed = wm::ParseAppOptions(args);
+    if (!parsed.options) {
+        std::fprintf(stderr, "%s\n", parsed.message.c_str());
+        return parsed.exitCode;
+    }
+    // Lives for the page: the browser keeps calling frames after main returns.
+    wm::game = new wm::WebGame();
+    wm::AppOptions& options = wm::game->options;
+    options = *parsed.options;
+    options.headless = false;
+    options.savePath = wm::kSavePath;
+    options.assetsDir = wm::kAssetsFolder;
+    if (!options.lang.empty() && !wm::LanguageMgr::SetOverride(options.lang)) return 2;
+
+    wm::game->services = std::make_unique<wm::AppServices>(wm::game->engine, options);
+    if (const wm::SavedState& save = wm::game->services->save(); save.problem() != wm::SaveDatabase::Problem::None)
+        wm::Log::Warning("wendlemark: {}", save.problemText());
+    wm::LaunchGame(wm::game->engine, options);
+    wm::game->game = std::make_unique<wm::WindowedGame>(wm::game->engine);
+    if (!wm::game->game->Start(options)) {
+        wm::EndRun();
+        return 1;
+    }
+    wm::game->flushedCommits = wm::game->services->save().commitCount();
+    // 0 frames a second: the browser's animation frame paces the loop.
+    emscripten_set_main_loop(wm::Frame, 0, 0);
+    return 0;
+}
