@@ -11,7 +11,8 @@ test of its own in the closing count:
   tutorial         the first-run guide is followed to its end by taps on its highlights
   analytics        the host's analytics events reach the console as JSON lines
   reload_keeps     after a reload the bought plot is still owned and the guide stays finished
-  closed_tab       after the browser is ended and started again on the same profile, likewise
+  killed_browser   after the browser is killed (no page-hide, no unload) and started again on the
+                   same profile, likewise: what the page had flushed is what survives
 Screenshots and the browser's console go to the output folder. Prints "N passed, N failed".
 """
 import argparse
@@ -216,13 +217,16 @@ def main():
         game.shoot("after_reload.png")
         with open(os.path.join(args.out, "console.txt"), "w", encoding="utf-8") as f:
             f.write("\n".join(page.console_lines()) + "\n")
+        flushes = page.evaluate("[Module.wmFlushes, Module.wmLastFlushMs]")
+        print(f"the page copied the save to IndexedDB {flushes[0]} times; the last copy took {flushes[1]:.1f} ms")
+        # A killed browser: nothing more runs in the page, the same profile in a new process.
+        game.frames_pass(60)
         page.close()
-        browser.close()
-        # A closed tab, a killed browser: the same profile in a new browser process.
+        browser.kill()
         browser = cdp.Browser(profile, browser_log)
         page = browser.page()
         game = Game(page, url, args.out)
-        run("closed_tab", lambda: f"plot 0 {owned_after(game, 'the browser was closed')}")
+        run("killed_browser", lambda: f"plot 0 {owned_after(game, 'the browser was killed')}")
         game.shoot("after_restart.png")
         with open(os.path.join(args.out, "console-restart.txt"), "w", encoding="utf-8") as f:
             f.write("\n".join(page.console_lines()) + "\n")

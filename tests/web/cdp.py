@@ -88,7 +88,16 @@ class Browser:
                 raise RuntimeError("chromium shows no page")
             time.sleep(0.1)
 
+    def kill(self):
+        """Ends the browser at once (SIGKILL), as a phone ends a browser it needs the memory of."""
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.log.close()
+
     def close(self):
+        if self.log.closed:
+            return
         if self.process.poll() is None:
             self.process.terminate()
             try:
