@@ -217,10 +217,11 @@ def main():
         game.shoot("after_reload.png")
         with open(os.path.join(args.out, "console.txt"), "w", encoding="utf-8") as f:
             f.write("\n".join(page.console_lines()) + "\n")
-        flushes = page.evaluate("[Module.wmFlushes, Module.wmLastFlushMs]")
-        print(f"the page copied the save to IndexedDB {flushes[0]} times; the last copy took {flushes[1]:.1f} ms")
         # A killed browser: nothing more runs in the page, the same profile in a new process.
         game.frames_pass(60)
+        flushes = page.evaluate("[Module.wmFlushes, Module.wmLastFlushMs || 0]")
+        print(f"since the reload the page copied the save to IndexedDB {flushes[0]} times, "
+              f"the last copy in {flushes[1]:.1f} ms", flush=True)
         page.close()
         browser.kill()
         browser = cdp.Browser(profile, browser_log)
