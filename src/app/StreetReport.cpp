@@ -86,13 +86,13 @@ std::string StreetReport::Json(double seconds, long long frames) {
         "{{\"seconds\":{},\"frames\":{},\"gold\":{},\"smile\":{},\"diamond\":{},\"level\":{},\"exp\":{},"
         "\"plots_open\":{},\"buildings\":{},\"walkers\":{},\"served\":{},\"income_per_second\":{},"
         "\"open_screens\":{},\"guide\":{},\"plots\":{},\"language\":{},\"sound\":{},\"music\":{},"
-        "\"night\":{},\"day\":{},\"achievements_ready\":{}}}",
+        "\"night\":{},\"day\":{},\"achievements_ready\":{},\"burst\":{}}}",
         seconds, frames, data ? data->GetMoney(Gold) : 0, data ? data->GetMoney(Smile) : 0,
         data ? data->GetMoney(Diamond) : 0, data ? data->level + 1 : 0, data ? data->exp : 0, opened, buildings,
         walkers, PeopleController::servedCount, perSecond, OpenScreens(), GuideShowing(), Plots(plan),
         Quote(lang ? std::string(LanguageMgr::LanguageName(lang->type)) : std::string()),
         sound ? sound->switchAudio : false, sound ? sound->switchBGM : false, DayNightMgr::dayOrNight,
-        data ? data->saleDay : 0, AchievementsReady(data));
+        data ? data->saleDay : 0, AchievementsReady(data), plan ? plan->generateNum : 0);
 }
 
 }  // namespace wm

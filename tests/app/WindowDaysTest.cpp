@@ -47,17 +47,6 @@ protected:
     }
 };
 
-// Gold gained between two state lines beyond `reward`: at least 0 (the reward was paid) and at
-// most what the street earned meanwhile (it was paid once).
-void ExpectPaidOnce(const std::string& before, const std::string& after, std::int64_t reward, const char* what) {
-    const long long gained = Number(after, "gold") - Number(before, "gold");
-    const double seconds = std::stod(Field(after, "seconds")) - std::stod(Field(before, "seconds"));
-    const double earned = double(std::max(Number(before, "income_per_second"), Number(after, "income_per_second"))) *
-                          (seconds + 1.0) * 3.0;
-    EXPECT_GE(gained, reward) << what << "\n" << before << "\n" << after;
-    EXPECT_LE(double(gained - reward), earned) << what << " paid once\n" << before << "\n" << after;
-}
-
 // The day reward is income per second times the level's factor, and income per second is an
 // estimate that moves a little as customers come and go: the gold gained is within a tenth of it.
 void ExpectAbout(const std::string& before, const std::string& after, std::int64_t reward, const char* what) {

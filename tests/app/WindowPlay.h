@@ -109,6 +109,17 @@ inline bool HasCodePointIn(const std::string& text, char32_t first, char32_t las
     return false;
 }
 
+// Gold gained between two state lines beyond `reward`: at least 0 (the reward was paid) and at
+// most what the street earned meanwhile (it was paid once).
+inline void ExpectPaidOnce(const std::string& before, const std::string& after, std::int64_t reward, const char* what) {
+    const long long gained = Number(after, "gold") - Number(before, "gold");
+    const double seconds = std::stod(Field(after, "seconds")) - std::stod(Field(before, "seconds"));
+    const double earned = double(std::max(Number(before, "income_per_second"), Number(after, "income_per_second"))) *
+                          (seconds + 1.0) * 3.0;
+    EXPECT_GE(gained, reward) << what << "\n" << before << "\n" << after;
+    EXPECT_LE(double(gained - reward), earned) << what << " paid once\n" << before << "\n" << after;
+}
+
 // --- pixels
 
 inline bool Near(float a, float b, float tolerance) { return std::abs(a - b) <= tolerance; }
