@@ -6,9 +6,9 @@
 
 #include "activities/UIRoleMgr.h"
 #include "config/ProtobufMsg.h"
-#include "player/SaveRecord.h"
 #include "player/GameData.h"
 #include "player/MoneyType.h"
+#include "player/SaveRecord.h"
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
 #include "ui/UIRoot.h"
@@ -22,9 +22,9 @@ constexpr int kUpgradeRows = 3;  // capacity, consumption, speed; row 3 is the r
 constexpr int kReformRow = 3;
 
 struct Street {
-    std::vector<ShopPlan> shops;  // one per built plot, in plot order
+    std::vector<ShopPlan> shops;      // one per built plot, in plot order
     std::vector<GroundItem*> plotOf;  // plot of each shop
-    GroundItem* empty = nullptr;  // first owned plot without a building
+    GroundItem* empty = nullptr;      // first owned plot without a building
     GroundItem* forSale = nullptr;
 };
 
@@ -72,6 +72,19 @@ std::int64_t SaleValue(const GroundItem& g, const GameData& data, const Protobuf
     return worth / 2;
 }
 
+int& Counter(GroundItem& g, int row) { return row == 0 ? g.pro0 : row == 1 ? g.pro1 : g.pro2; }
+
+// What the screen would ask for the step after the next one of `row` on plot `g`, with the reform
+// it waits for when the reform gate holds it back (`reform`, -1 when none is left); -1 past the
+// last step. The plot's counter is raised only for the question.
+std::int64_t SecondStepPrice(UIShop2& shop, GroundItem& g, int row, std::int64_t reform) {
+    ++Counter(g, row);
+    std::int64_t price = shop.LevelUpPrice(row);
+    if (price < 0 && !shop.IsMax(row) && reform >= 0) price = reform + shop.Price(row);
+    --Counter(g, row);
+    return price;
+}
+
 void AddUpgrades(std::vector<Move>& moves, const IncomeEstimate& estimate, const Street& street, double base,
                  const ProtobufMsg& t, UIShop2& shop) {
     const int limitPerReform = t.levelopen.items_size() > 0 ? t.levelopen.items(0).levellimit() : 0;
@@ -84,10 +97,18 @@ void AddUpgrades(std::vector<Move>& moves, const IncomeEstimate& estimate, const
         const std::int64_t reform = shop.LevelUpPrice(kReformRow);
         for (int row = 0; row < kUpgradeRows; ++row) {
             if (shop.IsMax(row)) continue;
-            const double gain =
-                Gain(estimate, street.shops, base, [&](std::vector<ShopPlan>& s) { ++Counter(s[i], row); });
-            if (gain <= 0.0) continue;
             const std::int64_t price = shop.LevelUpPrice(row);
+            double gain = Gain(estimate, street.shops, base, [&](std::vector<ShopPlan>& s) { ++Counter(s[i], row); });
+            if (gain <= 0.0 && price >= 0) {
+                // Half a seat seats no one: such a step is worth what the step after it brings,
+                // and is priced together with it (and the reform between them, if any).
+                const std::int64_t next = SecondStepPrice(shop, *g, row, reform);
+                if (next < 0) continue;
+                gain = Gain(estimate, street.shops, base, [&](std::vector<ShopPlan>& s) { Counter(s[i], row) += 2; });
+                if (gain > 0.0) moves.push_back({Move::Kind::Upgrade, g->groundIndex, row, price + next, gain});
+                continue;
+            }
+            if (gain <= 0.0) continue;
             if (price >= 0)
                 moves.push_back({Move::Kind::Upgrade, g->groundIndex, row, price, gain});
             else if (reform >= 0 && Counter(street.shops[i], row) >= limit)
@@ -131,8 +152,9 @@ std::vector<Move> GreedyMoves::List(const IncomeEstimate& estimate) {
                              sites.items(data->haveGround).coin() == MoneyType::Gold &&
                              data->level >= sites.items(data->haveGround).openlevel();
     for (int kind : kinds) {
-        const double gain =
-            Gain(estimate, street.shops, base, [kind](std::vector<ShopPlan>& s) { s.push_back({kind, 0, 0, 0}); });
+        const double gain = Gain(estimate, street.shops, base, [kind](std::vector<ShopPlan>& s) {
+            s.push_back({kind, 0, 0, 0});
+        });
         if (gain <= 0.0) continue;
         const std::int64_t price = t->house.items(kind).needgold();
         if (street.empty) moves.push_back({Move::Kind::Build, street.empty->groundIndex, kind, price, gain});
@@ -147,8 +169,9 @@ std::vector<Move> GreedyMoves::List(const IncomeEstimate& estimate) {
         const std::int64_t back = SaleValue(g, *data, *t);
         for (int kind : kinds) {
             if (kind <= g.buildingId) continue;
-            const double gain =
-                Gain(estimate, street.shops, base, [&](std::vector<ShopPlan>& s) { s[i] = {kind, 0, 0, 0}; });
+            const double gain = Gain(estimate, street.shops, base, [&](std::vector<ShopPlan>& s) {
+                s[i] = {kind, 0, 0, 0};
+            });
             if (gain <= 0.0) continue;
             const std::int64_t cost = std::max<std::int64_t>(t->house.items(kind).needgold() - back, 1);
             moves.push_back({Move::Kind::Replace, g.groundIndex, kind, cost, gain});
@@ -171,8 +194,8 @@ const Move* GreedyMoves::Best(const std::vector<Move>& moves, std::int64_t gold,
         if (m.gain <= 0.0) continue;
         const double missing = double(std::max<std::int64_t>(m.cost - gold, 0));
         const double wait = missing <= 0.0 ? 0.0
-                            : income > 0.0  ? missing / income
-                                            : std::numeric_limits<double>::infinity();
+                            : income > 0.0 ? missing / income
+                                           : std::numeric_limits<double>::infinity();
         const double score = wait + double(m.cost) / m.gain;
         if (score < bestScore) {
             bestScore = score;

@@ -27,9 +27,10 @@ struct Move {
 class GreedyMoves {
 public:
     // Every gold move the screens offer now that adds income: land with the best shop for it,
-    // a shop on an empty plot, a better kind in place of a standing shop, an upgrade, a reform
-    // where the reform gate holds the next upgrade back (priced together with it), and the next
-    // customer tier.
+    // a shop on an empty plot, a better kind in place of a standing shop, an upgrade (a capacity
+    // step that adds only half a seat priced together with the step that completes the seat), a
+    // reform where the reform gate holds the next upgrade back (priced together with it), and the
+    // next customer tier.
     static std::vector<Move> List(const IncomeEstimate& estimate);
 
     // The estimate's gold a second for the street as it stands.

@@ -10,13 +10,14 @@
 #include "player/GameData.h"
 #include "player/MoneyLedger.h"
 #include "street/GroundItem.h"
+#include "street/PeopleController.h"
 #include "street/PlanMgr.h"
 
 namespace wm {
 
 namespace {
 
-constexpr int kFeatureLocks = 11;     // lock ids 0..10
+constexpr int kFeatureLocks = 11;  // lock ids 0..10
 constexpr int kMarkedLevels[] = {5, 10, 20, 30};
 
 }  // namespace
@@ -39,9 +40,7 @@ void ProgressReport::NotePurchases(double seconds, int count) {
     lastPurchase_ = seconds;
 }
 
-double ProgressReport::LongestQuiet(double seconds) const {
-    return std::max(longestQuiet_, seconds - lastPurchase_);
-}
+double ProgressReport::LongestQuiet(double seconds) const { return std::max(longestQuiet_, seconds - lastPurchase_); }
 
 ProgressReport::Sample ProgressReport::Capture(double seconds, const MoneyLedger* ledger) {
     Sample s;
@@ -56,11 +55,15 @@ ProgressReport::Sample ProgressReport::Capture(double seconds, const MoneyLedger
         s.smile = data->GetMoney(Smile);
         s.diamond = data->GetMoney(Diamond);
         for (int id = 0; id < kFeatureLocks; ++id) s.lockedFeatures += data->Lock(id) ? 1 : 0;
+        s.customerTier = data->roleType;
+        s.rolesOwned = int(PlanMgr::OwnedRoles().size());
     }
+    s.served = PeopleController::servedCount;
     if (PlanMgr* plan = PlanMgr::Instance) {
         s.plotsOpen = plan->OpenedGroundCount();
         s.buildings = plan->GetBuildingTypeAllNum();
         s.incomePerSecond = plan->UpdateGetSecond();
+        s.walkers = int(plan->peoplesController.size() + plan->thiefController.size());
         for (const auto& g : plan->grounds)
             if (g && g->buildingId > s.newestKind) s.newestKind = g->buildingId;
     }
@@ -76,14 +79,15 @@ double ProgressReport::ReachedAt(int level) const {
 std::string ProgressReport::Csv() const {
     std::string out =
         "seconds,minutes,level,gold,smile,diamond,income_per_second,plots_open,buildings,newest_kind,"
-        "locked_features,purchases,longest_without_purchase_s";
+        "locked_features,purchases,longest_without_purchase_s,customer_tier,roles_owned,served,walkers";
     for (MoneySource source : kGoldSources) out += fmt::format(",gold_from_{}", MoneySourceName(source));
     for (MoneySource source : kDiamondSources) out += fmt::format(",diamond_from_{}", MoneySourceName(source));
     out += '\n';
     for (const Sample& s : rows_) {
-        out += fmt::format("{:.2f},{:.2f},{},{},{},{},{},{},{},{},{},{},{:.1f}", s.seconds, s.seconds / 60.0, s.level,
-                           s.gold, s.smile, s.diamond, s.incomePerSecond, s.plotsOpen, s.buildings, s.newestKind,
-                           s.lockedFeatures, s.purchases, s.longestQuiet);
+        out += fmt::format("{:.2f},{:.2f},{},{},{},{},{},{},{},{},{},{},{:.1f},{},{},{},{}", s.seconds, s.seconds / 60.0,
+                           s.level, s.gold, s.smile, s.diamond, s.incomePerSecond, s.plotsOpen, s.buildings,
+                           s.newestKind, s.lockedFeatures, s.purchases, s.longestQuiet, s.customerTier, s.rolesOwned,
+                           s.served, s.walkers);
         for (MoneySource source : kGoldSources) out += fmt::format(",{}", s.goldFrom[std::size_t(source)]);
         for (MoneySource source : kDiamondSources) out += fmt::format(",{}", s.diamondFrom[std::size_t(source)]);
         out += '\n';
@@ -107,20 +111,20 @@ std::string ProgressReport::Svg() const {
         "<text x=\"{2}\" y=\"18\" font-size=\"14\">Shown level over play time (greedy player)</text>\n",
         kWidth, kHeight, kLeft);
     // Axes with a tick every tenth of the run and every fifth level.
-    out += fmt::format("<line x1=\"{0}\" y1=\"{1}\" x2=\"{0}\" y2=\"{2}\" stroke=\"#333\"/>\n", kLeft, kTop,
-                       kTop + plotH);
+    out +=
+        fmt::format("<line x1=\"{0}\" y1=\"{1}\" x2=\"{0}\" y2=\"{2}\" stroke=\"#333\"/>\n", kLeft, kTop, kTop + plotH);
     out += fmt::format("<line x1=\"{0}\" y1=\"{1}\" x2=\"{2}\" y2=\"{1}\" stroke=\"#333\"/>\n", kLeft, kTop + plotH,
                        kLeft + plotW);
     for (int i = 0; i <= 10; ++i) {
         const double minute = lastMinute * i / 10.0;
-        out += fmt::format("<text x=\"{:.1f}\" y=\"{:.1f}\" text-anchor=\"middle\">{:.0f}</text>\n",
-                           x(minute * 60.0), kTop + plotH + 16, minute);
+        out += fmt::format("<text x=\"{:.1f}\" y=\"{:.1f}\" text-anchor=\"middle\">{:.0f}</text>\n", x(minute * 60.0),
+                           kTop + plotH + 16, minute);
     }
     out += fmt::format("<text x=\"{:.1f}\" y=\"{:.1f}\" text-anchor=\"middle\">minutes of play</text>\n",
                        kLeft + plotW / 2, kHeight - 10);
     for (int level = 0; level <= topLevel; level += 5) {
-        out += fmt::format("<text x=\"{:.1f}\" y=\"{:.1f}\" text-anchor=\"end\">{}</text>\n", kLeft - 6,
-                           y(level) + 4, level);
+        out += fmt::format("<text x=\"{:.1f}\" y=\"{:.1f}\" text-anchor=\"end\">{}</text>\n", kLeft - 6, y(level) + 4,
+                           level);
     }
     // The level as a step line.
     std::string points;

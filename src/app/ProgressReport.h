@@ -16,17 +16,21 @@ class ProgressReport {
 public:
     struct Sample {
         double seconds = 0.0;
-        int level = 0;          // shown level
+        int level = 0;  // shown level
         std::int64_t gold = 0;
         std::int64_t smile = 0;
         std::int64_t diamond = 0;
         std::int64_t incomePerSecond = 0;
         int plotsOpen = 0;
         int buildings = 0;
-        int newestKind = -1;    // highest building kind standing on the street, -1 for none
-        int lockedFeatures = 0; // feature locks 0..10 still closed
-        int purchases = 0;      // purchases made so far (NotePurchases)
+        int newestKind = -1;        // highest building kind standing on the street, -1 for none
+        int lockedFeatures = 0;     // feature locks 0..10 still closed
+        int purchases = 0;          // purchases made so far (NotePurchases)
         double longestQuiet = 0.0;  // longest stretch without a purchase so far, seconds
+        int customerTier = 0;       // customer tiers bought (GUESTNUM rows)
+        int rolesOwned = 0;         // roles owned, the thief's row among them
+        std::int64_t served = 0;    // customers who have paid at least once so far
+        int walkers = 0;            // customers, cars and thieves on the street now
         // Gold and diamonds gained so far in the run, by source (kGoldSources, kDiamondSources).
         std::array<std::int64_t, kMoneySourceCount> goldFrom{};
         std::array<std::int64_t, kMoneySourceCount> diamondFrom{};

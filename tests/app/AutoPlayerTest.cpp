@@ -3,6 +3,8 @@
 // takes its level-up diamonds and spends them on a plot that asks for them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "activities/UITableView.h"
 #include "app/AutoPlayer.h"
 #include "app/GreedyMoves.h"
@@ -110,6 +112,49 @@ TEST_F(AutoPlayerTest, ReformsWhenTheReformGateHoldsTheNextUpgradeBack) {
     Think();
     EXPECT_EQ(plot->pro1, limit + 1);
     EXPECT_EQ(Money(MoneyType::Gold), 0);
+}
+
+TEST_F(AutoPlayerTest, BuysHalfASeatWhenTheNextHalfSeatsOneMore) {
+    // One seat served in 100 s against a customer every 4 s: every seat earns. A capacity step
+    // adds half a seat, so only two steps seat anyone; nothing else is within reach.
+    auto& kind = *tables.house.mutable_items(0);
+    kind.set_timestart(100);
+    kind.set_capacitystart(1);
+    kind.set_capcity(0.5f);
+    kind.set_capcitygold(100);
+    kind.set_capcitymulti(2.0f);  // 100, then 200
+    kind.set_shoppowergold(1000000);
+    kind.set_waittimegold(1000000);
+    kind.set_reformgold(1000000);
+    for (int k = 1; k < tables.house.items_size(); ++k) tables.house.mutable_items(k)->set_needgold(1000000);
+    GroundItem* plot = Plot(2, 0);
+
+    const std::vector<Move> moves = GreedyMoves::List(IncomeEstimate::OfGame());
+    const auto seat = std::find_if(moves.begin(), moves.end(),
+                                   [](const Move& m) { return m.kind == Move::Kind::Upgrade && m.what == 0; });
+    ASSERT_NE(seat, moves.end()) << "the half seat is offered with the half that completes it";
+    EXPECT_EQ(seat->cost, 300);
+    EXPECT_GT(seat->gain, 0.0);
+
+    SetGold(299);
+    Think();
+    EXPECT_EQ(plot->pro0, 0) << "short of both halves it saves";
+    SetGold(300);
+    Think();
+    EXPECT_EQ(plot->pro0, 1);
+    Think();
+    EXPECT_EQ(plot->pro0, 2) << "the second half seats one more";
+    EXPECT_EQ(Money(MoneyType::Gold), 0);
+
+    // A step below the reform gate: the second half waits for the reform, which is priced in.
+    plot->pro0 = tables.levelopen.items(0).levellimit() - 1;
+    kind.set_capcitymulti(1.0f);
+    kind.set_reformgold(500);
+    const std::vector<Move> gated = GreedyMoves::List(IncomeEstimate::OfGame());
+    const auto half = std::find_if(gated.begin(), gated.end(),
+                                   [](const Move& m) { return m.kind == Move::Kind::Upgrade && m.what == 0; });
+    ASSERT_NE(half, gated.end());
+    EXPECT_EQ(half->cost, 100 + 500 + 100);
 }
 
 struct DiamondCase {

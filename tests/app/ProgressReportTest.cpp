@@ -61,16 +61,20 @@ TEST(ProgressReport, CsvHasAHeaderAndOneLinePerRow) {
     s.buildings = 2;
     s.newestKind = 1;
     s.lockedFeatures = 7;
+    s.customerTier = 4;
+    s.rolesOwned = 6;
+    s.served = 31;
+    s.walkers = 12;
     report.Offer(s);
     EXPECT_EQ(report.Csv(),
               "seconds,minutes,level,gold,smile,diamond,income_per_second,plots_open,buildings,newest_kind,"
-              "locked_features,purchases,longest_without_purchase_s" +
+              "locked_features,purchases,longest_without_purchase_s,customer_tier,roles_owned,served,walkers" +
                   kIncomeHeader +
                   "\n"
-                  "90.00,1.50,4,1234,0,0,0,0,0,-1,0,0,90.0" +
+                  "90.00,1.50,4,1234,0,0,0,0,0,-1,0,0,90.0,0,0,0,0" +
                   kNoIncome +
                   "\n"
-                  "150.00,2.50,5,99,0,0,42,3,2,1,7,0,150.0" +
+                  "150.00,2.50,5,99,0,0,42,3,2,1,7,0,150.0,4,6,31,12" +
                   kNoIncome + "\n");
 }
 
@@ -98,7 +102,7 @@ TEST(ProgressReport, TheIncomeColumnsSayWhereGoldAndDiamondsCameFrom) {
     report.Add(ProgressReport::Capture(60.0, &ledger));
     const std::string csv = report.Csv();
     EXPECT_EQ(csv.substr(csv.find('\n') + 1),
-              "60.00,1.00,0,0,0,0,0,0,0,-1,0,0,60.0,650,0,0,300,0,0,0,0,0,0,0,0,0,0,0,0,35,0\n");
+              "60.00,1.00,0,0,0,0,0,0,0,-1,0,0,60.0,0,0,0,0,650,0,0,300,0,0,0,0,0,0,0,0,0,0,0,0,35,0\n");
 }
 
 TEST(ProgressReport, TheChartMarksOnlyTheLevelsReached) {
