@@ -9,6 +9,7 @@
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
 #include "locale/LanguageMgr.h"
+#include "locale/TextIds.h"
 #include "ui/UIRoot.h"
 
 namespace wm {
@@ -18,7 +19,7 @@ void ExitGame::Start() {
     originalColor = Show->color;
     if (backing) backingAlpha = backing->color.a;
     transparentColor = glm::vec4(originalColor.r, originalColor.g, originalColor.b, 0.0f);
-    if (LanguageMgr* lang = LanguageMgr::Instance) Show->SetText(lang->GetById(kTextHint));
+    if (LanguageMgr* lang = LanguageMgr::Instance) Show->SetText(lang->GetById(kTextPressBackAgainTo));
     HideHint();
 }
 

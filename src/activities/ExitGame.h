@@ -9,6 +9,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "locale/TextIds.h"
 
 namespace wm {
 
@@ -23,8 +24,6 @@ public:
     float startFadingTimep = 0.0f;  // game time of the first press, 0 when none
     glm::vec4 originalColor{1.0f};
     glm::vec4 transparentColor{1.0f, 1.0f, 1.0f, 0.0f};
-
-    static constexpr int kTextHint = 211;
 
     void Start() override;
     void Update(float dt) override;

@@ -11,6 +11,7 @@
 #include "core/EasyCode.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "locale/TextIds.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
 #include "player/MoneySource.h"
@@ -141,7 +142,7 @@ std::string UIAchievement::GetProgressString(std::int32_t achieveId) const {
 std::string UIAchievement::GetLockDesc(std::int32_t id) const {
     if (id == kVideoAchievement) {
         const std::int32_t tier = std::clamp(Tier(), 0, std::int32_t(watchNeed.size()) - 1);
-        return ScreenText::Replace(kTextWatch, std::to_string(watchNeed[std::size_t(tier)]));
+        return ScreenText::Replace(kTextWatchNVideos, std::to_string(watchNeed[std::size_t(tier)]));
     }
     const tessaline::ACHIEVE* row = Row(id);
     if (!row) return {};
@@ -209,7 +210,7 @@ void UIAchievement::FillVideoRow(AchieveItem& row) {
         const std::int32_t need = watchNeed[std::size_t(tier)];
         const bool enough = data && data->watchTimes >= need;
         if (row.diamond) row.diamond->SetText(std::to_string(watchDiamond[std::size_t(tier)]));
-        if (row.tittleDes) row.tittleDes->SetText(ScreenText::Replace(kTextWatch, std::to_string(need)));
+        if (row.tittleDes) row.tittleDes->SetText(ScreenText::Replace(kTextWatchNVideos, std::to_string(need)));
         row.ShowGet(true, enough, gray);
         Show(row.ProgressGroup(), !enough);
         if (row.progress) row.progress->SetFillAmount(std::min(GetProgress(kVideoAchievement), 1.0f));
@@ -219,7 +220,7 @@ void UIAchievement::FillVideoRow(AchieveItem& row) {
     ShowRef(row.finish, true);
     row.ShowGet(false, true, gray);
     if (row.diamond) row.diamond->SetText(std::to_string(watchDiamond.back()));
-    if (row.tittleDes) row.tittleDes->SetText(ScreenText::Replace(kTextWatch, std::to_string(watchNeed.back())));
+    if (row.tittleDes) row.tittleDes->SetText(ScreenText::Replace(kTextWatchNVideos, std::to_string(watchNeed.back())));
 }
 
 void UIAchievement::FillRow(AchieveItem& row, std::int32_t id, std::int32_t state) {

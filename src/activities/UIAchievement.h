@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Node.h"
+#include "locale/TextIds.h"
 #include "ui/UIBase.h"
 
 namespace wm {
@@ -27,7 +28,6 @@ public:
     std::array<std::int32_t, 4> watchNeed{1, 3, 6, 10};
     std::shared_ptr<Material> gray;  // the look of a claim that cannot be taken yet
 
-    static constexpr int kTextWatch = 280;
     static constexpr int kVideoAchievement = 0;
     static constexpr const char* kVideoIcon = "UI/achievement/8";
 

@@ -5,6 +5,7 @@
 
 #include "activities/DayNightMgr.h"
 #include "core/EasyCode.h"
+#include "locale/TextIds.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
 #include "ui/ScreenText.h"
@@ -39,7 +40,7 @@ void UIDayGet::Open() {
     watch = 1;
     if (!mgr) return;
     const GameData* data = GameData::Instance;
-    const auto pieces = EasyCode::GetString(ScreenText::Get(kTextDayOver), '_');
+    const auto pieces = EasyCode::GetString(ScreenText::Get(kTextDayNIsOver), '_');
     std::string line = pieces[0] + std::to_string(data ? data->saleDay : 0);
     if (pieces.size() > 1) line += pieces[1];
     line += EasyCode::GetLongString(mgr->CounterOf(DayNightMgr::GoldTask));
@@ -47,7 +48,8 @@ void UIDayGet::Open() {
     if (day) day->SetText(line);
     if (des) des->SetText(ScreenText::Get(kTextTask) + mgr->GetTaskDescripts());
     const std::int64_t amount = mgr->SummaryReward();
-    if (reward) reward->SetText(ScreenText::Get(kTextReward) + ScreenText::Short(amount) + ScreenText::Get(kTextGold));
+    if (reward)
+        reward->SetText(ScreenText::Get(kTextReward_155) + ScreenText::Short(amount) + ScreenText::Get(kTextGold_153));
     if (rewardDouble) rewardDouble->SetText(ScreenText::Short(2 * amount));
     if (progress) progress->SetFillAmount(mgr->GetProgress());
     if (progressText) progressText->SetText(mgr->GetProgressText());

@@ -5,6 +5,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "locale/TextIds.h"
 #include "ui/UIBase.h"
 
 namespace wm {
@@ -24,13 +25,6 @@ public:
     Ref<Node> red;
     Ref<Node> closeObj;  // the close button of an unfinished task
     int watch = 1;       // reward multiplier
-
-    static constexpr int kTextDayOver = 149;
-    static constexpr int kTextGold = 153;
-    static constexpr int kTextTask = 154;
-    static constexpr int kTextReward = 155;
-    static constexpr int kTextComplete = 156;
-    static constexpr int kTextInProgress = 157;
 
     void OnCloned(const CloneMap& map) override;
     // Fills the summary from the day-night manager; the multiplier starts at 1.

@@ -4,6 +4,7 @@
 #include "activities/DayNightMgr.h"
 #include "activities/UIDayGet.h"
 #include "activities/UIMoney.h"
+#include "locale/TextIds.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
 #include "player/MoneySource.h"
@@ -45,13 +46,12 @@ void UIDayGet2::Open() {
     if (des) des->SetText(mgr->GetTaskDescripts());
     if (desProgress) desProgress->SetText(mgr->GetProgressText());
     if (desReward)
-        desReward->SetText(ScreenText::Get(UIDayGet::kTextReward) + ScreenText::Short(money) +
-                           ScreenText::Get(UIDayGet::kTextGold));
+        desReward->SetText(ScreenText::Get(kTextReward_155) + ScreenText::Short(money) +
+                           ScreenText::Get(kTextGold_153));
     if (desRewardDouble) desRewardDouble->SetText(ScreenText::Short(2 * money));
     if (progress) progress->SetFillAmount(mgr->GetProgress());
     const bool complete = Claimable(mgr);
-    if (isComplete)
-        isComplete->SetText(ScreenText::Get(mgr->GetComplete() ? UIDayGet::kTextComplete : UIDayGet::kTextInProgress));
+    if (isComplete) isComplete->SetText(ScreenText::Get(mgr->GetComplete() ? kTextComplete : kTextInProgress));
     Show(red, complete);
     Show(getObj, complete);
     Show(doubleObj, complete);

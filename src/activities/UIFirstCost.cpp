@@ -4,10 +4,11 @@
 #include "activities/UIGiveDiamond.h"
 #include "config/ProtobufMsg.h"
 #include "core/EasyCode.h"
-#include "player/SaveRecord.h"
 #include "locale/LanguageMgr.h"
+#include "locale/TextIds.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
+#include "player/SaveRecord.h"
 #include "street/PlanMgr.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"
@@ -31,7 +32,7 @@ void UIFirstCost::Open() {
 
 void UIFirstCost::Update(float) {
     if (!timeCount || !LanguageMgr::Instance) return;
-    std::string text = LanguageMgr::Instance->GetById(kTextOfferEnds) + EasyCode::LocalTimeByTomorrowData();
+    std::string text = LanguageMgr::Instance->GetById(kTextOfferEndsIn) + EasyCode::LocalTimeByTomorrowData();
     if (text == shown_) return;
     shown_ = std::move(text);
     timeCount->SetText(shown_);

@@ -7,6 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "locale/TextIds.h"
 #include "ui/UIBase.h"
 
 namespace wm {
@@ -18,7 +19,6 @@ public:
     Ref<Text> timeCount;
     Ref<Text> price;  // the buy button's price
 
-    static constexpr int kTextOfferEnds = 260;
     static constexpr int kShopKind = 4;
 
     // Shows the free shop at its first look and the pack's price.

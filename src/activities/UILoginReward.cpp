@@ -10,6 +10,7 @@
 #include "core/EasyCode.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "locale/TextIds.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
 #include "player/MoneySource.h"
@@ -81,12 +82,12 @@ void UILoginReward::Open() {
     const ProtobufMsg* tables = ProtobufMsg::Instance;
     const std::int32_t k = GetTimes();
     for (std::size_t i = 0; i < loginsItem.size(); ++i) FillCell(i, k);
-    if (days) days->SetText(ScreenText::Place(kTextDay, std::to_string(k + 1)));
+    if (days) days->SetText(ScreenText::Place(kTextDayN_252, std::to_string(k + 1)));
     if (!tables || k >= BonusRows()) return;
     const auto& row = tables->dailybonus.items(k);
     const bool diamonds = row.type() == kDiamondType;
     const std::string amount = ScreenText::Short(row.capcity());
-    if (des) des->SetText(ScreenText::Replace(diamonds ? kTextDiamonds : kTextGold, amount));
+    if (des) des->SetText(ScreenText::Replace(diamonds ? kTextGetNDiamonds : kTextGetNGold, amount));
     if (desIma) {
         desIma->sprite = diamonds ? diamond : gold;
         desIma->SetNativeSize();
@@ -100,7 +101,7 @@ void UILoginReward::FillCell(std::size_t i, std::int32_t claimed) {
     if (!cell || !tables || int(i) >= BonusRows()) return;
     const auto& row = tables->dailybonus.items(int(i));
     const int day = int(i);
-    if (cell->days) cell->days->SetText(ScreenText::Place(kTextDay, std::to_string(day + 1)));
+    if (cell->days) cell->days->SetText(ScreenText::Place(kTextDayN_252, std::to_string(day + 1)));
     if (Image* icon = cell->diamond.Get()) {
         icon->sprite = row.type() == kDiamondType ? diamond : gold;
         icon->SetNativeSize();

@@ -13,6 +13,7 @@
 #include "activities/LoginRewardItem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "locale/TextIds.h"
 #include "ui/UIBase.h"
 
 namespace wm {
@@ -33,9 +34,6 @@ public:
     bool showOffline = true;                 // after the claim, go on to the offline income screen
 
     static constexpr std::string_view kGetTimesKey = "LoginRewardGetTimes";
-    static constexpr int kTextDay = 252;
-    static constexpr int kTextDiamonds = 253;
-    static constexpr int kTextGold = 259;
     static constexpr float kCellIconScale = 0.8f;
 
     void OnCloned(const CloneMap& map) override;

@@ -6,6 +6,7 @@
 #include "activities/UIGivePower.h"
 #include "engine/core/Log.h"
 #include "locale/LanguageMgr.h"
+#include "locale/TextIds.h"
 #include "ui/UIRoot.h"
 
 namespace wm {
@@ -19,9 +20,15 @@ void UINotEnough::Tip(int _type) {
     type = _type;
     int id = -1;
     switch (type) {
-        case 0: id = kTextGold; break;
-        case 1: id = kTextSmile; break;
-        case 2: id = kTextDiamond; break;
+        case 0:
+            id = kTextNotEnoughGold;
+            break;
+        case 1:
+            id = kTextNotEnoughSmileCoins;
+            break;
+        case 2:
+            id = kTextNotEnoughDiamonds;
+            break;
         default: return;
     }
     if (textTip && LanguageMgr::Instance) textTip->SetText(LanguageMgr::Instance->GetById(id));

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "locale/TextIds.h"
 #include "ui/UIBase.h"
 
 namespace wm {
@@ -21,10 +22,6 @@ public:
     // Picture of the missing currency, optional; shows coins[type].
     Ref<Image> icon;
     std::vector<std::string> coins;
-
-    static constexpr int kTextGold = 85;
-    static constexpr int kTextSmile = 106;
-    static constexpr int kTextDiamond = 99;
 
     // Stores the type and shows its text; the caller opens the screen. Another type keeps the text.
     void Tip(int _type);

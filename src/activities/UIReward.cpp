@@ -5,6 +5,7 @@
 
 #include "config/ProtobufMsg.h"
 #include "core/EasyCode.h"
+#include "locale/TextIds.h"
 #include "player/GameData.h"
 #include "ui/ScreenText.h"
 #include "ui/UIRoot.h"
@@ -33,7 +34,7 @@ void UIReward::Init(int roleId, std::function<void()> _endAction, std::function<
     const int store = person.store();
     const std::string shop =
         store >= 0 && store < t->house.items_size() ? ScreenText::Get(t->house.items(store).name()) : std::string();
-    if (textComplete) textComplete->SetText(ScreenText::Place(kTextFavourite, shop));
+    if (textComplete) textComplete->SetText(ScreenText::Place(kTextFavouriteShopN, shop));
     if (textCostPower && data) textCostPower->SetText(EasyCode::GetLongString(data->GetRoleBasePower(roleId)));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "locale/TextIds.h"
 #include "ui/UIBase.h"
 
 namespace wm {
@@ -21,8 +22,6 @@ public:
     Ref<Button> buttonSure;
     std::function<void()> endAction;
     std::function<void()> getBuilding;
-
-    static constexpr int kTextFavourite = 148;
 
     UIReward() = default;
     UIReward(const UIReward&) = default;

@@ -12,6 +12,7 @@
 #include "core/EasyCode.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "locale/TextIds.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
 #include "player/MoneySource.h"
@@ -214,12 +215,12 @@ void UIRole::FillRow(RoleItem& row, int id) {
     Set(row.textRoleType, ScreenText::Get(person.name()));
     Set(row.textRolePower, EasyCode::GetLongString(row.power));
     Set(row.textParameter, std::to_string(Price(id)));
-    Set(row.textUnlock, ScreenText::Get(kTextUnlock) + GetLockDesc(id));
-    Set(row.capacityDes, ScreenText::Get(kTextPower));
+    Set(row.textUnlock, ScreenText::Get(kTextUnlock_82) + GetLockDesc(id));
+    Set(row.capacityDes, ScreenText::Get(kTextSpendingPower));
     const int store = person.store();
     const std::string shop =
         store >= 0 && store < t->house.items_size() ? ScreenText::Get(t->house.items(store).name()) : std::string();
-    Set(row.textBuilding, ScreenText::Place(kTextFavourite, shop));
+    Set(row.textBuilding, ScreenText::Place(kTextFavouriteShopN, shop));
     if (row.buttonBuy) {
         row.buttonBuy->onClick.RemoveAllListeners();
         Ref<UIRole> self(this);

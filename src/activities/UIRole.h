@@ -7,6 +7,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
+#include "locale/TextIds.h"
 #include "ui/UIBase.h"
 
 namespace wm {
@@ -21,11 +22,6 @@ public:
     Ref<Node> grid;
     Ref<Node> role;  // row template
     int get = -1;    // role bought during this visit, -1 if none
-
-    static constexpr int kTextUnlock = 82;
-    static constexpr int kTextRoles = 83;
-    static constexpr int kTextPower = 84;
-    static constexpr int kTextFavourite = 148;
 
     UIRole() = default;
     UIRole(const UIRole&) = default;

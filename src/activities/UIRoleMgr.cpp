@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "locale/TextIds.h"
 #include "platform/HostCall.h"
 #include "player/FeatureLock.h"
 #include "player/GameData.h"
@@ -108,7 +109,7 @@ void UIRoleMgr::UpdateLeft() {
     std::snprintf(percent, sizeof percent, "%.2f%%", double(e * 100.0f));
     Set(cell.progressText, percent);
     if (cell.progress) TweenClass::ImageFillAmount(cell.progress.Get(), e, 0.5f, nullptr);
-    Set(cell.des0, ScreenText::Replace(kTextPerWave, std::to_string(data->GetPeopleNum())));
+    Set(cell.des0, ScreenText::Replace(kTextCustomersPerWaveN, std::to_string(data->GetPeopleNum())));
     Button* button = cell.levelUp.Get();
     const std::int64_t price = TierPrice();
     if (price < 0) {
@@ -118,7 +119,7 @@ void UIRoleMgr::UpdateLeft() {
         return;
     }
     const auto& tier = tables->guestnum.items(data->roleType);
-    Set(cell.des1, ScreenText::Replace(kTextNextTier, std::to_string(tier.guestnumproperty())));
+    Set(cell.des1, ScreenText::Replace(kTextNextTierNCustomers, std::to_string(tier.guestnumproperty())));
     // The price the button is gated by and charges, so what is shown is what is
     // paid.
     Set(cell.gold, EasyCode::GetLongString(price));

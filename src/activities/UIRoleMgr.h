@@ -10,6 +10,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/world/Material.h"
+#include "locale/TextIds.h"
 #include "ui/UIBase.h"
 
 namespace wm {
@@ -32,8 +33,6 @@ public:
     float multiply = 1.0f;  // the current city's LevelMultiply
 
     static constexpr int kTierCell = 2;
-    static constexpr int kTextPerWave = 221;
-    static constexpr int kTextNextTier = 231;
 
     UIRoleMgr() = default;
     UIRoleMgr(const UIRoleMgr&) = default;

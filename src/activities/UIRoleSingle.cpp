@@ -4,6 +4,7 @@
 #include "config/ProtobufMsg.h"
 #include "core/EasyCode.h"
 #include "engine/tween/TweenManager.h"
+#include "locale/TextIds.h"
 #include "player/GameData.h"
 #include "ui/ScreenText.h"
 #include "ui/UIRoot.h"
@@ -37,9 +38,9 @@ void UIRoleSingle::Fill(int roleId) {
     if (roleHourse) roleHourse->sprite = "UI/Hourse/" + std::to_string(store) + "/1";
     const std::string shop =
         store >= 0 && store < t->house.items_size() ? ScreenText::Get(t->house.items(store).name()) : std::string();
-    if (hourseDes) hourseDes->SetText(ScreenText::Place(kTextFavourite, shop));
+    if (hourseDes) hourseDes->SetText(ScreenText::Place(kTextFavouriteShopN, shop));
     if (power && data)
-        power->SetText(ScreenText::Get(kTextPower) + EasyCode::GetLongString(data->GetRoleBasePower(roleId)));
+        power->SetText(ScreenText::Get(kTextSpendingPower) + EasyCode::GetLongString(data->GetRoleBasePower(roleId)));
 }
 
 void UIRoleSingle::CloseCard() {

@@ -4,6 +4,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "locale/TextIds.h"
 #include "ui/UIBase.h"
 
 namespace wm {
@@ -17,9 +18,6 @@ public:
     Ref<Text> hourseDes;
     Ref<Text> power;
     Ref<Node> cardNode;  // the card, scaled when closing (the layout's "node")
-
-    static constexpr int kTextFavourite = 148;
-    static constexpr int kTextPower = 84;
 
     UIRoleSingle() = default;
     UIRoleSingle(const UIRoleSingle&) = default;

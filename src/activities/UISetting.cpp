@@ -6,6 +6,7 @@
 #include "audio/SoundMgr.h"
 #include "config/ProtobufMsg.h"
 #include "locale/LanguageMgr.h"
+#include "locale/TextIds.h"
 #include "player/GameData.h"
 #include "street/PlanMgr.h"
 #include "ui/UIMain.h"
@@ -33,7 +34,7 @@ void ShowOffMark(const Ref<Button>& button, bool off) {
 
 std::string SwitchText(int flag) {
     if (!LanguageMgr::Instance) return {};
-    return LanguageMgr::Instance->GetById(flag == 1 ? UISetting::kTextOn : UISetting::kTextOff);
+    return LanguageMgr::Instance->GetById(flag == 1 ? kTextOn : kTextOff);
 }
 
 }  // namespace
@@ -61,13 +62,13 @@ void UISetting::Init() {
     GameData* data = GameData::Instance;
     if (!data) return;
     const long long shownLevel = data->level + 1;
-    SetText(level, Filled(kTextLevel, shownLevel));
-    SetText(nextGetDiamond, Filled(kTextNextDiamond, shownLevel));
+    SetText(level, Filled(kTextLevelN, shownLevel));
+    SetText(nextGetDiamond, Filled(kTextDiamondRewardAtLevel, shownLevel));
     long long guests = 0;
     if (ProtobufMsg* tables = ProtobufMsg::Instance; tables && data->level >= 0 && data->level < tables->level.items_size())
         guests = static_cast<long long>(tables->level.items(data->level).guestnumproperty());
-    SetText(customerNum, Filled(kTextCustomers, guests));
-    SetText(day, Filled(kTextDay, data->saleDay));
+    SetText(customerNum, Filled(kTextCustomersN, guests));
+    SetText(day, Filled(kTextDayN_110, data->saleDay));
     SetText(openLevelText, SwitchText(data->openLevel));
     SetText(openHPText, SwitchText(data->openHP));
     SetText(batterySaverText, SwitchText(data->batterySaver));

@@ -10,6 +10,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "locale/TextIds.h"
 #include "ui/UIBase.h"
 
 namespace wm {
@@ -32,12 +33,6 @@ public:
     Ref<Dropdown> language;       // value: the LanguageType
     Ref<Node> guideOFF;
 
-    static constexpr int kTextLevel = 107;
-    static constexpr int kTextNextDiamond = 108;
-    static constexpr int kTextCustomers = 109;
-    static constexpr int kTextDay = 110;
-    static constexpr int kTextOff = 238;
-    static constexpr int kTextOn = 239;
     // The drop-down's entries in LanguageType order, each in its own language.
     static constexpr std::array<std::string_view, 11> kLanguageNames = {
         "简体中文", "繁體中文", "English", "한국어", "日本語", "Tiếng Việt",

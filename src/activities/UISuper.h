@@ -7,6 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "locale/TextIds.h"
 #include "ui/UIBase.h"
 
 namespace wm {
@@ -23,8 +24,6 @@ public:
     int watch = 0;        // videos watched: 0, 1 or 2
     std::int64_t money = 0;
     int type = 0;  // street event kind (PlanMgr.WatchedCallBack)
-
-    static constexpr int kTextFree = 248;
 
     UISuper() = default;
     UISuper(const UISuper&) = default;

@@ -11,6 +11,7 @@
 #include "core/EasyCode.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
+#include "locale/TextIds.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
 #include "player/MoneySource.h"
@@ -92,8 +93,8 @@ void UITableView::UpdateTexts() {
     Set(times, "(" + std::to_string(turnTimes) + "/3)");
     if (const GameData* data = GameData::Instance) Set(smile, EasyCode::GetLongString(data->GetMoney(Diamond)));
     const std::string multiplier = OneDecimal(Earning());
-    Set(earningX, ScreenText::Get(kTextEarning) + " X " + multiplier);
-    Set(earningDesText, ScreenText::Place(kTextEarningNow, multiplier));
+    Set(earningX, ScreenText::Get(kTextEarnings) + " X " + multiplier);
+    Set(earningDesText, ScreenText::Place(kTextCurrentEarningsXN, multiplier));
 }
 
 void UITableView::Close() {
@@ -163,7 +164,7 @@ void UITableView::SmileTurn() {
     UIRoot* root = UIRoot::Instance;
     if (!data) return;
     if (!data->GetMoneyEnough(Diamond, diamondNeed)) {
-        if (root && root->uiTip) root->uiTip->Tip(ScreenText::Get(kTextNoDiamonds));
+        if (root && root->uiTip) root->uiTip->Tip(ScreenText::Get(kTextNotEnoughDiamondsTo));
         return;
     }
     // Charged and saved with its spin before the wheel turns: quitting mid-spin keeps the spin

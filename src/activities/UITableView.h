@@ -9,6 +9,7 @@
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "locale/TextIds.h"
 #include "ui/UIBase.h"
 
 namespace wm {
@@ -40,10 +41,6 @@ public:
     static constexpr int kSectors = 6;
     static constexpr float kSpinSeconds = 3.0f;
     static constexpr int kVideoSpins = 3;
-    static constexpr int kTextEarning = 243;
-    static constexpr int kTextEarningNow = 236;
-    static constexpr int kTextFree = 248;
-    static constexpr int kTextNoDiamonds = 273;
 
     UITableView() = default;
     UITableView(const UITableView&) = default;

@@ -8,6 +8,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "locale/LanguageMgr.h"
+#include "locale/TextIds.h"
 #include "platform/HostCall.h"
 #include "street/PlanMgr.h"
 #include "ui/UIRoot.h"
@@ -33,7 +34,7 @@ void UITimePackage::Open() {
     if (coin) coin->SetText(EasyCode::GetLongString(gold));
     LanguageMgr* lang = LanguageMgr::Instance;
     const bool yuan = lang && lang->type == LanguageMgr::cn;
-    if (sell && lang) sell->SetText(lang->GetById(kTextSpecial) + (yuan ? ": ¥14" : ": $1.99"));
+    if (sell && lang) sell->SetText(lang->GetById(kTextSpecialOffer) + (yuan ? ": ¥14" : ": $1.99"));
     if (sellBtn) sellBtn->SetText(yuan ? "¥7" : "$0.99");
     PlayBox();
     if (Node* t = title.Get()) {

@@ -6,6 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "locale/TextIds.h"
 #include "ui/UIBase.h"
 
 namespace wm {
@@ -20,7 +21,6 @@ public:
     Ref<Node> box;      // the box animation
     Ref<Node> title;
 
-    static constexpr int kTextSpecial = 289;
     // Where the title comes to rest, canvas units from the screen's centre.
     static constexpr float kTitleY = 440.0f;
 

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "locale/LanguageMgr.h"
+#include "locale/TextIds.h"
 #include "platform/AppEdition.h"
 
 namespace wm {
@@ -50,7 +51,8 @@ void NotificationAndroid::ScheduleReminder() {
     const DateTime now = Engine::Get().clock.NowLocal();
     const std::int64_t delay = ReminderDelayMs(now.hour, now.minute, now.second);
     if (delay < 0) return;
-    const std::string message = LanguageMgr::Instance ? LanguageMgr::Instance->GetById(kTextReminder) : std::string();
+    const std::string message =
+        LanguageMgr::Instance ? LanguageMgr::Instance->GetById(kTextYourShopsHaveEarned) : std::string();
     SendNotification(kReminderId, delay, kTitle, message, Color{kRed, kGreen, kBlue});
     Log::Info("notifications: the evening reminder is due in {} s", delay / 1000);
 }

@@ -12,6 +12,7 @@
 
 #include "core/Singleton.h"
 #include "engine/core/Component.h"
+#include "locale/TextIds.h"
 #include "platform/NotificationPlugin.h"
 
 namespace wm {
@@ -28,7 +29,6 @@ public:
     // The reminder.
     static constexpr int kReminderId = 1;
     static constexpr const char* kTitle = "Wendlemark";
-    static constexpr int kTextReminder = 275;
     static constexpr int kRed = 255, kGreen = 68, kBlue = 68;
 
     struct Color {

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "locale/TextIds.h"
 #include "player/MoneyType.h"
 #include "scene/ScreenParts.h"
 #include "scene/SideScreens.h"
@@ -13,8 +14,6 @@
 namespace wm::screens {
 namespace {
 
-constexpr int kTextAchievements = 100;
-constexpr int kTextCompleted = 102;
 constexpr glm::vec2 kRowSize{590.0f, 150.0f};
 constexpr float kRight = 200.0f;  // centre of the row's right-hand column
 

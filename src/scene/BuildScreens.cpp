@@ -90,14 +90,14 @@ void BuildGetBuilding(UIRoot& root) {
     UiKit::Panel card;
     auto* s = Screen<UIGetBuilding>(root, "uiGetBuilding", {0.0f, 20.0f}, {580.0f, 660.0f}, card);
     Node* n = s->node();
-    UiKit::AddTitle(card, kTextNewShop);
+    UiKit::AddTitle(card, kTextNewShopUnlocked);
     UiKit::Picture(n, "glow", UiTheme::kCircle, {0.0f, 110.0f}, {320.0f, 320.0f}, {1.0f, 0.86f, 0.35f, 0.45f});
     s->building = UiKit::Picture(n, "building", "", {0.0f, 110.0f}, {300.0f, 240.0f});
     s->building->preserveAspect = true;
     s->buildingName = UiKit::Label(n, "buildingName", TextStyle::Heading, {0.0f, -80.0f}, {480.0f, 56.0f});
     s->buildingName->fontSize = UiTheme::kTitleSize;
-    UiKit::MakeButton(n, "btnClose", UiKit::ButtonSpec().At({0.0f, -200.0f}).Size({300.0f, UiTheme::kButtonHeight})
-                                         .Label(kTextOk),
+    UiKit::MakeButton(n, "btnClose",
+                      UiKit::ButtonSpec().At({0.0f, -200.0f}).Size({300.0f, UiTheme::kButtonHeight}).Label(kTextOK),
                       Call<UIBase>(s, &UIBase::Close));
     root.uiGetBuilding = s;
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "locale/TextIds.h"
 #include "player/MoneyType.h"
 #include "scene/ScreenParts.h"
 #include "scene/art/IconArt.h"
@@ -21,10 +22,6 @@
 namespace wm {
 
 namespace {
-
-constexpr int kTextCities = 143;
-constexpr int kTextCurrentCity = 144;
-constexpr int kTextMoveHere = 145;
 
 constexpr glm::vec2 kCard{640.0f, 940.0f};
 constexpr float kPictureY = 190.0f;

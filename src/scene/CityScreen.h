@@ -3,14 +3,16 @@
 // page dots, and under it either the current-city caption or the buy button with its price.
 #pragma once
 
+#include "locale/TextIds.h"
+
 namespace wm {
 
 class UIRoot;
 
 class CityScreen {
 public:
-    // Texts of the cities' names, one per look, from this id on.
-    static constexpr int kTextCityName = 291;
+    // Texts of the cities' names, one per look, from the first city's on.
+    static constexpr int kTextCityName = kTextMeadowTown;
     static void Build(UIRoot& root);
 };
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "locale/TextIds.h"
 #include "player/MoneyType.h"
 #include "scene/ScreenParts.h"
 #include "scene/SideScreens.h"
@@ -13,8 +14,6 @@
 namespace wm::screens {
 namespace {
 
-constexpr int kTextDayTask = 150;
-constexpr int kTextNewDay = 152;
 constexpr glm::vec2 kButtonSize{260.0f, 150.0f};
 
 // The task's bar with its count over it, and the complete / in-progress line under it.
@@ -31,7 +30,7 @@ Text* ClaimButtons(Node* n, float y, const std::string& doubleName, const std::s
                    Node*& doubleNode, Node*& getNode) {
     UiKit::KitButton video = PriceButton(
         n, doubleName,
-        UiKit::ButtonSpec().Style(ButtonStyle::Video).At({-140.0f, y}).Size(kButtonSize).Label(kTextClaimTwice),
+        UiKit::ButtonSpec().Style(ButtonStyle::Video).At({-140.0f, y}).Size(kButtonSize).Label(kTextClaimX2),
         std::move(twice));
     Text* amount =
         AddPriceRow(video.button->node(), "icon", amountName, Gold, {0.0f, -22.0f}, 190.0f, 44.0f, TextStyle::Button)
@@ -47,7 +46,7 @@ void BuildDayGet(UIRoot& root) {
     UiKit::Panel card;
     auto* s = Screen<UIDayGet>(root, "uiDayGet", {0.0f, 0.0f}, {620.0f, 840.0f}, card);
     Node* n = s->node();
-    UiKit::AddTitle(card, kTextNewDay);
+    UiKit::AddTitle(card, kTextANewDayBegins);
     s->day = UiKit::Label(n, "day", TextStyle::Body, {0.0f, 305.0f}, {540.0f, 110.0f});
     s->day->horizontalOverflow = Text::HorizontalWrapMode::Wrap;
     UiKit::Sliced(n, "taskWell", UiTheme::kPanel, {0.0f, 115.0f}, {560.0f, 250.0f}, UiTheme::kPanelInset);
@@ -65,7 +64,7 @@ void BuildDayGet(UIRoot& root) {
     s->closeObj =
         UiKit::MakeButton(
             n, "closeObj",
-            UiKit::ButtonSpec().Style(ButtonStyle::Secondary).At({0.0f, -255.0f}).Size({300.0f, 110.0f}).Label(kTextOk),
+            UiKit::ButtonSpec().Style(ButtonStyle::Secondary).At({0.0f, -255.0f}).Size({300.0f, 110.0f}).Label(kTextOK),
             Call(s, &UIDayGet::Receive))
             .button->node();
     root.uiDayGet = s;
@@ -92,7 +91,7 @@ void BuildDayGet2(UIRoot& root) {
     s->closeObj =
         UiKit::MakeButton(
             n, "closeObj",
-            UiKit::ButtonSpec().Style(ButtonStyle::Secondary).At({0.0f, -220.0f}).Size({300.0f, 110.0f}).Label(kTextOk),
+            UiKit::ButtonSpec().Style(ButtonStyle::Secondary).At({0.0f, -220.0f}).Size({300.0f, 110.0f}).Label(kTextOK),
             Call(s, &UIDayGet2::CloseTask))
             .button->node();
     root.uiDayGet2 = s;

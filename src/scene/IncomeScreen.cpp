@@ -46,9 +46,9 @@ void BuildIncome(UIRoot& root) {
     s->logText = UiKit::Label(n, "logText", TextStyle::Caption, {0.0f, -600.0f}, {560.0f, 30.0f});
 
     const glm::vec2 size{270.0f, 150.0f};
-    UiKit::KitButton twice = PriceButton(n, "adBtn", UiKit::ButtonSpec().Style(ButtonStyle::Video)
-                                                         .At({-145.0f, -480.0f}).Size(size).Label(kTextClaimTwice),
-                                         Call(s, &UIIncome::WatchGet));
+    UiKit::KitButton twice = PriceButton(
+        n, "adBtn", UiKit::ButtonSpec().Style(ButtonStyle::Video).At({-145.0f, -480.0f}).Size(size).Label(kTextClaimX2),
+        Call(s, &UIIncome::WatchGet));
     s->incomeDouble = AddPriceRow(twice.button->node(), "icon", "incomeDouble", Gold, {0.0f, -22.0f}, 190.0f, 44.0f,
                                   TextStyle::Button)
                           .amount;

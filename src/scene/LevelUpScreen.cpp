@@ -53,9 +53,10 @@ void BuildLevelUp(UIRoot& root) {
     s->getDiamond = UiKit::Label(n, "getDiamond", TextStyle::Amount, {24.0f, -190.0f}, {320.0f, 52.0f});
 
     const glm::vec2 size{250.0f, 140.0f};
-    UiKit::KitButton twice = PriceButton(n, "btnDouble", UiKit::ButtonSpec().Style(ButtonStyle::Video)
-                                                             .At({-140.0f, -340.0f}).Size(size).Label(kTextClaimTwice),
-                                         Call(s, &UILevelUp::WatchClose));
+    UiKit::KitButton twice =
+        PriceButton(n, "btnDouble",
+                    UiKit::ButtonSpec().Style(ButtonStyle::Video).At({-140.0f, -340.0f}).Size(size).Label(kTextClaimX2),
+                    Call(s, &UILevelUp::WatchClose));
     s->getDiamondDouble = AddPriceRow(twice.button->node(), "icon", "getDiamondDouble", Diamond, {0.0f, -20.0f}, 160.0f,
                                       44.0f, TextStyle::Button)
                               .amount;

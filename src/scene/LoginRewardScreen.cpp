@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "locale/TextIds.h"
 #include "player/MoneyType.h"
 #include "scene/ScreenParts.h"
 #include "scene/SideScreens.h"
@@ -13,8 +14,6 @@
 namespace wm::screens {
 namespace {
 
-constexpr int kTextDailyLogin = 146;
-constexpr int kTextComeBack = 147;
 constexpr int kCells = 7;
 constexpr glm::vec2 kCellSize{132.0f, 168.0f};
 constexpr float kCellGap = 12.0f;
@@ -58,7 +57,7 @@ void BuildLoginReward(UIRoot& root) {
     s->desIma = UiKit::Picture(n, "desIma", UiKit::CurrencyIcon(Gold), {-200.0f, -130.0f}, {96.0f, 96.0f});
     s->des = UiKit::Label(n, "des", TextStyle::Heading, {60.0f, -130.0f}, {380.0f, 110.0f});
     s->des->horizontalOverflow = Text::HorizontalWrapMode::Wrap;
-    UiKit::Localized(n, "comeBack", kTextComeBack, TextStyle::Caption, {0.0f, -250.0f}, {540.0f, 40.0f});
+    UiKit::Localized(n, "comeBack", kTextComeBackTomorrowFor, TextStyle::Caption, {0.0f, -250.0f}, {540.0f, 40.0f});
 
     const glm::vec2 size{270.0f, 150.0f};
     UiKit::KitButton watch = PriceButton(

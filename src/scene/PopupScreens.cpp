@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "locale/LabelLocal.h"
+#include "locale/TextIds.h"
 #include "player/MoneyType.h"
 #include "scene/ui/UiKit.h"
 #include "ui/UIRoot.h"
@@ -25,24 +26,6 @@
 namespace wm {
 
 namespace {
-
-// Texts of the language table the layouts show as they stand.
-constexpr int kTextOk = 86;
-constexpr int kTextCancel = 87;
-constexpr int kTextSettings = 91;
-constexpr int kTextSound = 92;
-constexpr int kTextMusic = 93;
-constexpr int kTextLanguage = 94;
-constexpr int kTextSale = 161;
-constexpr int kTextLoading = 165;
-constexpr int kTextShowLevels = 206;
-constexpr int kTextShowBars = 207;
-constexpr int kTextRateUs = 208;
-constexpr int kTextReward = 247;
-constexpr int kTextSaleFor = 256;
-constexpr int kTextNotEnough = 269;
-constexpr int kTextGoToStore = 270;
-constexpr int kTextBatterySaver = 290;
 
 // The floating one-line tip: a dark pill over the street that lets taps through.
 UITip* BuildTip(Node* rootNode) {
@@ -57,7 +40,7 @@ UITip* BuildTip(Node* rootNode) {
 // A reward notice: a big currency picture over the amount; `extras` get the two effects.
 template <class T> T* BuildMoney(Node* rootNode, const std::string& name, int moneyType, UiKit::Panel* out = nullptr) {
     UiKit::Panel panel;
-    T* screen = UiKit::MakePopupScreen<T>(rootNode, name, {520.0f, 420.0f}, kTextReward, false, &panel);
+    T* screen = UiKit::MakePopupScreen<T>(rootNode, name, {520.0f, 420.0f}, kTextReward_247, false, &panel);
     // A soft halo behind the prize.
     UiKit::Picture(panel.node, "glow", UiTheme::kCircle, {0.0f, 30.0f}, {200.0f, 200.0f}, {1.0f, 0.86f, 0.35f, 0.35f});
     UiKit::Picture(panel.node, "icon", UiKit::CurrencyIcon(moneyType), {0.0f, 30.0f}, {150.0f, 150.0f});
@@ -147,8 +130,8 @@ void BuildSetting(UIRoot& root, Node* rootNode) {
         t->alignment = TextAnchor::MiddleLeft;
         *stats[i] = t;
     }
-    s->openLevelSlider = SwitchRow(box, "openLevel", kTextShowLevels, 107.0f, s->openLevelText);
-    s->openHPSlider = SwitchRow(box, "openHP", kTextShowBars, -7.0f, s->openHPText);
+    s->openLevelSlider = SwitchRow(box, "openLevel", kTextShowShopLevels, 107.0f, s->openLevelText);
+    s->openHPSlider = SwitchRow(box, "openHP", kTextShowCustomerBars, -7.0f, s->openHPText);
     s->batterySaverSlider = SwitchRow(box, "batterySaver", kTextBatterySaver, -121.0f, s->batterySaverText);
     s->sound = SoundButton(box, "sound", kTextSound, -142.0f, -243.0f);
     s->music = SoundButton(box, "music", kTextMusic, 142.0f, -243.0f);
@@ -191,8 +174,8 @@ void BuildRequestNice(UIRoot& root, Node* rootNode) {
     UiKit::Panel panel;
     auto* s = UiKit::MakePopupScreen<UIRequestNice>(rootNode, "uiRequestNice", {560.0f, 460.0f}, kTextRateUs, true, &panel);
     UiKit::Picture(panel.node, "icon", "UI/Icon/smile", {0.0f, 60.0f}, {150.0f, 150.0f});
-    s->buttonGo = UiKit::MakeButton(panel.node, "buttonGo", UiKit::ButtonSpec().At({0.0f, -140.0f}).Label(kTextOk), {})
-                      .button;
+    s->buttonGo =
+        UiKit::MakeButton(panel.node, "buttonGo", UiKit::ButtonSpec().At({0.0f, -140.0f}).Label(kTextOK), {}).button;
     root.uiRequestNice = s;
 }
 
@@ -200,7 +183,7 @@ void BuildSaleTip(UIRoot& root, Node* rootNode) {
     UiKit::Panel panel;
     root.uiSaleTip = UiKit::MakePopupScreen<UISaleTip>(rootNode, "uiSaleTip", {560.0f, 420.0f}, kTextSale, true, &panel);
     UiKit::Picture(panel.node, "icon", "UI/Icon/sale", {0.0f, 50.0f}, {140.0f, 140.0f});
-    UiKit::Localized(panel.node, "text", kTextSaleFor, TextStyle::Body, {0.0f, -110.0f}, {480.0f, 90.0f});
+    UiKit::Localized(panel.node, "text", kTextDoubleIncomeFor2, TextStyle::Body, {0.0f, -110.0f}, {480.0f, 90.0f});
 }
 
 // The back-key hint sits low on the screen over everything: white text on a dark pill, readable

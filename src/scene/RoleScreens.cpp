@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "locale/TextIds.h"
 #include "player/MoneyType.h"
 #include "scene/ScreenParts.h"
 
@@ -22,13 +23,6 @@ namespace wm {
 namespace {
 
 using namespace screens;
-
-constexpr int kTextRoles = 83;
-constexpr int kTextBuy = 136;
-constexpr int kTextRoleBook = 195;
-constexpr int kTextTiers = 196;
-constexpr int kTextNewRole = 199;
-constexpr int kTextPower = 200;
 
 constexpr glm::vec2 kRowSize{600.0f, 190.0f};
 constexpr glm::vec2 kEntrySize{140.0f, 196.0f};
@@ -83,13 +77,16 @@ void BuildRoleShop(UIRoot& root) {
     s->textCoin =
         AddPriceRow(n, "coinIcon", "textCoin", Smile, {-150.0f, 440.0f}, 210.0f, 52.0f, TextStyle::Amount).amount;
     // The role book and the customer tiers.
-    UiKit::MakeButton(
-        n, "btnRoleMgr",
-        UiKit::ButtonSpec().Style(ButtonStyle::Secondary).At({150.0f, 440.0f}).Size({270.0f, 88.0f}).Label(kTextTiers),
-        [] {
-            UIRoot* r = UIRoot::Instance;
-            if (r && r->uiRoleMgr) r->Open(r->uiRoleMgr);
-        });
+    UiKit::MakeButton(n, "btnRoleMgr",
+                      UiKit::ButtonSpec()
+                          .Style(ButtonStyle::Secondary)
+                          .At({150.0f, 440.0f})
+                          .Size({270.0f, 88.0f})
+                          .Label(kTextCustomerTiers),
+                      [] {
+                          UIRoot* r = UIRoot::Instance;
+                          if (r && r->uiRoleMgr) r->Open(r->uiRoleMgr);
+                      });
     s->grid = AddScrollList(n, {0.0f, -100.0f}, {630.0f, 960.0f}, kRowSize, {0.0f, 10.0f}, 1, 0.0f);
     s->role = RoleRowTemplate(n);
     CloseOnCard(n, card, Call<UIBase>(s, &UIBase::Close));
@@ -159,7 +156,7 @@ void BuildRoleMgr(UIRoot& root) {
     s->gray = GrayMaterial();
     s->normalSpr = UiTheme::kPill;
     s->downSpr = UiTheme::kButton;
-    s->leftIma = Tab(n, "leftIma", kTextTiers, -140.0f, Call(s, &UIRoleMgr::Role));
+    s->leftIma = Tab(n, "leftIma", kTextCustomerTiers, -140.0f, Call(s, &UIRoleMgr::Role));
     s->rightIma = Tab(n, "rightIma", kTextRoleBook, 140.0f, Call(s, &UIRoleMgr::Book));
 
     s->left = UiKit::Rect(n, "left", {0.0f, -80.0f}, {620.0f, 880.0f});
@@ -210,7 +207,7 @@ void BuildReward(UIRoot& root) {
     UiKit::Localized(chip->node(), "powerName", kTextPower, TextStyle::Caption, {-110.0f, 0.0f}, {180.0f, 44.0f});
     s->textCostPower = UiKit::Label(chip->node(), "textCostPower", TextStyle::Amount, {90.0f, 0.0f}, {210.0f, 48.0f});
     s->buttonSure =
-        UiKit::MakeButton(n, "buttonSure", UiKit::ButtonSpec().At({0.0f, -270.0f}).Size({300.0f, 96.0f}).Label(kTextOk),
+        UiKit::MakeButton(n, "buttonSure", UiKit::ButtonSpec().At({0.0f, -270.0f}).Size({300.0f, 96.0f}).Label(kTextOK),
                           Call(s, &UIReward::Sure))
             .button;
     root.uiReward = s;

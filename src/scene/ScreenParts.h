@@ -14,6 +14,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
+#include "locale/TextIds.h"
 #include "scene/ui/UiKit.h"
 #include "ui/UIRoot.h"
 
@@ -26,25 +27,6 @@ class Material;
 class Text;
 
 namespace screens {
-
-// Texts of the language table the screens show as they stand.
-constexpr int kTextUpgrade = 68;
-constexpr int kTextSell = 69;
-constexpr int kTextBuyLand = 73;
-constexpr int kTextBuild = 74;
-constexpr int kTextLocked = 76;
-constexpr int kTextFull = 77;
-constexpr int kTextNew = 78;
-constexpr int kTextOk = 86;
-constexpr int kTextClaim = 88;
-constexpr int kTextClaimTwice = 89;
-constexpr int kTextWatchVideo = 90;
-constexpr int kTextLevelUp = 95;
-constexpr int kTextEarnings = 243;
-constexpr int kTextFree = 248;
-constexpr int kTextNewShop = 265;
-constexpr int kTextLandForSale = 267;
-constexpr int kTextUnlockLand = 268;
 
 // A screen of the manager: its dimmed node under the root, the screen component and its card.
 template <class T> T* Screen(UIRoot& root, const std::string& name, glm::vec2 cardAt, glm::vec2 cardSize,

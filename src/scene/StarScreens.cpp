@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "locale/TextIds.h"
 #include "player/MoneyType.h"
 #include "scene/ScreenParts.h"
 #include "ui/UIMain.h"
@@ -17,12 +18,6 @@ namespace wm {
 namespace {
 
 using namespace screens;
-
-constexpr int kTextSuperstar = 191;
-constexpr int kTextWatchToGet = 192;
-constexpr int kTextCarPeople = 193;
-constexpr int kTextCallCar = 194;
-constexpr int kTextCarLine = 124;
 
 void BuildSuper(UIRoot& root) {
     UiKit::Panel card;
@@ -74,8 +69,8 @@ void BuildCarPeople(UIRoot& root) {
     UiKit::AddTitle(card, kTextCarPeople);
     UiKit::Picture(n, "glow", UiTheme::kCircle, {0.0f, 140.0f}, {280.0f, 280.0f}, UiTheme::kPanelInset);
     UiKit::Picture(n, "picture", "UI/Icon/carPeople", {0.0f, 140.0f}, {230.0f, 230.0f});
-    UiKit::Localized(n, "line", kTextCarLine, TextStyle::Body, {0.0f, -40.0f}, {500.0f, 80.0f})->horizontalOverflow =
-        Text::HorizontalWrapMode::Wrap;
+    UiKit::Localized(n, "line", kTextCallACarFull, TextStyle::Body, {0.0f, -40.0f}, {500.0f, 80.0f})
+        ->horizontalOverflow = Text::HorizontalWrapMode::Wrap;
     const glm::vec2 size{250.0f, 130.0f};
     UiKit::MakeButton(n, "btnWatch",
                       UiKit::ButtonSpec()
@@ -87,7 +82,7 @@ void BuildCarPeople(UIRoot& root) {
                       Call(s, &UICarPeople::Watch));
     UiKit::KitButton diamond = PriceButton(
         n, "btnDiamond",
-        UiKit::ButtonSpec().Style(ButtonStyle::Secondary).At({135.0f, -190.0f}).Size(size).Label(kTextCallCar),
+        UiKit::ButtonSpec().Style(ButtonStyle::Secondary).At({135.0f, -190.0f}).Size(size).Label(kTextCallTheCar),
         Call(s, &UICarPeople::Diamond));
     // A dark pill under the price, so white and the shortage red both read on it.
     Image* pill = UiKit::Sliced(diamond.button->node(), "pricePill", UiTheme::kPill, {0.0f, -24.0f}, {170.0f, 48.0f},

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "locale/LabelLocal.h"
+#include "locale/TextIds.h"
 #include "platform/HostCall.h"
 #include "player/MoneyType.h"
 #include "scene/ScreenParts.h"
@@ -26,18 +27,6 @@
 namespace wm {
 
 namespace {
-
-constexpr int kTextDiamondPacks = 133;
-constexpr int kTextGoldPacks = 134;
-constexpr int kTextSmilePacks = 135;
-constexpr int kTextFreeDiamonds = 137;
-constexpr int kTextTimePackage = 232;
-constexpr int kTextForGood = 233;
-constexpr int kTextFirstPack = 234;
-constexpr int kTextBestValue = 235;
-constexpr int kTextFree = 248;
-constexpr int kTextWatchForDiamonds = 281;
-constexpr int kTextEarningBonus = 284;
 
 constexpr glm::vec2 kCard{640.0f, 960.0f};
 constexpr glm::vec2 kCell{180.0f, 250.0f};
@@ -161,17 +150,14 @@ void BuildWatchGet(UIRoot& root) {
     UiKit::Picture(panel.node, "icon", UiKit::CurrencyIcon(Diamond), {0.0f, 110.0f}, {150.0f, 150.0f});
     s->diamond = UiKit::Label(panel.node, "diamond", TextStyle::Heading, {0.0f, -10.0f}, {300.0f, 60.0f});
     s->diamond->fontSize = UiTheme::kTitleSize;
-    UiKit::Localized(panel.node, "text", kTextWatchForDiamonds, TextStyle::Body, {0.0f, -90.0f}, {480.0f, 80.0f});
+    UiKit::Localized(panel.node, "text", kTextWatchAVideoTo, TextStyle::Body, {0.0f, -90.0f}, {480.0f, 80.0f});
     Ref<UIWatchGet> held(s);
-    UiKit::MakeButton(panel.node, "btnWatch",
-                      UiKit::ButtonSpec()
-                          .At({0.0f, -200.0f})
-                          .Size({320.0f, 96.0f})
-                          .Style(ButtonStyle::Video)
-                          .Label(screens::kTextWatchVideo),
-                      [held] {
-                          if (held) held->WatchDiamond();
-                      });
+    UiKit::MakeButton(
+        panel.node, "btnWatch",
+        UiKit::ButtonSpec().At({0.0f, -200.0f}).Size({320.0f, 96.0f}).Style(ButtonStyle::Video).Label(kTextWatchVideo),
+        [held] {
+            if (held) held->WatchDiamond();
+        });
     root.uiWatchGet = s;
 }
 
@@ -198,7 +184,7 @@ void BuildTimePackage(UIRoot& root) {
     s->coin = ContentRow(card.node, "coin", Gold, 20.0f);
     s->diamonds = ContentRow(card.node, "diamonds", Diamond, -70.0f);
     UiKit::ListRow bonus = UiKit::MakeRow(card.node, "bonusRow", {0.0f, -170.0f}, {520.0f, 90.0f}, {}, 140.0f);
-    bonus.title->node()->AddComponent<LabelLocal>()->languageId = kTextForGood;
+    bonus.title->node()->AddComponent<LabelLocal>()->languageId = kTextBonusIncomeForGood;
     bonus.subtitle->node()->SetActive(false);
     RectTransform::Of(bonus.title->node())
         ->SetLayout(UiTheme::kCentre, UiTheme::kCentre, {-70.0f, 0.0f}, {340.0f, 60.0f});
@@ -224,8 +210,8 @@ void BuildTimePackage(UIRoot& root) {
 
 void BuildFirstCost(UIRoot& root) {
     UiKit::Panel panel;
-    auto* s =
-        UiKit::MakePopupScreen<UIFirstCost>(root.node(), "uiFirstCost", {600.0f, 780.0f}, kTextFirstPack, true, &panel);
+    auto* s = UiKit::MakePopupScreen<UIFirstCost>(root.node(), "uiFirstCost", {600.0f, 780.0f}, kTextFirstPurchasePack,
+                                                  true, &panel);
     UiKit::Picture(panel.node, "glow", UiTheme::kCircle, {0.0f, 200.0f}, {300.0f, 300.0f}, {1.0f, 0.86f, 0.35f, 0.45f});
     s->hotpop = UiKit::Picture(panel.node, "hotpop", "", {0.0f, 200.0f}, {260.0f, 260.0f});
     screens::WordBadge(panel.node, "free", kTextFree, {130.0f, 310.0f}, {130.0f, 48.0f}, UiTheme::kDanger);
@@ -252,7 +238,7 @@ void BuildFirstCost(UIRoot& root) {
 void StoreScreens::Build(UIRoot& root) {
     BuildGiveDiamond(root);
     root.uiGiveGold = BuildPacks<UIGiveGold>(root, "uiGiveGold", kTextGoldPacks, Gold, kGoldPacks);
-    root.uiGivePower = BuildPacks<UIGivePower>(root, "uiGivePower", kTextSmilePacks, Smile, kSmilePacks);
+    root.uiGivePower = BuildPacks<UIGivePower>(root, "uiGivePower", kTextSmileCoinPacks, Smile, kSmilePacks);
     BuildWatchGet(root);
     BuildTimePackage(root);
     BuildFirstCost(root);

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "locale/TextIds.h"
 #include "player/MoneyType.h"
 #include "scene/ScreenParts.h"
 
@@ -21,10 +22,6 @@ namespace wm {
 namespace {
 
 using namespace screens;
-
-constexpr int kTextWheel = 104;
-constexpr int kTextSpin = 105;
-constexpr int kTextSpinsLeft = 237;
 
 constexpr glm::vec2 kWheelAt{0.0f, 110.0f};
 constexpr float kWheel = 540.0f;
@@ -120,7 +117,7 @@ void WheelScreen::Build(UIRoot& root) {
     UiKit::Panel card;
     auto* s = Screen<UITableView>(root, "uiTableView", {0.0f, -10.0f}, {680.0f, 1120.0f}, card);
     Node* n = s->node();
-    UiKit::AddTitle(card, kTextWheel);
+    UiKit::AddTitle(card, kTextLuckyWheel);
     AddWheel(n, s);
     AddMultiplier(n, s);
     AddButtons(n, s);

@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "locale/TextIds.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
 #include "player/MoneyMath.h"
@@ -54,8 +55,9 @@ void UIIncome::Open() {
 void UIIncome::ShowTimeAway(double elapsed) {
     if (!offlineTime) return;
     const auto seconds = std::int64_t(elapsed);
-    offlineTime->SetText(std::to_string(seconds / 86400) + ScreenText::Get(kTextDays) + std::to_string(seconds / 3600 % 24) +
-                         ScreenText::Get(kTextHours) + std::to_string(seconds / 60 % 60) + ScreenText::Get(kTextMinutes));
+    offlineTime->SetText(std::to_string(seconds / 86400) + ScreenText::Get(kTextD) +
+                         std::to_string(seconds / 3600 % 24) + ScreenText::Get(kTextH) +
+                         std::to_string(seconds / 60 % 60) + ScreenText::Get(kTextMin));
 }
 
 void UIIncome::AddRow(int buildingId, int buildingLevel, std::int64_t gold) {

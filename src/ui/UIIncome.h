@@ -5,6 +5,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
+#include "locale/TextIds.h"
 #include "ui/LoginItem.h"
 #include "ui/UIBase.h"
 
@@ -24,10 +25,6 @@ public:
     std::int64_t income = 0;
     std::int32_t smile = 0;
     double offlineSec = 0.0;    // seconds used for earnings, at most 14400
-
-    static constexpr int kTextDays = 96;
-    static constexpr int kTextHours = 97;
-    static constexpr int kTextMinutes = 98;
 
     // Seconds from the saved "OfflineTime" to now, not capped; 0 without a stamp, and 0 when the
     // clock now reads earlier than the stamp (a clock set back never takes gold away).

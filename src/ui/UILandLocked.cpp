@@ -4,6 +4,7 @@
 #include "activities/UINotEnough.h"
 #include "config/ProtobufMsg.h"
 #include "engine/core/Log.h"
+#include "locale/TextIds.h"
 #include "player/GameData.h"
 #include "player/MoneySource.h"
 #include "player/MoneyType.h"
@@ -41,8 +42,9 @@ void UILandLocked::Open() {
     }
     const std::string amount = ScreenText::Short(price);
     if (textDescript) {
-        if (coin == MoneyType::Diamond) textDescript->SetText(ScreenText::Replace(kTextDiamond, amount));
-        if (coin == MoneyType::Gold) textDescript->SetText(ScreenText::Replace(kTextGold, amount));
+        if (coin == MoneyType::Diamond)
+            textDescript->SetText(ScreenText::Replace(kTextOpenThisPlotForNDiamonds, amount));
+        if (coin == MoneyType::Gold) textDescript->SetText(ScreenText::Replace(kTextOpenThisPlotForNGold, amount));
     }
     const GameData* data = GameData::Instance;
     const bool affordable = data->GetMoney(coin) >= price;

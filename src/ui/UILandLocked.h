@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "locale/TextIds.h"
 #include "ui/UIBase.h"
 
 namespace wm {
@@ -28,9 +29,6 @@ public:
         clickLand = openId;
         OpenByRoot();
     }
-
-    static constexpr int kTextDiamond = 72;
-    static constexpr int kTextGold = 286;
 
     // Icon, description and price of the plot on offer; the price red and the button grey when
     // unaffordable.

@@ -8,6 +8,7 @@
 #include "activities/UIMoney2.h"
 #include "config/ProtobufMsg.h"
 #include "engine/core/Log.h"
+#include "locale/TextIds.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
 #include "player/MoneySource.h"
@@ -60,7 +61,7 @@ void UILevelUp::Init(int _startLevel, int _endLevel, std::function<void()> _endA
     if (t)
         for (int i = std::max(startLevel, 0); i < endLevel && i < t->level.items_size(); ++i)
             getDiamondNum += t->level.items(i).award();
-    if (getDiamond) getDiamond->SetText(ScreenText::Get(kTextDiamond) + " : " + std::to_string(getDiamondNum));
+    if (getDiamond) getDiamond->SetText(ScreenText::Get(kTextDiamonds) + " : " + std::to_string(getDiamondNum));
     if (getDiamondDouble) getDiamondDouble->SetText(std::to_string(2 * getDiamondNum));
     ShowRole();
 }
@@ -71,7 +72,7 @@ void UILevelUp::ShowRole() {
     if (!t || !data) return;
     const int a = RoleAt(*t, endLevel - 1);
     const int next = RoleAt(*t, endLevel);
-    const std::string power = ScreenText::Get(kTextPower) + "+";
+    const std::string power = ScreenText::Get(kTextSpendingPower) + "+";
     if (a == next) {
         Show(newObj, false);
         Show(nextText, true);

@@ -6,6 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "locale/TextIds.h"
 #include "ui/UIBase.h"
 
 namespace wm {
@@ -30,9 +31,6 @@ public:
     int endLevel = 0;                 // 0-based, after
     int building = 0;                 // kind for the new-building notice
     std::function<void()> endAction;  // handed on to the new-building notice
-
-    static constexpr int kTextDiamond = 246;
-    static constexpr int kTextPower = 84;
 
     // Shows the level-ups queued by the player state (first entry - 1 to the last) and empties
     // the queue; nothing when it is empty.

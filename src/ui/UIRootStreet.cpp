@@ -1,10 +1,13 @@
 // UIRoot: what the screen manager does on the street's notices, and its answers to the street.
 #include "activities/UILoginReward.h"
 #include "activities/UITip.h"
+#include "locale/TextIds.h"
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
 #include "street/StreetNotices.h"
 #include "ui/GuideFlow.h"
+#include "ui/ScreenText.h"
+#include "ui/StreetGuide.h"
 #include "ui/UIBuild.h"
 #include "ui/UIGuideView.h"
 #include "ui/UIIncome.h"
@@ -13,14 +16,11 @@
 #include "ui/UIRoot.h"
 #include "ui/UIScenes.h"
 #include "ui/UISell.h"
-#include "ui/ScreenText.h"
 #include "ui/UIShop2.h"
-#include "ui/StreetGuide.h"
 
 namespace wm {
 
 namespace {
-constexpr int kTextThiefCaught = 249;
 UIMain* Hud() { return UIRoot::Instance ? UIRoot::Instance->uiMain.Get() : nullptr; }
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "config/ProtobufMsg.h"
 #include "core/EasyCode.h"
+#include "locale/TextIds.h"
 #include "player/GameData.h"
 #include "player/MoneySource.h"
 #include "player/MoneyType.h"
@@ -39,8 +40,8 @@ void UIScenes::Open() {
     const ProtobufMsg* tables = ProtobufMsg::Instance;
     for (std::size_t i = 0; i < prices.size(); ++i)
         if (Text* t = prices[i].Get(); t && tables && int(i) < tables->newcity.items_size())
-            t->SetText(
-                ScreenText::Replace(kTextPrices, fmt::format("{:.3g}", tables->newcity.items(int(i)).levelmultiply())));
+            t->SetText(ScreenText::Replace(kTextPricesN,
+                                           fmt::format("{:.3g}", tables->newcity.items(int(i)).levelmultiply())));
     if (EasyAutoGrid* list = auto_.Get()) list->Init([this](int index) { ActionScrollview(index); });
     curIndex = curChooese = std::clamp(CurrentCity(), 0, CityCount() - 1);
     if (EasyAutoGrid* list = auto_.Get()) list->MoveToIndexHorizontal(curChooese, true);

@@ -10,6 +10,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "locale/TextIds.h"
 #include "ui/UIBase.h"
 
 namespace wm {
@@ -33,8 +34,6 @@ public:
     Ref<Image> buy;
     Ref<Node> curScene;  // caption marking the current city
     Ref<Node> obj;       // marker on the current city
-    // The multiplier line of a city's card, "Prices ×_".
-    static constexpr int kTextPrices = 295;
     int curIndex = 0;    // city last bought, or current when opened
     int curChooese = 0;  // city shown
     std::string yellow, yellowGray;

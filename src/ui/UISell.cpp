@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/world/Animator.h"
 #include "engine/world/LayerMask.h"
+#include "locale/TextIds.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
 #include "player/MoneySource.h"
@@ -21,8 +22,6 @@
 namespace wm {
 
 namespace {
-
-constexpr int kTextSellFor = 70;
 
 void PutInLayer(Node* n, int layer) {
     n->SetLayer(layer);
@@ -51,7 +50,7 @@ void UISell::Open() {
     sellGold = worth / 2;
     BuildPreview();
     if (textName) textName->SetText(ScreenText::Get(row.name()));
-    if (textDescript) textDescript->SetText(ScreenText::Replace(kTextSellFor, ScreenText::Short(sellGold)));
+    if (textDescript) textDescript->SetText(ScreenText::Replace(kTextSellThisShopFor, ScreenText::Short(sellGold)));
     if (textDouble) textDouble->SetText(ScreenText::Short(3 * sellGold));
     if (hourseIma) {
         int model = 0;

@@ -25,6 +25,7 @@
 #include "fixtures/LanguageRows.h"
 #include "fixtures/LogCatcher.h"
 #include "locale/LanguageMgr.h"
+#include "locale/TextIds.h"
 #include "platform/AppEdition.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/NotificationAndroid.h"
@@ -63,7 +64,7 @@ struct ReminderTest : ::testing::Test {
     ReminderTest() {
         ProtobufMsg::Instance = &tables;
         AddLanguageRows(tables.language, 300);
-        tables.language.mutable_items(NotificationAndroid::kTextReminder)->set_string_en("Come and collect!");
+        tables.language.mutable_items(kTextYourShopsHaveEarned)->set_string_en("Come and collect!");
         AppEdition::SetIdentifier(AppEdition::kSecondEdition);
         NotificationPlugin::SetCurrent(&plugin);
         Scene& scene = engine.SetActiveScene(std::make_unique<Scene>("UI"));
@@ -287,7 +288,7 @@ TEST_F(SessionBusTest, TheReminderReachesTheDesktopsNotificationServiceAndIsClea
     ProtobufMsg tables;
     ProtobufMsg::Instance = &tables;
     AddLanguageRows(tables.language, 300);
-    tables.language.mutable_items(NotificationAndroid::kTextReminder)->set_string_en("Your shops earned a lot!");
+    tables.language.mutable_items(kTextYourShopsHaveEarned)->set_string_en("Your shops earned a lot!");
     Scene& scene = engine.SetActiveScene(std::make_unique<Scene>("UI"));
     scene.CreateNode("LanguageMgr")->AddComponent<LanguageMgr>()->ChangeLanguage(LanguageMgr::en);
     scene.CreateNode("NotificationAndroid")->AddComponent<NotificationAndroid>();
