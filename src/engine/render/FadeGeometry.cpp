@@ -24,25 +24,32 @@ float FadeGeometry::AlphaAt(glm::vec2 texel, glm::vec2 texels, glm::vec2 ramp) {
 void FadeGeometry::Build(const std::array<glm::vec2, 4>& corners, glm::vec2 texels, glm::vec2 ramp,
                          const glm::vec4& color, std::vector<UiDrawVertex>& out) {
     if (texels.x <= 0.0f || texels.y <= 0.0f) return;
-    // Columns and rows on the lines where the alpha's slope changes, the ramp cut finer.
-    std::vector<float> xs{0.0f, texels.x}, ys{0.0f, texels.y};
+    // Columns and rows on the lines where the alpha's slope changes. Only the side columns, where
+    // the ramp meets the fade to the padding, are cut into finer rows: between the outer texel
+    // centres the middle is linear in both directions, and one span carries it exactly. Fewer
+    // strips across the screen also spare a software rasteriser the blocks two strips share.
+    std::vector<float> xs{0.0f, texels.x}, ys{0.0f, texels.y}, middle{0.0f, texels.y};
     if (texels.x > 1.0f) xs.insert(xs.begin() + 1, {0.5f, texels.x - 0.5f});
     if (texels.y > 1.0f) {
         ys.pop_back();
         for (int i = 0; i <= kRows; ++i) ys.push_back(0.5f + (texels.y - 1.0f) * float(i) / float(kRows));
         ys.push_back(texels.y);
+        middle = {0.0f, 0.5f, texels.y - 0.5f, texels.y};
     }
     const glm::vec2 right = corners[3] - corners[0], down = corners[0] - corners[1];
     auto corner = [&](float x, float y) {
         const glm::vec2 at = corners[1] + right * (x / texels.x) + down * (y / texels.y);
         return UiDrawVertex{at, glm::vec2(0.0f), {glm::vec3(color), color.a * AlphaAt({x, y}, texels, ramp)}};
     };
-    for (std::size_t j = 0; j + 1 < ys.size(); ++j)
-        for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
-            const UiDrawVertex a = corner(xs[i], ys[j + 1]), b = corner(xs[i], ys[j]), c = corner(xs[i + 1], ys[j]),
-                               d = corner(xs[i + 1], ys[j + 1]);
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+        const bool side = xs.size() > 2 && (i == 0 || i + 2 == xs.size());
+        const std::vector<float>& rows = side || xs.size() == 2 ? ys : middle;
+        for (std::size_t j = 0; j + 1 < rows.size(); ++j) {
+            const UiDrawVertex a = corner(xs[i], rows[j + 1]), b = corner(xs[i], rows[j]),
+                               c = corner(xs[i + 1], rows[j]), d = corner(xs[i + 1], rows[j + 1]);
             out.insert(out.end(), {a, b, c, a, c, d});
         }
+    }
 }
 
 }  // namespace wm
