@@ -136,6 +136,7 @@ void MeshBatch::Collect(const Camera& camera, const glm::mat4& viewProjection, c
     Frustum frustum(viewProjection);
     for (auto& [key, group] : groups_) {
         group.instances.clear();
+        group.depths.clear();
         group.used = false;
     }
     order_.clear();
@@ -155,6 +156,9 @@ void MeshBatch::Collect(const Camera& camera, const glm::mat4& viewProjection, c
         if (!group.used) order_.push_back(&group);
         group.used = true;
         group.instances.push_back({model, material ? material->color : glm::vec4(1.0f)});
+        const glm::vec4 centre =
+            viewProjection * model * glm::vec4((mesh->boundsMin() + mesh->boundsMax()) * 0.5f, 1.0f);
+        group.depths.push_back(centre.z);
         if (renderer->castShadows && lighting.shadowStrength > 0.0f) AddBlob(*mesh, model, lighting);
     }
 }
@@ -233,6 +237,22 @@ void MeshBatch::Warm() {
     blobs_.clear();
 }
 
+void MeshBatch::Order() {
+    const auto flat =
+        std::stable_partition(order_.begin(), order_.end(), [](const Group* g) { return !LiesFlat(*g->mesh); });
+    for (auto it = order_.begin(); it != flat; ++it) {
+        Group& group = **it;
+        sorting_.clear();
+        for (std::size_t i = 0; i < group.instances.size(); ++i)
+            sorting_.push_back({group.depths[i], group.instances[i]});
+        std::stable_sort(sorting_.begin(), sorting_.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < sorting_.size(); ++i) group.instances[i] = sorting_[i].second;
+        group.nearest = sorting_.empty() ? 0.0f : sorting_.front().first;
+    }
+    std::stable_sort(order_.begin(), flat, [](const Group* a, const Group* b) { return a->nearest < b->nearest; });
+}
+
 void MeshBatch::Draw(const Camera& camera, const glm::mat4& viewProjection, const SceneLighting& lighting) {
     drawCalls_ = instances_ = triangles_ = 0;
     // Merged meshes of destroyed combiners go now and then, not every frame.
@@ -251,7 +271,7 @@ void MeshBatch::Draw(const Camera& camera, const glm::mat4& viewProjection, cons
     glFrontFace(GL_CW);
     // What stands on the ground goes first and fills the depth buffer, so the large flat meshes
     // under it are not shaded where they are hidden: the rasteriser tests depth before shading.
-    std::stable_partition(order_.begin(), order_.end(), [](const Group* g) { return !LiesFlat(*g->mesh); });
+    Order();
     int sinceFlush = 0;
     for (Group* group : order_) {
         if (sinceFlush >= kTrianglesPerFlush) {

@@ -50,8 +50,14 @@ private:
     struct Group {
         GpuMesh* mesh = nullptr;
         std::vector<MeshInstance> instances;
+        std::vector<float> depths;  // of each instance's centre, in clip space: larger is farther
+        float nearest = 0.0f;       // the least of depths
         bool used = false;
     };
+    // Standing groups nearest first, each one's instances nearest first, then the flat ones in
+    // the order they came: what is drawn first hides more of what comes after it, whose hidden
+    // pixels the rasteriser then rejects before shading.
+    void Order();
     struct Combined {
         Ref<MeshCombiner> combiner;
         std::size_t signature = 0;  // of the parts the mesh was merged from
@@ -71,6 +77,7 @@ private:
     std::unordered_map<const MeshCombiner*, Combined> combined_;
     std::unordered_map<std::string, Group> groups_;  // by mesh path + "|" + material name
     std::vector<Group*> order_;
+    std::vector<std::pair<float, MeshInstance>> sorting_;
     std::string key_;
     struct Blob {
         glm::vec3 centre;  // on the ground: x, height, z
