@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "scene/StreetNavigation.h"
 
 namespace wm {
 
@@ -19,6 +20,8 @@ bool LaunchScene::Build(Scene& scene) {
     image->color = {kPictureColor[0], kPictureColor[1], kPictureColor[2], kPictureColor[3]};
     image->raycastTarget = false;
     picture->AddComponent<Lauch>();
+    // The street that follows needs its walkable mesh: it is baked while this picture shows.
+    StreetNavigation::BakeAhead();
     return true;
 }
 

@@ -29,6 +29,12 @@ public:
     StreetNavigation(const StreetNavigation&);
     ~StreetNavigation() override;
 
+    // Starts baking the street's navigation mesh on a worker thread, so that the frame the street
+    // comes up in only loads it (a few milliseconds of Recast otherwise land in that frame). The
+    // bake is the same for every street of the run and is done once; Awake waits for it if it is
+    // still running, or bakes it itself when nothing started it.
+    static void BakeAhead();
+
     void Awake() override;
     void OnDestroy() override;
 

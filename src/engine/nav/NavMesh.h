@@ -21,6 +21,14 @@ namespace wm {
 
 class NavCrowd;
 
+// A built navigation mesh as Detour packs it, before any mesh holds it: built once (on any
+// thread), loaded into as many meshes as need it.
+struct NavMeshData {
+    std::vector<unsigned char> tile;
+    NavMeshBuildSettings settings;
+    int polygons = 0;
+};
+
 class NavMesh {
 public:
     NavMesh();
@@ -32,6 +40,11 @@ public:
     // it re-seat their agents at once, keeping their destinations.
     // A street of 40 x 10 units builds in a few milliseconds at the default settings.
     bool Build(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings = {});
+    // The building half of Build, touching no mesh: safe on any thread. Logs why and gives
+    // nothing when the geometry or settings do not make a mesh.
+    static std::optional<NavMeshData> Bake(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings = {});
+    // The loading half: replaces this mesh with the baked one, as Build does.
+    bool Load(const NavMeshData& baked);
     bool IsBuilt() const { return mesh_ != nullptr; }
     // Bumps on every successful build, so crowds know to re-seat their agents.
     std::uint64_t version() const { return version_; }

@@ -1,4 +1,5 @@
 // Building a navigation mesh: the Recast pipeline from walkable triangles to a Detour mesh.
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <memory>
@@ -27,8 +28,10 @@ public:
 
 protected:
     void doLog(const rcLogCategory category, const char* msg, const int) override {
-        if (category == RC_LOG_ERROR) Log::Error("NavMesh: Recast: {}", msg);
-        else if (category == RC_LOG_WARNING) Log::Warning("NavMesh: Recast: {}", msg);
+        if (category == RC_LOG_ERROR)
+            Log::Error("NavMesh: Recast: {}", msg);
+        else if (category == RC_LOG_WARNING)
+            Log::Warning("NavMesh: Recast: {}", msg);
     }
 };
 
@@ -39,15 +42,19 @@ struct RecastDeleter {
     void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
     void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
 };
-template <class T> using RecastPtr = std::unique_ptr<T, RecastDeleter>;
+template <class T>
+using RecastPtr = std::unique_ptr<T, RecastDeleter>;
 
 bool CheckSettings(const NavMeshBuildSettings& s) {
     bool ok = s.cellSize > 0 && s.cellHeight > 0 && s.agentRadius >= 0 && s.agentHeight > 0 && s.agentMaxClimb >= 0 &&
-              s.agentMaxSlope >= 0 && s.agentMaxSlope < 90 && s.vertsPerPoly >= 3 && s.vertsPerPoly <= DT_VERTS_PER_POLYGON &&
-              s.maxEdgeError >= 0 && s.minRegionArea >= 0 && s.mergeRegionArea >= 0;
+              s.agentMaxSlope >= 0 && s.agentMaxSlope < 90 && s.vertsPerPoly >= 3 &&
+              s.vertsPerPoly <= DT_VERTS_PER_POLYGON && s.maxEdgeError >= 0 && s.minRegionArea >= 0 &&
+              s.mergeRegionArea >= 0;
     if (!ok)
-        Log::Error("NavMesh: build settings need positive cell sizes and agent height, a slope below 90 degrees and "
-                   "3..{} vertices per polygon", DT_VERTS_PER_POLYGON);
+        Log::Error(
+            "NavMesh: build settings need positive cell sizes and agent height, a slope below 90 degrees and "
+            "3..{} vertices per polygon",
+            DT_VERTS_PER_POLYGON);
     return ok;
 }
 
@@ -109,31 +116,32 @@ bool CarveAndPartition(BuildContext& ctx, const rcConfig& cfg, const NavMeshGeom
 
 }  // namespace
 
-bool NavMesh::Build(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings) {
+std::optional<NavMeshData> NavMesh::Bake(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings) {
     if (geometry.empty()) {
         Log::Error("NavMesh: nothing walkable to build from");
-        return false;
+        return std::nullopt;
     }
-    if (!CheckSettings(settings)) return false;
+    if (!CheckSettings(settings)) return std::nullopt;
     BuildContext ctx;
     rcConfig cfg = MakeConfig(settings, geometry);
     if (long(cfg.width) * long(cfg.height) > kMaxGridCells) {
         Log::Error("NavMesh: a {} x {} cell grid is too large; raise cellSize ({})", cfg.width, cfg.height, cfg.cs);
-        return false;
+        return std::nullopt;
     }
     auto chf = Voxelize(ctx, cfg, geometry);
-    if (!chf || !CarveAndPartition(ctx, cfg, geometry, *chf)) return false;
+    if (!chf || !CarveAndPartition(ctx, cfg, geometry, *chf)) return std::nullopt;
     RecastPtr<rcContourSet> contours(rcAllocContourSet());
-    if (!contours || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours)) return false;
+    if (!contours || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours))
+        return std::nullopt;
     RecastPtr<rcPolyMesh> poly(rcAllocPolyMesh());
-    if (!poly || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *poly)) return false;
+    if (!poly || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *poly)) return std::nullopt;
     RecastPtr<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail());
     if (!detail || !rcBuildPolyMeshDetail(&ctx, *poly, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail))
-        return false;
+        return std::nullopt;
     if (poly->npolys == 0) {
         Log::Error("NavMesh: no walkable polygon is left; is the ground narrower than two agent radii ({})?",
                    2 * settings.agentRadius);
-        return false;
+        return std::nullopt;
     }
     for (int i = 0; i < poly->npolys; ++i) poly->flags[i] = poly->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
 
@@ -162,10 +170,24 @@ bool NavMesh::Build(const NavMeshGeometry& geometry, const NavMeshBuildSettings&
     int dataSize = 0;
     if (!dtCreateNavMeshData(&params, &data, &dataSize)) {
         Log::Error("NavMesh: Detour could not pack {} polygons (too many vertices for one tile?)", poly->npolys);
-        return false;
+        return std::nullopt;
     }
+    NavMeshData baked;
+    baked.tile.assign(data, data + dataSize);
+    dtFree(data);
+    baked.settings = settings;
+    baked.polygons = poly->npolys;
+    return baked;
+}
+
+bool NavMesh::Load(const NavMeshData& baked) {
+    // Detour keeps and frees the tile it is given: a copy of our own, so the baked data can serve
+    // again.
+    auto* data = static_cast<unsigned char*>(dtAlloc(int(baked.tile.size()), DT_ALLOC_PERM));
+    if (!data) return false;
+    std::copy(baked.tile.begin(), baked.tile.end(), data);
     std::unique_ptr<dtNavMesh, MeshDeleter> mesh(dtAllocNavMesh());
-    if (!mesh || dtStatusFailed(mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
+    if (!mesh || dtStatusFailed(mesh->init(data, int(baked.tile.size()), DT_TILE_FREE_DATA))) {
         dtFree(data);
         Log::Error("NavMesh: Detour could not load the built mesh");
         return false;
@@ -179,11 +201,16 @@ bool NavMesh::Build(const NavMeshGeometry& geometry, const NavMeshBuildSettings&
     for (NavCrowd* crowd : crowds_) crowd->ReleaseMesh();
     query_ = std::move(query);
     mesh_ = std::move(mesh);
-    settings_ = settings;
-    polygons_ = poly->npolys;
+    settings_ = baked.settings;
+    polygons_ = baked.polygons;
     ++version_;
     for (NavCrowd* crowd : crowds_) crowd->SeatOnMesh();
     return true;
+}
+
+bool NavMesh::Build(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings) {
+    const std::optional<NavMeshData> baked = Bake(geometry, settings);
+    return baked && Load(*baked);
 }
 
 }  // namespace wm

@@ -1,6 +1,10 @@
 // Navigation meshes: building from strips, polygons and obstacles; nearest points; paths.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <thread>
+
 #include "NavFixture.h"
 #include "engine/nav/NavMeshGeometry.h"
 
@@ -29,6 +33,29 @@ TEST(NavMeshTest, LStripPathTurnsAtTheInnerCorner) {
     EXPECT_NEAR(path.Length(), 2.0f * std::hypot(8.5f, 1.0f), 0.5f);
 }
 
+// A mesh baked on another thread and loaded into two meshes walks as one built in place, and the
+// baked data outlives the meshes it was loaded into.
+TEST(NavMeshTest, ABakedMeshLoadsIntoManyMeshesAsABuiltOneWalks) {
+    std::optional<NavMeshData> baked;
+    std::thread([&baked] { baked = NavMesh::Bake(LStrip()); }).join();
+    ASSERT_TRUE(baked);
+    NavMesh built;
+    ASSERT_TRUE(built.Build(LStrip()));
+    NavMeshPath expected;
+    ASSERT_TRUE(built.CalculatePath({0.5f, 0, 0}, {10, 0, 9.5f}, expected));
+    for (int i = 0; i < 2; ++i) {
+        auto loaded = std::make_unique<NavMesh>();
+        ASSERT_TRUE(loaded->Load(*baked));
+        EXPECT_EQ(loaded->polygonCount(), built.polygonCount());
+        NavMeshPath path;
+        ASSERT_TRUE(loaded->CalculatePath({0.5f, 0, 0}, {10, 0, 9.5f}, path));
+        ASSERT_EQ(path.corners.size(), expected.corners.size());
+        for (std::size_t c = 0; c < path.corners.size(); ++c) EXPECT_EQ(path.corners[c], expected.corners[c]);
+    }
+    // Nothing walkable bakes nothing, with a line saying so.
+    EXPECT_FALSE(NavMesh::Bake(NavMeshGeometry{}));
+}
+
 TEST(NavMeshTest, SamplePositionFindsTheNearestWalkablePoint) {
     NavMesh mesh;
     ASSERT_TRUE(mesh.Build(LStrip()));
@@ -38,11 +65,9 @@ TEST(NavMeshTest, SamplePositionFindsTheNearestWalkablePoint) {
         bool found;
         glm::vec3 expected;
     } cases[] = {
-        {{5, 0, 0}, 0.5f, true, {5, 0, 0}},
-        {{5, 1, 0.3f}, 1.5f, true, {5, 0, 0.3f}},  // dropped onto the ground
+        {{5, 0, 0}, 0.5f, true, {5, 0, 0}},       {{5, 1, 0.3f}, 1.5f, true, {5, 0, 0.3f}},  // dropped onto the ground
         {{5, 0, 1.5f}, 1.0f, true, {5, 0, 0.8f}},  // the edge, one radius in from the kerb
-        {{5, 0, 1.5f}, 0.5f, false, {}},
-        {{2, 0, 6}, 2.0f, false, {}},              // inside the L, far from both arms
+        {{5, 0, 1.5f}, 0.5f, false, {}},          {{2, 0, 6}, 2.0f, false, {}},  // inside the L, far from both arms
     };
     for (const auto& c : cases) {
         auto hit = mesh.SamplePosition(c.query, c.reach);
@@ -73,7 +98,8 @@ TEST(NavMeshTest, PolygonsAndObstaclesShapeThePath) {
         glm::vec3 a = path.corners[i - 1], b = path.corners[i];
         for (float t = 0; t <= 1.0f; t += 0.02f) {
             glm::vec3 p = glm::mix(a, b, t);
-            EXPECT_FALSE(p.x > 2.5f && p.x < 3.5f && p.z > 0.8f && p.z < 2.0f) << "leg " << i << " crosses the obstacle";
+            EXPECT_FALSE(p.x > 2.5f && p.x < 3.5f && p.z > 0.8f && p.z < 2.0f)
+                << "leg " << i << " crosses the obstacle";
         }
     }
 }
@@ -99,16 +125,17 @@ TEST(NavMeshTest, PointAlongLineWalksTheLengthAndStepsToTheLeft) {
         float t, side;
         glm::vec3 want;
     };
-    const Case cases[] = {
-        {0.0f, 0.0f, {0, 0, 0}},         {0.25f, 0.0f, {0, 0, -5}},  {0.5f, 0.0f, {0, 0, -10}},
-        {0.75f, 0.0f, {5, 0, -10}},      {1.0f, 0.0f, {10, 0, -10}}, {1.5f, 0.0f, {10, 0, -10}},
-        {0.25f, 1.0f, {1, 0, -5}},       // heading -z, the left is +x
-        {0.75f, 1.0f, {5, 0, -9}},       // heading +x, the left is +z
-    };
+    const Case cases[] =
+        {
+            {0.0f, 0.0f, {0, 0, 0}},    {0.25f, 0.0f, {0, 0, -5}},  {0.5f, 0.0f, {0, 0, -10}},
+            {0.75f, 0.0f, {5, 0, -10}}, {1.0f, 0.0f, {10, 0, -10}}, {1.5f, 0.0f, {10, 0, -10}},
+            {0.25f, 1.0f, {1, 0, -5}},  // heading -z, the left is +x
+            {0.75f, 1.0f, {5, 0, -9}},  // heading +x, the left is +z
+        };
     for (const Case& c : cases) {
         const glm::vec3 p = PointAlongLine(line, c.t, c.side);
-        EXPECT_NEAR(glm::distance(p, c.want), 0.0f, 1e-4f) << "t " << c.t << " side " << c.side << ": " << p.x
-                                                            << "," << p.z;
+        EXPECT_NEAR(glm::distance(p, c.want), 0.0f, 1e-4f)
+            << "t " << c.t << " side " << c.side << ": " << p.x << "," << p.z;
     }
     EXPECT_EQ(PointAlongLine({}, 0.5f), glm::vec3(0.0f));
     EXPECT_EQ(PointAlongLine({{3, 4}}, 0.5f), glm::vec3(3, 0, 4));
