@@ -1,9 +1,13 @@
 // StreetArt: the street's mesh registry entries.
 #include "scene/art/StreetArt.h"
 
+#include <algorithm>
 #include <functional>
+#include <future>
 #include <memory>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/render/Mesh.h"
 #include "engine/resources/Resources.h"
@@ -20,13 +24,8 @@ namespace wm {
 
 namespace {
 
-// Builds only what is missing, so a scene built again pays nothing.
-void Provide(const std::string& path, const std::function<Mesh()>& make) {
-    if (Resources::Exists(path)) return;
-    Mesh mesh = make();
-    art::DropUndersides(mesh);
-    Resources::Register(path, std::make_shared<Mesh>(std::move(mesh)));
-}
+// Threads the street's shapes are built on at most.
+constexpr std::size_t kBuildThreads = 4;
 
 struct Entry {
     std::string path;
@@ -115,7 +114,27 @@ std::string StreetArt::LampMesh(int city) { return CityPath(city) + "Lamp"; }
 std::string StreetArt::TreeMesh(int city, int kind) { return CityPath(city) + "Tree/" + std::to_string(kind); }
 
 void StreetArt::RegisterMeshes(int buildingKinds, int roles, int cities) {
-    for (const Entry& entry : Entries(buildingKinds, roles, cities)) Provide(entry.path, entry.make);
+    // Builds only what is missing, so a scene built again pays nothing.
+    std::vector<Entry> missing;
+    for (Entry& entry : Entries(buildingKinds, roles, cities))
+        if (!Resources::Exists(entry.path)) missing.push_back(std::move(entry));
+    // The shapes are pure functions of their kind: they are built on a few threads at once, as
+    // they all land in the frame the street comes up in, and registered here in their order.
+    std::vector<Mesh> meshes(missing.size());
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kBuildThreads);
+    auto build = [&](std::size_t first) {
+        for (std::size_t i = first; i < missing.size(); i += threads) {
+            meshes[i] = missing[i].make();
+            art::DropUndersides(meshes[i]);
+        }
+    };
+    std::vector<std::future<void>> helpers;
+    for (std::size_t t = 1; t < threads && t < missing.size(); ++t)
+        helpers.push_back(std::async(std::launch::async, build, t));
+    build(0);
+    for (auto& helper : helpers) helper.get();
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        Resources::Register(missing[i].path, std::make_shared<Mesh>(std::move(meshes[i])));
 }
 
 }  // namespace wm
