@@ -5,6 +5,8 @@
 #include "core/StartupFailure.h"
 #include "engine/app/Window.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "scene/art/IconArt.h"
 
 namespace wm {
@@ -57,9 +59,12 @@ bool WindowedGame::Start(const AppOptions& options) {
     };
     started_ = runner_.Start(
         settings_,
-        [this](Renderer&) {
-            // The UI pictures are painted only where something draws them.
+        [this](Renderer& renderer) {
+            // The UI pictures are painted only where something draws them. Their pages go to the
+            // GL now, while the launch picture is all there is to draw: uploaded on first use,
+            // they would land in the first frame that shows the street.
             IconArt::PaintPages();
+            for (int page = 0; page < IconArt::pageCount(); ++page) renderer.textures().Get(IconArt::PageKey(page));
             driver_->SetInput(*runner_.window());
             driver_->SetCapture(
                 [this](const std::string& path, std::string& error) { return runner_.SaveFrame(path, error); });
