@@ -45,7 +45,12 @@ Node* RoleRowTemplate(Node* parent) {
     row->textRolePower = UiKit::Label(t, "textRolePower", TextStyle::Amount, {textX, -20.0f}, {200.0f, 36.0f});
     row->littleDouble = UiKit::Picture(t, "littleDouble", "", {left + 192.0f, -62.0f}, {44.0f, 44.0f});
     row->littleDouble->preserveAspect = true;
-    row->textBuilding = UiKit::Label(t, "textBuilding", TextStyle::Caption, {-7.0f, -62.0f}, {154.0f, 30.0f});
+    // The favourite shop fills the space between its icon and the price button, on two lines when
+    // the shop's name is long ("Любимый магазин: Цветочный магазин"), never under the button.
+    row->textBuilding = UiKit::Label(t, "textBuilding", TextStyle::Caption, {2.0f, -64.0f}, {164.0f, 50.0f});
+    row->textBuilding->horizontalOverflow = Text::HorizontalWrapMode::Wrap;
+    row->textBuilding->lineSpacing = 0.9f;
+    row->textBuilding->resizeTextMinSize = 12;
     for (Text* text :
          {row->textRoleType.Get(), row->capacityDes.Get(), row->textRolePower.Get(), row->textBuilding.Get()})
         text->alignment = TextAnchor::MiddleLeft;

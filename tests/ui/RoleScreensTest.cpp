@@ -14,6 +14,8 @@
 #include "activities/UIRoleMgr.h"
 #include "activities/UIRoleSingle.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "player/MoneySource.h"
 #include "scene/RoleScreens.h"
 #include "ui/UIMain.h"
@@ -102,6 +104,26 @@ TEST_F(RoleScreensTest, TheListShowsBuyableThenLockedThenOwnedRoles) {
     EXPECT_EQ(owned->power, 0);
     EXPECT_FALSE(RowOf(0)->textBuilding->node()->activeSelf());
     EXPECT_TRUE(owned->textBuilding->node()->activeSelf());
+}
+
+// A long shop name ("Любимый магазин: Цветочный магазин") wraps within the space between the shop's
+// icon and the right-hand column instead of running on under the price button.
+TEST_F(RoleScreensTest, TheFavouriteShopWrapsBetweenItsIconAndThePriceButton) {
+    data->level = 3;
+    SetMoney(Smile, 250);
+    root->Open(root->uiRole);
+    RoleItem* row = RowOf(3);
+    ASSERT_TRUE(row && row->textBuilding && row->littleDouble && row->buttonBuy && row->condition);
+    EXPECT_EQ(row->textBuilding->horizontalOverflow, wm::Text::HorizontalWrapMode::Wrap);
+    EXPECT_TRUE(row->textBuilding->resizeTextForBestFit);
+    const auto text = RectTransform::Of(row->textBuilding->node())->GetWorldCorners();
+    const auto icon = RectTransform::Of(row->littleDouble->node())->GetWorldCorners();
+    const auto button = RectTransform::Of(row->buttonBuy->node())->GetWorldCorners();
+    const auto lock = RectTransform::Of(row->condition.Get())->GetWorldCorners();
+    EXPECT_GE(text[0].x, icon[2].x) << "right of the shop's icon";
+    EXPECT_LE(text[2].x, button[0].x) << "left of the price button";
+    EXPECT_LE(text[2].x, lock[0].x) << "left of the unlock condition";
+    EXPECT_GE(text[2].y - text[0].y, 2.0f * float(row->textBuilding->resizeTextMinSize)) << "room for two lines";
 }
 
 TEST_F(RoleScreensTest, ABoughtRoleIsPresentedAndListedAmongTheOwnedWithPowerZero) {
