@@ -2,7 +2,8 @@
 // own events: the login card claimed, the finished day task taken through tutorial steps 14 and
 // 15, an achievement completing and claimed, the timed gift collected, then dusk, night, and the
 // morning's summary claimed, with the HUD's trophy and task buttons opening their screens and
-// the back key closing them. Its screenshots stay in window_play/<test>/ of the build folder.
+// the back key closing them, in English, Russian and Thai. Its screenshots stay in
+// window_play/<test>/ of the build folder.
 #include "activities/DayNightMgr.h"
 #include "activities/GifMgr.h"
 #include "app/WindowPlay.h"
@@ -22,7 +23,7 @@ constexpr int kShownLevel = 12;
 constexpr float kSecondsToDusk = 55.0f;
 constexpr int kGiftTakenBefore = 880;
 
-class WindowDaysTest : public WindowPlay {
+class WindowDaysTest : public WindowPlay, public ::testing::WithParamInterface<const char*> {
 protected:
     // A played street at level 12 on the first start of a day, its gold task 100 short, its
     // lifetime gold 2000 short of the achievement, the timed gift 20 s from ready, dusk 55 s away.
@@ -55,8 +56,10 @@ void ExpectAbout(const std::string& before, const std::string& after, std::int64
     EXPECT_LE(gained, reward * 11 / 10) << what << "\n" << before << "\n" << after;
 }
 
-TEST_F(WindowDaysTest, ADayPassesIntoNightAndBackWithItsRewardsClaimedByTaps) {
-    WindowedResult run = Play("window_days.txt", SkippingTheGuide(), {}, [this] { Preset(); });
+TEST_P(WindowDaysTest, ADayPassesIntoNightAndBackWithItsRewardsClaimedByTaps) {
+    AppOptions options = SkippingTheGuide();
+    options.lang = GetParam();
+    WindowedResult run = Play("window_days.txt", options, {}, [this] { Preset(); });
     ASSERT_EQ(run.exitCode, 0) << run.failure << "\n" << printed_;
     const auto lines = StateLines(printed_);
     ASSERT_EQ(lines.size(), 14u) << printed_;
@@ -119,11 +122,17 @@ TEST_F(WindowDaysTest, ADayPassesIntoNightAndBackWithItsRewardsClaimedByTaps) {
     EXPECT_LT(MeanBrightness(*night), 0.8 * MeanBrightness(*day)) << "the night tint";
     EXPECT_GT(Measure(*morning).grass, 0.1) << "the street in daylight again";
     EXPECT_LT(Measure(*night).grass, 0.02) << "no daylit grass at night";
+    ASSERT_NE(game_->renderer(), nullptr);
+    EXPECT_EQ(game_->renderer()->stats().missingGlyphs, 0) << "boxes drawn in the last frame";
     for (const char* name :
          {"01_login_reward.png", "02_task_guide.png", "03_day_task.png", "04_achievement_done.png",
           "05_achievements.png", "06_achievement_sum.png", "07_gift_ready.png", "10_summary.png", "12_new_task.png"})
         EXPECT_NE(Shot(name), nullptr) << name;
 }
+
+// English, and the two languages whose texts run longest.
+INSTANTIATE_TEST_SUITE_P(Languages, WindowDaysTest, ::testing::Values("en", "russian", "thailand"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace wm

@@ -2,7 +2,8 @@
 // window's own events: tutorial steps 19 and 20 to the lucky wheel's free spin, a spin for a video
 // and one for diamonds, a role bought and announced, the customer tier raised and the bursts
 // grown, the role book and a role's card, tutorial steps 11 and 12 taking the superstar's offer,
-// and the car people called for diamonds. Its screenshots stay in window_play/<test>/.
+// and the car people called for diamonds, in English, Russian and Thai. Its screenshots stay in
+// window_play/<test>/.
 #include "activities/UIRole.h"
 #include "activities/UISuper.h"
 #include "app/WindowPlay.h"
@@ -16,7 +17,7 @@ constexpr int kShownLevel = 10;
 constexpr std::int64_t kDiamonds = 100;
 constexpr std::int64_t kSmiles = 300;
 
-class WindowRolesTest : public WindowPlay {
+class WindowRolesTest : public WindowPlay, public ::testing::WithParamInterface<const char*> {
 protected:
     // A played street at level 10 (the wheel, the superstar and the car people are open) whose
     // wheel and superstar steps are still to come.
@@ -28,9 +29,10 @@ protected:
     }
 };
 
-TEST_F(WindowRolesTest, RolesTiersTheWheelTheSuperstarAndTheCarPeopleByTaps) {
+TEST_P(WindowRolesTest, RolesTiersTheWheelTheSuperstarAndTheCarPeopleByTaps) {
     AppOptions options = SkippingTheGuide();
     options.videoSeconds = 1.0f;
+    options.lang = GetParam();
     WindowedResult run = Play("window_roles.txt", options, {}, [] { Preset(); });
     ASSERT_EQ(run.exitCode, 0) << run.failure << "\n" << printed_;
     const auto lines = StateLines(printed_);
@@ -102,12 +104,18 @@ TEST_F(WindowRolesTest, RolesTiersTheWheelTheSuperstarAndTheCarPeopleByTaps) {
     EXPECT_EQ(Number(lines[16], "diamond"), Number(lines[15], "diamond") - 20);
     EXPECT_GE(Number(lines[16], "walkers"), Number(lines[15], "walkers") + 3);
 
+    ASSERT_NE(game_->renderer(), nullptr);
+    EXPECT_EQ(game_->renderer()->stats().missingGlyphs, 0) << "boxes drawn in the last frame";
     for (const char* name : {"01_wheel_guide.png", "02_wheel.png", "03_free_spin.png", "04_paid_spin.png",
                              "05_roles.png", "06_new_role.png", "07_tiers.png", "08_tier_raised.png",
                              "09_role_book.png", "10_role_card.png", "11_superstar_guide.png", "12_superstar.png",
                              "13_superstar_show.png", "14_car_people.png", "15_car_people_come.png"})
         EXPECT_NE(Shot(name), nullptr) << name;
 }
+
+// English, and the two languages whose texts run longest.
+INSTANTIATE_TEST_SUITE_P(Languages, WindowRolesTest, ::testing::Values("en", "russian", "thailand"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace wm
