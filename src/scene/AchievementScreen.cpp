@@ -16,9 +16,12 @@ namespace {
 
 constexpr glm::vec2 kRowSize{590.0f, 150.0f};
 constexpr float kRight = 200.0f;  // centre of the row's right-hand column
+// The middle column, from just right of the medal to just left of the claim button.
+constexpr float kMiddle = -26.0f;
+constexpr float kMiddleWidth = 276.0f;
 
 Text* RowLabel(Node* t, const std::string& name, TextStyle style, float y, int size) {
-    Text* label = UiKit::Label(t, name, style, {-40.0f, y}, {300.0f, 40.0f});
+    Text* label = UiKit::Label(t, name, style, {kMiddle, y}, {kMiddleWidth, 40.0f});
     label->alignment = TextAnchor::MiddleLeft;
     label->fontSize = size;
     return label;
@@ -34,8 +37,8 @@ void AddRowTemplate(UIAchievement* s, Node* n) {
     row->tittle = RowLabel(t, "tittle", TextStyle::Heading, 42.0f, UiTheme::kBodySize);
     row->tittleDes = RowLabel(t, "tittleDes", TextStyle::Caption, 2.0f, UiTheme::kCaptionSize);
 
-    Node* bar = UiKit::Rect(t, "progressGroup", {-40.0f, -42.0f}, {300.0f, 30.0f});
-    UiKit::Bar fill = UiKit::MakeBar(bar, "progress", glm::vec2(0.0f), {300.0f, 30.0f}, UiTheme::kTaskFill);
+    Node* bar = UiKit::Rect(t, "progressGroup", {kMiddle, -42.0f}, {kMiddleWidth, 30.0f});
+    UiKit::Bar fill = UiKit::MakeBar(bar, "progress", glm::vec2(0.0f), {kMiddleWidth, 30.0f}, UiTheme::kTaskFill);
     row->progress = fill.fill;
     row->progressText = UiKit::AddBarLabel(fill, "progressText");
 

@@ -10,6 +10,7 @@
 #include "activities/UIMoney2.h"
 #include "activities/UISetting.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/UIMain.h"
 
 namespace wm::test {
@@ -155,6 +156,25 @@ TEST_F(AchievementTest, TheHudsTrophyOpensTheListAndItsGiftPaysWhenReady) {
     Frames(1);
     Tap("uiMain/gift");
     EXPECT_EQ(Money(MoneyType::Gold), 500);
+}
+
+// A row's title, description and bar sit between the medal and the claim column, none of them
+// starting on the medal ("Заработайте всего 100.0K золота" did).
+TEST_F(AchievementTest, ARowsTextsAndBarLieBetweenTheMedalAndTheClaimColumn) {
+    root->Open(root->uiAchievement);
+    AchieveItem* row = RowAt(1);
+    ASSERT_TRUE(row && row->icon && row->get && row->progress);
+    Node* medal = row->node()->FindChild("medalDisc");
+    ASSERT_NE(medal, nullptr);
+    const float medalRight = RectTransform::Of(medal)->GetWorldCorners()[2].x;
+    const float claimLeft = RectTransform::Of(row->get->node())->GetWorldCorners()[0].x;
+    Node* bar = row->node()->FindChild("progressGroup");
+    ASSERT_NE(bar, nullptr);
+    for (Node* part : {row->tittle->node(), row->tittleDes->node(), bar}) {
+        const auto corners = RectTransform::Of(part)->GetWorldCorners();
+        EXPECT_GE(corners[0].x, medalRight) << part->name();
+        EXPECT_LE(corners[2].x, claimLeft) << part->name();
+    }
 }
 
 TEST_F(AchievementTest, TwoClaimsInOneVisitCloseWithOneDiamondNoticeOfTheirSum) {
