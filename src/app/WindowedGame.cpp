@@ -5,6 +5,7 @@
 #include "core/StartupFailure.h"
 #include "engine/app/Window.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "scene/art/IconArt.h"
@@ -78,7 +79,14 @@ bool WindowedGame::Frame() { return runner_.RunFrame(settings_, run_); }
 WindowedResult WindowedGame::Finish() {
     // A script that could not be read ends the run before the window opens.
     if (!loaded_) return result_;
-    if (started_) runner_.Finish();
+    if (started_) {
+        runner_.Finish();
+        const FrameTimes& times = runner_.frameTimes();
+        if (times.count() > 0)
+            Log::Info("window: {} frames; the last {} took {:.2f} ms to work out at the median, {:.2f} ms at the 99th "
+                      "percentile",
+                      run_.frames, times.count(), times.Median(), times.Percentile(99.0));
+    }
     started_ = false;
     WindowedResult result = result_;
     result.exitCode = run_.exitCode;

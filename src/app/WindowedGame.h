@@ -40,6 +40,8 @@ public:
     bool Frame();
     WindowedResult Finish();
 
+    // How long the run's drawn frames took to work out.
+    const FrameTimes& frameTimes() const { return runner_.frameTimes(); }
     // The renderer of the run, while this object lives (its last frame's statistics).
     const Renderer* renderer() const { return runner_.renderer(); }
 

@@ -153,6 +153,25 @@ def analytics(game):
     return f"{len(events)} events, first {events[0]}"
 
 
+def percentile(values, p):
+    ordered = sorted(values)
+    rank = max(1, min(len(ordered), -(-len(ordered) * p // 100)))
+    return ordered[int(rank) - 1]
+
+
+def measure(game):
+    """Figures for the notes, no check: the browser's frame pacing and the game's frame work."""
+    intervals = game.page.evaluate(
+        "new Promise(function (done) { var t = [], last = performance.now();"
+        " function f(now) { t.push(now - last); last = now; if (t.length < 600) requestAnimationFrame(f); else done(t); }"
+        " requestAnimationFrame(f); })")
+    work = json.loads(game.page.evaluate("UTF8ToString(Module._wm_web_frame_times())"))
+    print(f"measure: animation frames every {percentile(intervals, 50):.2f} ms at the median, "
+          f"{percentile(intervals, 99):.2f} ms at the 99th percentile (600 frames); the game's frame work "
+          f"{work['median_ms']:.2f} ms median, {work['p99_ms']:.2f} ms p99 (last {work['frames']} frames); "
+          f"first frame done {work['first_frame_ms']:.0f} ms after the page started", flush=True)
+
+
 def owned_after(game, how):
     s = game.wait(f"the street after {how}", lambda s: s["hud_gold"] != "" and s["frames"] > 30, 120)
     plot0 = s["plots"][0]
@@ -200,6 +219,7 @@ def main():
         run("land_screen", land_screen, game)
         run("tutorial", tutorial, game)
         run("analytics", analytics, game)
+        measure(game)
         # The page flushes at most twice a second: give the last flush its time, as a player
         # reloading would not be faster than that anyway.
         game.frames_pass(60)

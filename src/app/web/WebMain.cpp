@@ -14,10 +14,13 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "app/AppOptions.h"
 #include "app/AppServices.h"
 #include "app/GameLaunch.h"
 #include "app/WindowedGame.h"
+#include "engine/app/FrameTimes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -45,6 +48,8 @@ struct WebGame {
     std::int64_t flushedCommits = 0;
     Clock::time_point lastFlush{};
     bool over = false;
+    // Milliseconds from the page's start (performance.now()) to the end of the first frame.
+    double firstFrameMs = 0.0;
 };
 
 WebGame* game = nullptr;
@@ -78,6 +83,7 @@ void Frame() {
         EndRun();
         return;
     }
+    if (game->firstFrameMs == 0.0) game->firstFrameMs = emscripten_get_now();
     FlushIfChanged(false);
 }
 
@@ -93,6 +99,17 @@ EMSCRIPTEN_KEEPALIVE void wm_web_page_hidden(int hidden) {
     if (!wm::game || wm::game->over) return;
     wm::game->engine.Pause(hidden != 0);
     if (hidden) wm::FlushIfChanged(true);
+}
+
+// {"frames":N,"median_ms":..,"p99_ms":..,"first_frame_ms":..}: how long the drawn frames took to
+// work out (the browser draws what they issued afterwards), and when the first one was done.
+EMSCRIPTEN_KEEPALIVE const char* wm_web_frame_times() {
+    static std::string text;
+    if (!wm::game || !wm::game->game) return "{}";
+    const wm::FrameTimes& times = wm::game->game->frameTimes();
+    text = fmt::format("{{\"frames\":{},\"median_ms\":{:.3f},\"p99_ms\":{:.3f},\"first_frame_ms\":{:.1f}}}",
+                       times.count(), times.Median(), times.Percentile(99.0), wm::game->firstFrameMs);
+    return text.c_str();
 }
 
 // The browser's back: the game's back key (closes the top screen, or the exit hint on the street).

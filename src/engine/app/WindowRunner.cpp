@@ -126,6 +126,7 @@ bool WindowRunner::Frame(const WindowRunSettings& settings, WindowRunResult& res
         if (!saved) result.exitCode = 1;
         return false;
     }
+    frameTimes_.Add(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
     // The renderer shows a frame as the next one begins to draw, so a frame over its budget
     // overlaps the next update. With time to spare it is shown now: a tap shows no later than
     // it would without the overlap.

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/FrameTimes.h"
 #include "engine/app/Window.h"
 
 namespace wm {
@@ -84,6 +85,8 @@ public:
     // frame on screen has been swapped away). False with `error` set without a window or when the
     // file cannot be written.
     bool SaveFrame(const std::string& path, std::string& error);
+    // How long the drawn frames of the run took to work out, the pacing wait left out.
+    const FrameTimes& frameTimes() const { return frameTimes_; }
     // The studio that renders the pictures of models on demand, while the window is open.
     PictureStudio* pictures() const { return pictures_.get(); }
 
@@ -103,6 +106,7 @@ private:
     std::unique_ptr<AudioSystem> audio_;
     std::chrono::steady_clock::time_point lastFrame_{};
     std::chrono::steady_clock::time_point started_{};
+    FrameTimes frameTimes_;
     NextFrame lastMode_ = NextFrame::Paced;
 };
 
