@@ -35,6 +35,8 @@ public:
     // Where the files lie under the streaming-assets folder.
     static constexpr std::string_view kFolder = "sound/";
     static constexpr std::string_view kExtension = ".wav";
+    // The web build packs the same sounds as Ogg Vorbis instead ("sound/<name>.ogg").
+    static constexpr std::string_view kCompressedExtension = ".ogg";
 
     static std::span<const SoundEntry> Entries() { return kEntries; }
     // The entry of a sound name, or null.
@@ -46,6 +48,9 @@ public:
     // "sound/<name>.wav", relative to the streaming-assets folder.
     static std::string FileOf(std::string_view name) {
         return std::string(kFolder).append(name).append(kExtension);
+    }
+    static std::string CompressedFileOf(std::string_view name) {
+        return std::string(kFolder).append(name).append(kCompressedExtension);
     }
     // Sample frames of a clip of this spec.
     static int Frames(const SoundSpec& spec) { return int(double(spec.seconds) * kSampleRate + 0.5); }

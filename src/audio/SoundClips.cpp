@@ -2,10 +2,13 @@
 #include "audio/SoundClips.h"
 
 #include <cmath>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "audio/SoundCatalogue.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/OggFile.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
 #include "engine/resources/StreamingAssets.h"
@@ -13,12 +16,17 @@
 namespace wm {
 
 std::shared_ptr<const AudioClip> SoundClips::Load(std::string_view name) {
-    const std::string file = SoundCatalogue::FileOf(name);
+    // The WAV file, or where only the compressed one was packed (the web build), that one.
+    std::string file = SoundCatalogue::FileOf(name);
+    std::error_code ec;
+    const bool compressed = !std::filesystem::exists(StreamingAssets::PathOf(file), ec) &&
+                            std::filesystem::exists(StreamingAssets::PathOf(SoundCatalogue::CompressedFileOf(name)), ec);
+    if (compressed) file = SoundCatalogue::CompressedFileOf(name);
     // StreamingAssets names the file and the reason when it cannot be read.
     std::optional<std::vector<std::uint8_t>> bytes = StreamingAssets::ReadAllBytes(file);
     if (!bytes) return nullptr;
     std::string error;
-    std::optional<WavData> wav = WavFile::Decode(*bytes, error);
+    std::optional<WavData> wav = compressed ? OggFile::Decode(*bytes, error) : WavFile::Decode(*bytes, error);
     if (!wav) {
         Log::Error("SoundClips: '{}' is not a sound the game can play: {}; sound '{}' stays silent",
                    StreamingAssets::PathOf(file), error, name);

@@ -10,6 +10,8 @@ test of its own in the closing count:
   land_screen      a tap on plot 0 opens its land screen
   tutorial         the first-run guide is followed to its end by taps on its highlights
   analytics        the host's analytics events reach the console as JSON lines
+  sounds           every packed sound decoded (no "stays silent" on the console) and the page's
+                   audio output exists
   reload_keeps     after a reload the bought plot is still owned and the guide stays finished
   killed_browser   after the browser is killed (no page-hide, no unload) and started again on the
                    same profile, likewise: what the page had flushed is what survives
@@ -153,6 +155,14 @@ def analytics(game):
     return f"{len(events)} events, first {events[0]}"
 
 
+def sounds(game):
+    silent = [line for line in game.page.console_lines() if "SoundClips" in line or "stays silent" in line]
+    assert not silent, f"sounds that failed to load: {silent[:3]}"
+    state = game.page.evaluate("Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'")
+    assert state != "none", "the mixer opened no audio output"
+    return f"no sound failed to load; audio output {state}"
+
+
 def percentile(values, p):
     ordered = sorted(values)
     rank = max(1, min(len(ordered), -(-len(ordered) * p // 100)))
@@ -219,6 +229,7 @@ def main():
         run("land_screen", land_screen, game)
         run("tutorial", tutorial, game)
         run("analytics", analytics, game)
+        run("sounds", sounds, game)
         measure(game)
         # The page flushes at most twice a second: give the last flush its time, as a player
         # reloading would not be faster than that anyway.
