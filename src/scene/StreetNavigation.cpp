@@ -57,6 +57,10 @@ std::future<void>& Ahead() {
 }  // namespace
 
 void StreetNavigation::BakeAhead() {
+#ifdef __EMSCRIPTEN__
+    // The browser build has one thread: the street bakes its mesh when it first needs it.
+    return;
+#endif
     if (!Ahead().valid()) Ahead() = std::async(std::launch::async, [] { StreetData(); });
 }
 

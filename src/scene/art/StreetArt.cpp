@@ -121,7 +121,11 @@ void StreetArt::RegisterMeshes(int buildingKinds, int roles, int cities) {
     // The shapes are pure functions of their kind: they are built on a few threads at once, as
     // they all land in the frame the street comes up in, and registered here in their order.
     std::vector<Mesh> meshes(missing.size());
+#ifdef __EMSCRIPTEN__
+    const std::size_t threads = 1;  // the browser build has one thread
+#else
     const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kBuildThreads);
+#endif
     auto build = [&](std::size_t first) {
         for (std::size_t i = first; i < missing.size(); i += threads) {
             meshes[i] = missing[i].make();
