@@ -176,6 +176,9 @@ def measure(game):
         " function f(now) { t.push(now - last); last = now; if (t.length < 600) requestAnimationFrame(f); else done(t); }"
         " requestAnimationFrame(f); })")
     work = json.loads(game.page.evaluate("UTF8ToString(Module._wm_web_frame_times())"))
+    flushes = game.page.evaluate("[Module.wmFlushes, Module.wmLastFlushMs || 0]")
+    print(f"measure: the page copied the save to IndexedDB {flushes[0]} times so far, the last copy in "
+          f"{flushes[1]:.1f} ms", flush=True)
     print(f"measure: animation frames every {percentile(intervals, 50):.2f} ms at the median, "
           f"{percentile(intervals, 99):.2f} ms at the 99th percentile (600 frames); the game's frame work "
           f"{work['median_ms']:.2f} ms median, {work['p99_ms']:.2f} ms p99 (last {work['frames']} frames); "
