@@ -2,8 +2,9 @@
 # (WM_WEB_PREFIX), each given the target name the desktop build finds it under, so the modules
 # link the same names on both. What the browser itself provides (GL, fonts, the session bus) is an
 # empty target here.
-if(NOT WM_WEB_PREFIX)
-  message(FATAL_ERROR "WM_WEB_PREFIX: the folder scripts/web-libs built the libraries into")
+if(NOT WM_WEB_PREFIX OR NOT WM_WEB_GENERATED)
+  message(FATAL_ERROR "WM_WEB_PREFIX (the folder scripts/web-libs built the libraries into) and WM_WEB_GENERATED "
+                      "(the native build's generated headers) are needed; scripts/web sets them")
 endif()
 # The table schemas are compiled by the build machine's protoc, of the same version as the library.
 find_program(WM_HOST_PROTOC protoc REQUIRED NO_CMAKE_FIND_ROOT_PATH)
