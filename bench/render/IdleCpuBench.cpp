@@ -1,7 +1,8 @@
 // What the windowed game costs while nobody touches it: the share of one core its process (all
 // threads, the rasteriser's too) and the private X server use over a minute of real-time frames,
-// paced as the game paces them, in four cases: a fresh save with the welcome dialog up, the grown
-// street (30 shops, 300 walkers, the HUD), the same with the battery saver on, and minimised.
+// paced as the game paces them, in five cases: a fresh save with the welcome dialog up, the grown
+// street (30 shops, 300 walkers, the HUD), the same with the battery saver on, minimised, and the
+// fresh save's street without the dialog (the first-run guide already seen).
 //
 // Run under `taskset -c A,B` with LP_NUM_THREADS=2 for the two-core figure (Xvfb inherits it).
 // WM_IDLE_SECONDS=N measures N seconds instead of 60.
@@ -34,7 +35,7 @@ namespace wm {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kFresh = 0, kGrown = 1, kSaver = 2, kMinimised = 3;
+constexpr int kFresh = 0, kGrown = 1, kSaver = 2, kMinimised = 3, kFreshSeen = 4;
 // Start-up (painting, the first pictures, the street's first bursts) is left out.
 constexpr double kWarmUpSeconds = 5.0;
 constexpr int kWalkers = 300;
@@ -44,7 +45,9 @@ VirtualDisplay& Display() {
     return display;
 }
 
-double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
+double Seconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
 
 double MeasuredSeconds() {
     const char* text = std::getenv("WM_IDLE_SECONDS");
@@ -119,14 +122,16 @@ private:
     double wall_ = 1.0, cpu_ = 0.0, xvfb_ = 0.0;
 };
 
-// A fresh save: the game as it starts for a new player, its welcome dialog up and untouched.
-void RunFresh(benchmark::State& state) {
+// A fresh save: the game as it starts for a new player, its welcome dialog up and untouched; or,
+// to tell what the dialog costs, the same street with the first-run guide already seen.
+void RunFresh(benchmark::State& state, bool guideSeen) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "wm-idle-cpu-bench";
     std::filesystem::remove_all(folder);
     Engine engine;
     AppOptions options;
     options.assetsDir = WM_ASSETS_DIR;
     options.savePath = (folder / "save.db").string();
+    options.skipTutorial = guideSeen;
     AppServices services(engine, options);
     LaunchGame(engine, options);
     WindowedGame game(engine);
@@ -175,8 +180,8 @@ void BM_IdleCpu(benchmark::State& state) {
     }
     const int kind = int(state.range(0));
     for (auto _ : state) {
-        if (kind == kFresh)
-            RunFresh(state);
+        if (kind == kFresh || kind == kFreshSeen)
+            RunFresh(state, kind == kFreshSeen);
         else
             RunGrown(state, kind);
     }
@@ -187,6 +192,7 @@ BENCHMARK(BM_IdleCpu)
     ->Arg(kGrown)
     ->Arg(kSaver)
     ->Arg(kMinimised)
+    ->Arg(kFreshSeen)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
