@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
     wm::Engine engine;
     wm::AppServices services(engine, options);
     // Another program's database or a save another game is playing is never played on; headless,
-    // a save that cannot be written ends the run too, since the run's progress would be lost.
+    // a save that cannot be written ends the run too, since the run's progress would be lost. In
+    // the window the game plays on from memory and the save notice tells the player so.
     if (const wm::SavedState& save = services.save(); save.problem() != wm::SaveDatabase::Problem::None) {
         using Problem = wm::SaveDatabase::Problem;
         if (options.headless || save.problem() == Problem::NotOurs || save.problem() == Problem::InUse) {

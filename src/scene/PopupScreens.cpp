@@ -5,6 +5,7 @@
 #include <string>
 
 #include "activities/ExitGame.h"
+#include "activities/SaveWatch.h"
 #include "activities/UILoading.h"
 #include "activities/UIMoney.h"
 #include "activities/UIMoney2.h"
@@ -12,6 +13,7 @@
 #include "activities/UINotEnough.h"
 #include "activities/UIRequestNice.h"
 #include "activities/UISaleTip.h"
+#include "activities/UISaveNotice.h"
 #include "activities/UISetting.h"
 #include "activities/UITip.h"
 #include "engine/ui/Dropdown.h"
@@ -186,6 +188,25 @@ void BuildSaleTip(UIRoot& root, Node* rootNode) {
     UiKit::Localized(panel.node, "text", kTextDoubleIncomeFor2, TextStyle::Body, {0.0f, -110.0f}, {480.0f, 90.0f});
 }
 
+// The notice of a save that cannot be written: a red "!" over the explanation and the file's path.
+// Its only control is OK (the back key and the round close button close it too).
+void BuildSaveNotice(UIRoot& root, Node* rootNode) {
+    UiKit::Panel panel;
+    auto* s = UiKit::MakePopupScreen<UISaveNotice>(rootNode, "uiSaveNotice", {620.0f, 640.0f}, kTextProgressNotSaved,
+                                                   true, &panel);
+    Image* mark =
+        UiKit::Picture(panel.node, "mark", UiTheme::kCircle, {0.0f, 170.0f}, {96.0f, 96.0f}, UiTheme::kDanger);
+    Text* bang = UiKit::Label(mark->node(), "text", TextStyle::Button, {0.0f, 2.0f}, {60.0f, 80.0f});
+    bang->fontSize = UiTheme::kTitleSize;
+    bang->SetText("!");
+    UiKit::Localized(panel.node, "text", kTextTheSaveFileCannot, TextStyle::Body, {0.0f, 10.0f}, {540.0f, 200.0f});
+    s->textPath = UiKit::Label(panel.node, "textPath", TextStyle::Caption, {0.0f, -130.0f}, {540.0f, 56.0f});
+    s->buttonOk =
+        UiKit::MakeButton(panel.node, "buttonOk", UiKit::ButtonSpec().At({0.0f, -230.0f}).Label(kTextOK), {}).button;
+    root.uiSaveNotice = s;
+    rootNode->AddComponent<SaveWatch>();
+}
+
 // The back-key hint sits low on the screen over everything: white text on a dark pill, readable
 // over bright grass, the night street and a cream card alike. It keeps between the HUD's two
 // button columns (the trophy and the sale button stand beside it) and wraps to two lines.
@@ -214,7 +235,9 @@ void PopupScreens::Build(UIRoot& root) {
     BuildNotEnough(root, rootNode);
     BuildRequestNice(root, rootNode);
     BuildExitGame(rootNode);
-    // The tip is drawn above every other pop-up.
+    BuildSaveNotice(root, rootNode);
+    // The save notice is drawn above the screens that open with it at start, the tip above all.
+    root.uiSaveNotice->node()->SetAsLastSibling();
     root.uiTip->node()->SetAsLastSibling();
 }
 

@@ -25,6 +25,7 @@
 #include "activities/UIRoleMgr.h"
 #include "activities/UIRoleSingle.h"
 #include "activities/UISaleTip.h"
+#include "activities/UISaveNotice.h"
 #include "activities/UISetting.h"
 #include "activities/UISuper.h"
 #include "activities/UITableView.h"
@@ -160,6 +161,7 @@ void UIRoot::OnCloned(const CloneMap& map) {
     map.Remap(uiFirstCost);
     map.Remap(uiWatchGet);
     map.Remap(uiRequestNice);
+    map.Remap(uiSaveNotice);
     map.Remap(uiSaleTip);
     map.Remap(uiTimePackage);
     for (auto& screen : openList) map.Remap(screen);

@@ -48,6 +48,7 @@ class UIFirstCost;
 class UIWatchGet;
 class UIRequestNice;
 class UISaleTip;
+class UISaveNotice;
 class UITimePackage;
 
 class UIRoot : public Component, public Singleton<UIRoot> {
@@ -91,6 +92,7 @@ public:
     Ref<UIRequestNice> uiRequestNice;
     Ref<UISaleTip> uiSaleTip;
     Ref<UITimePackage> uiTimePackage;
+    Ref<UISaveNotice> uiSaveNotice;  // opened by the save watch when progress is not kept
 
     // Screens open now, oldest first; a screen opened twice is listed twice.
     std::vector<Ref<UIBase>> openList;

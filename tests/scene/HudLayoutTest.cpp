@@ -11,6 +11,7 @@
 
 #include "activities/UIRequestNice.h"
 #include "activities/UISaleTip.h"
+#include "activities/UISaveNotice.h"
 #include "activities/UINotEnough.h"
 #include "activities/UISetting.h"
 #include "engine/ui/Button.h"
@@ -100,7 +101,8 @@ TEST_F(HudLayoutTest, EveryPopupControlIsATouchTargetOnTheCanvas) {
     const Case cases[] = {{"settings", root()->uiSetting.Get()},
                           {"not enough", root()->uiNotEnough.Get()},
                           {"sale tip", root()->uiSaleTip.Get()},
-                          {"rating", root()->uiRequestNice.Get()}};
+                          {"rating", root()->uiRequestNice.Get()},
+                          {"save notice", root()->uiSaveNotice.Get()}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(c.screen, nullptr);

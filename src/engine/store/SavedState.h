@@ -74,6 +74,8 @@ public:
     int pendingCount() const { return int(dirty_.size()) + (clearPending_ ? 1 : 0); }
     std::int64_t commitCount() const { return commits_; }
     std::int64_t failedCommitCount() const { return failures_; }
+    // Commits that failed in a row since the last one that worked; 0 while saving works.
+    int failingCommits() const { return failStreak_; }
 
     // Frame hooks.
     void EndOfFrame(Engine&) override { Commit(); }
