@@ -33,6 +33,8 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
         error = "no display to open a window on (DISPLAY is not set); run with --headless";
         return nullptr;
     }
+    LibraryThreads driverThreads;
+    driverThreads.Before();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() + "); run with --headless";
         return nullptr;
@@ -51,6 +53,7 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     std::unique_ptr<Window> w(new Window());
+    w->driverThreads_ = driverThreads;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
     w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   settings.width, settings.height, flags);
@@ -59,6 +62,7 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
         return nullptr;
     }
     w->context_ = SDL_GL_CreateContext(w->window_);
+    w->driverThreads_.Started();
     if (!w->context_) {
         error = std::string("no OpenGL 3.3 core context (") + SDL_GetError() + "); run with --headless";
         return nullptr;
@@ -73,6 +77,8 @@ Window::~Window() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // With another window still open its driver threads stay, and the display with them.
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) driverThreads_.WaitUntilGone(std::chrono::seconds(5));
 }
 
 glm::ivec2 Window::drawableSize() const { return drawable_; }

@@ -15,6 +15,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/app/LibraryThreads.h"
 #include "engine/input/InputFeed.h"
 
 typedef struct SDL_Window SDL_Window;
@@ -39,6 +40,9 @@ public:
 
     // Null and one line in `error` when there is no display or no GL 3.3 core context.
     static std::unique_ptr<Window> Open(const Settings& settings, std::string& error);
+    // Closes the context, the window and SDL's video, then waits (usually well under a
+    // millisecond, at most 5 s) until the threads the graphics driver started with them have ended:
+    // llvmpipe never joins its rasteriser threads (see LibraryThreads).
     ~Window() override;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -52,6 +56,8 @@ public:
     // Minimised or hidden: nothing drawn can be seen. The game is not paused for it, so a desktop
     // player's street keeps earning while they work in another window.
     bool unseen() const { return minimised_ || hidden_; }
+    // The threads SDL and the GL driver started while the window opened.
+    const LibraryThreads& driverThreads() const { return driverThreads_; }
 
     // Synthetic events, positions in the engine's screen pixels (bottom-left origin).
     void PointerDown(glm::vec2 position, int pointerId = 0) override;
@@ -77,6 +83,7 @@ private:
     glm::ivec2 windowSize_{0}, drawable_{0};
     std::unordered_map<long long, int> fingers_;  // SDL finger id -> pointer id (1, 2, ...)
     bool minimised_ = false, hidden_ = false, focused_ = true, closed_ = false;
+    LibraryThreads driverThreads_;  // started by SDL and the GL driver while the window opened
 };
 
 }  // namespace wm

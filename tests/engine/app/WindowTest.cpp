@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "engine/app/DemoScene.h"
+#include "engine/app/LibraryThreads.h"
 #include "engine/app/Window.h"
 #include "engine/app/WindowRunner.h"
 #include "engine/core/Engine.h"
@@ -178,6 +179,32 @@ TEST_F(WindowTest, AFrameIsShownAsTheNextBeginsAndReadsBackAsDrawn) {
     EXPECT_EQ(shown, 2);
     renderer->PresentPending();
     EXPECT_EQ(shown, 2) << "nothing left to show";
+}
+
+// llvmpipe never joins the rasteriser threads of a context. Closing the window waits until every
+// thread the driver started has ended, so none is left running into the process's exit, where the
+// leak checker and static destructors would meet it half-exited.
+TEST_F(WindowTest, NoThreadTheDriverStartedOutlivesTheWindow) {
+    LibraryThreads driver;
+    {
+        Engine engine;
+        DemoScene::Build(engine);
+        std::string error;
+        auto window = Window::Open({}, error);
+        ASSERT_NE(window, nullptr) << error;
+        auto renderer = Renderer::Create(engine, error);
+        ASSERT_NE(renderer, nullptr) << error;
+        engine.screenWidth = window->drawableSize().x;
+        engine.screenHeight = window->drawableSize().y;
+        renderer->SetPresenter([&] { window->Swap(); });
+        for (int i = 0; i < 3; ++i) engine.StepFixed();
+        renderer->PresentPending();
+        driver = window->driverThreads();
+        EXPECT_FALSE(driver.StillAlive().empty()) << "the software rasteriser works on threads of its own";
+        renderer.reset();
+        window.reset();
+        EXPECT_TRUE(driver.StillAlive().empty()) << driver.StillAlive().size() << " driver threads still running";
+    }
 }
 
 // Labels and bars that follow things far off screen cost nothing to draw; one that reaches in
