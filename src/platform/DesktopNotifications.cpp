@@ -47,7 +47,7 @@ bool HasService(sd_bus* bus) {
 
 }  // namespace
 
-std::unique_ptr<DesktopNotifications> DesktopNotifications::Open(const std::string& appName) {
+std::unique_ptr<DesktopNotifications> DesktopNotifications::Open(const std::string& appName, Phone phone) {
     sd_bus* bus = nullptr;
     if (int r = sd_bus_open_user(&bus); r < 0) {
         Log::Warning("notifications: no session bus ({}); reminders stay off", std::strerror(-r));
@@ -58,7 +58,9 @@ std::unique_ptr<DesktopNotifications> DesktopNotifications::Open(const std::stri
         sd_bus_flush_close_unref(bus);
         return nullptr;
     }
-    return std::unique_ptr<DesktopNotifications>(new DesktopNotifications(bus, appName));
+    std::unique_ptr<DesktopNotifications> plugin(new DesktopNotifications(bus, appName));
+    plugin->phone_ = phone;
+    return plugin;
 }
 
 DesktopNotifications::DesktopNotifications(sd_bus* bus, std::string appName) : bus_(bus), appName_(std::move(appName)) {
@@ -99,6 +101,8 @@ void DesktopNotifications::SetRepeatingNotification(const NotificationSpec& spec
 void DesktopNotifications::CancelPendingNotification(int id) {
     std::lock_guard lock(mutex_);
     std::erase_if(pending_, [id](const Pending& q) { return q.id == id; });
+    // Already on its way to the screen: it must not stay there once the server has shown it.
+    if (id == showingId_) showingCancelled_ = true;
 }
 
 void DesktopNotifications::ClearShowingNotifications() {
@@ -146,13 +150,22 @@ void DesktopNotifications::Run() {
             next->due += std::chrono::milliseconds(due.repeatMs);
         else
             pending_.erase(next);
+        showingId_ = due.id;
+        showingCancelled_ = false;
         lock.unlock();
         std::uint32_t serverId = 0;
         const bool shown = Show(due, serverId);
         lock.lock();
-        if (shown) {
+        const bool cancelled = showingCancelled_;
+        showingId_ = -1;
+        if (!shown) continue;
+        ++shownTotal_;
+        if (cancelled) {
+            lock.unlock();
+            Close(serverId);
+            lock.lock();
+        } else {
             shown_.push_back(serverId);
-            ++shownTotal_;
         }
     }
 }

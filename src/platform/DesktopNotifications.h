@@ -26,15 +26,17 @@ public:
 
     // Connects to the session bus ($DBUS_SESSION_BUS_ADDRESS, else the user's bus) under the
     // application name `appName`. Null, with one log line, when there is no bus or no service.
-    static std::unique_ptr<DesktopNotifications> Open(const std::string& appName);
+    static std::unique_ptr<DesktopNotifications> Open(const std::string& appName, Phone phone = Phone::Android);
     ~DesktopNotifications() override;
     DesktopNotifications(const DesktopNotifications&) = delete;
     DesktopNotifications& operator=(const DesktopNotifications&) = delete;
 
     void SetNotification(const NotificationSpec& spec) override;
     void SetRepeatingNotification(const NotificationSpec& spec) override;
+    // Withdraws `id` if it is pending, and closes it as soon as it is up if it is being shown.
     void CancelPendingNotification(int id) override;
     void ClearShowingNotifications() override;
+    Phone phone() const override { return phone_; }
 
     // Notifications waiting to be shown, and shown so far (for the log and tests).
     int pendingCount() const;
@@ -57,10 +59,15 @@ private:
 
     sd_bus* bus_ = nullptr;
     std::string appName_;
+    Phone phone_ = Phone::Android;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::vector<Pending> pending_;
     std::vector<std::uint32_t> shown_;  // server ids on display
+    // The notification the worker is asking the server to show, and whether it was cancelled
+    // meanwhile: then it is closed as soon as the server has given its id.
+    int showingId_ = -1;
+    bool showingCancelled_ = false;
     int shownTotal_ = 0;
     bool clear_ = false;
     bool stop_ = false;
