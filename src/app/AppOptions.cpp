@@ -67,13 +67,18 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
         ->check(CLI::IsMember({std::string(AppEdition::kFirstEdition), std::string(AppEdition::kSecondEdition)}));
     cli.add_option("--screenshot", o.screenshotPath, "Save the frame at --at game seconds as this PNG, then exit");
     cli.add_option("--at", o.screenshotAt, "Game seconds of the --screenshot frame")->check(Finite(0, kLongestRun));
-    cli.add_flag("--autoplay", o.autoplay, "A greedy player buys land, builds and upgrades (headless or in the window)");
+    cli.add_flag("--autoplay", o.autoplay,
+                 "A greedy player buys land, builds and upgrades (headless or in the window)");
     cli.add_flag("--skip-tutorial", o.skipTutorial, "Mark the first-run guide as seen before the street starts");
-    cli.add_option("--script", o.scriptPath, "Play the actions of FILE, one a line, at fixed 1/60 s steps (headless or in the window)");
+    cli.add_option("--script", o.scriptPath,
+                   "Play the actions of FILE, one a line, at fixed 1/60 s steps (headless or in the window)");
     cli.add_option("--ads", o.ads, "Adverts of the desktop host: ready or none")
         ->check(CLI::IsMember({"ready", "none"}));
     cli.add_option("--store", o.store, "What a purchase on the desktop host does: ok, fail or cancel")
         ->check(CLI::IsMember({"ok", "fail", "cancel"}));
+    cli.add_option("--phone", o.phone,
+                   "Whose evening reminder the desktop's notifications play: android (20:00) or ios (19:00, daily)")
+        ->check(CLI::IsMember({"android", "ios"}));
     cli.add_option("--video-seconds", o.videoSeconds, "Length of a rewarded video on the desktop host")
         ->check(Finite(0, kLongestVideo));
     cli.add_option("--report", o.reportDir, "Headless: write the run's progress.csv and progress.svg to DIR");

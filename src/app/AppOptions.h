@@ -26,6 +26,7 @@ struct AppOptions {
     // The desktop host's answers (demos and tests of the advert and store flows).
     std::string ads = "ready";     // "ready": adverts load; "none": no advert is ever ready
     std::string store = "ok";      // what the store sheet's buy does: "ok", "fail" or "cancel"
+    std::string phone = "android";  // whose reminder the desktop's notifications play: "android" or "ios"
     float videoSeconds = 5.0f;     // length of a rewarded video, seconds
     std::string reportDir;         // headless: write progress.csv and progress.svg here
 };

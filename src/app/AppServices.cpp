@@ -45,7 +45,8 @@ AppServices::AppServices(Engine& engine, const AppOptions& options) {
     InstallHost(options, savePath);
 #ifndef __EMSCRIPTEN__
     if (!options.headless) {
-        notifications_ = DesktopNotifications::Open("Wendlemark");
+        notifications_ = DesktopNotifications::Open(
+            "Wendlemark", options.phone == "ios" ? NotificationPlugin::Phone::Ios : NotificationPlugin::Phone::Android);
         NotificationPlugin::SetCurrent(notifications_.get());
     }
 #endif

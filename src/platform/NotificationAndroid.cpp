@@ -17,10 +17,20 @@ NotificationAndroid::Action::Action(std::string identifier, std::string title, c
     }
 }
 
+namespace {
+
+// The plug-in plays this phone's reminder (or there is none, and every call does nothing).
+bool Mine() {
+    const NotificationPlugin* plugin = NotificationPlugin::Current();
+    return !plugin || plugin->phone() == NotificationPlugin::Phone::Android;
+}
+
+}  // namespace
+
 void NotificationAndroid::Awake() {
     RegisterInstance(this);
     // A reminder still pending from the last run would come while the player is in the game.
-    CancelNotification(kReminderId);
+    if (Mine()) CancelNotification(kReminderId);
 }
 
 void NotificationAndroid::OnDestroy() { UnregisterInstance(this); }
@@ -33,7 +43,7 @@ void NotificationAndroid::OnApplicationPause(bool paused) {
 void NotificationAndroid::Update(float) { SetAway(paused_ || (Engine::Exists() && Engine::Get().unseen())); }
 
 void NotificationAndroid::SetAway(bool away) {
-    if (away == away_) return;
+    if (away == away_ || !Mine()) return;
     away_ = away;
     if (away)
         ScheduleReminder();

@@ -53,7 +53,12 @@ struct NotificationChannel {
 
 class NotificationPlugin {
 public:
+    // The phone whose reminder the plug-in plays: NotificationAndroid's (20:00, once) or
+    // NotificationIOS's (19:00, daily while away); the other wrapper leaves it alone.
+    enum class Phone { Android, Ios };
+
     virtual ~NotificationPlugin() = default;
+    virtual Phone phone() const { return Phone::Android; }
 
     virtual void SetNotification(const NotificationSpec& spec) = 0;
     virtual void SetRepeatingNotification(const NotificationSpec& spec) = 0;

@@ -10,6 +10,7 @@
 #include "platform/HostCall.h"
 #include "platform/IAP.h"
 #include "platform/NotificationAndroid.h"
+#include "platform/NotificationIOS.h"
 #include "player/GameData.h"
 #include "scene/HostLinks.h"
 #include "scene/MainScreens.h"
@@ -44,8 +45,9 @@ void MainScene::AddManagers(Scene& scene) {
     // The host bridge; the host addresses it by this node's name, and the purchase plug-in as "IOS".
     HostLinks::Connect(*AddManager<HostCall>(scene, "HostCall"));
     AddManager<IAP>(scene, "IOS");
-    // The evening reminder, through the host's notification plug-in.
+    // The evening reminder, through the host's notification plug-in, as the phone it plays asks.
     AddManager<NotificationAndroid>(scene, "NotificationAndroid");
+    AddManager<NotificationIOS>(scene, "NotificationIOS");
 }
 
 bool MainScene::Build(Scene& scene) {

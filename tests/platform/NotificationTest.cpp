@@ -2,6 +2,8 @@
 // app paused, the window out of sight and back), and the desktop plug-in really reaching a
 // session bus: a private dbus-daemon with a listener standing in for the desktop's notification
 // service, which records the Notify and CloseNotification calls it gets.
+#include <condition_variable>
+
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,6 +32,7 @@
 #include "platform/AppEdition.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/NotificationAndroid.h"
+#include "platform/NotificationIOS.h"
 
 namespace wm::test {
 namespace {
@@ -46,6 +50,8 @@ TEST(ReminderDelay, RunsToEightInTheEveningAndNotPastIt) {
 
 // A plug-in that notes what it is asked.
 struct RecordingPlugin : NotificationPlugin {
+    Phone plays = Phone::Android;
+    Phone phone() const override { return plays; }
     std::vector<NotificationSpec> set;
     std::vector<int> cancelled;
     int clears = 0;
@@ -144,6 +150,92 @@ TEST_F(ReminderTest, WithoutAPlugInTheOperationsDoNothingAndSendsStillReturnTheI
     EXPECT_TRUE(plugin.set.empty());
 }
 
+// --- the other phone's reminder
+
+TEST(IosReminderDelay, RunsToTheNextSevenInTheEvening) {
+    struct Case {
+        int h, m, s;
+        std::int64_t ms;
+    };
+    const Case cases[] = {{18, 59, 30, 30000}, {8, 15, 0, 38700000}, {19, 0, 0, 86400000}, {23, 0, 0, 72000000}};
+    for (const Case& c : cases)
+        EXPECT_EQ(NotificationIOS::DelayMs(c.h, c.m, c.s, NotificationIOS::alertHour, 0), c.ms)
+            << c.h << ":" << c.m << ":" << c.s;
+}
+
+// Both wrappers stand in the scene, as in the game; the plug-in plays one phone's reminder.
+struct PhoneReminderTest : ReminderTest {
+    NotificationIOS* ios = nullptr;
+    explicit PhoneReminderTest(NotificationPlugin::Phone phone) {
+        plugin.plays = phone;
+        for (int id = NotificationIOS::kFirstText; id <= NotificationIOS::kLastText; ++id)
+            tables.language.mutable_items(id)->set_string_en("text " + std::to_string(id));
+        plugin.cancelled.clear();
+        ios = engine.activeScene()->CreateNode("NotificationIOS")->AddComponent<NotificationIOS>();
+        engine.StepFixed();
+    }
+};
+
+struct IosReminderTest : PhoneReminderTest {
+    IosReminderTest() : PhoneReminderTest(NotificationPlugin::Phone::Ios) {}
+};
+
+TEST_F(IosReminderTest, LeavingSetsADailyReminderAtSevenWithOneOfFourTextsAndComingBackWithdrawsIt) {
+    EXPECT_EQ(plugin.cancelled, std::vector<int>{NotificationIOS::kReminderId}) << "the last run's, at start";
+    plugin.cancelled.clear();
+    std::set<std::string> texts;
+    for (const char* at : {"2026-12-23 08:15:00", "2026-12-23 21:00:00"}) {
+        for (int i = 0; i < 12; ++i) {
+            engine.clock.SetText(at);
+            engine.Pause(true);
+            engine.Pause(false);
+        }
+    }
+    ASSERT_EQ(plugin.set.size(), 24u) << "one each time the player leaves, evenings too";
+    for (std::size_t i = 0; i < plugin.set.size(); ++i) {
+        const NotificationSpec& s = plugin.set[i];
+        EXPECT_EQ(s.id, NotificationIOS::kReminderId);
+        EXPECT_EQ(s.title, "Wendlemark");
+        EXPECT_EQ(s.repeatMs, NotificationIOS::kDayMs);
+        EXPECT_EQ(s.delayMs, i < 12 ? 38700000 : 79200000) << i;
+        texts.insert(s.message);
+    }
+    for (const std::string& t : texts) EXPECT_TRUE(t >= "text 275" && t <= "text 278") << t;
+    EXPECT_GE(texts.size(), 2u) << "the text is drawn each time";
+    EXPECT_EQ(plugin.cancelled.size(), 24u);
+    EXPECT_EQ(plugin.clears, 24);
+}
+
+TEST_F(IosReminderTest, ADateGoneByIsSetOnlyWhenItRepeatsDaily) {
+    engine.clock.SetText("2026-12-23 10:00:00");
+    DateTime at;
+    at.year = 2026, at.month = 12, at.day = 23, at.hour = 9, at.minute = 30;
+    NotificationIOS::NotificationMessage("gone", at, false);
+    EXPECT_TRUE(plugin.set.empty());
+    NotificationIOS::NotificationMessage("daily", at, true);
+    ASSERT_EQ(plugin.set.size(), 1u);
+    EXPECT_EQ(plugin.set[0].delayMs, 23LL * 3600 * 1000 + 30 * 60 * 1000);
+    at.day = 24;
+    NotificationIOS::NotificationMessage("tomorrow", at, false);
+    ASSERT_EQ(plugin.set.size(), 2u);
+    EXPECT_EQ(plugin.set[1].delayMs, 23LL * 3600 * 1000 + 30 * 60 * 1000);
+    EXPECT_EQ(plugin.set[1].repeatMs, 0);
+}
+
+struct AndroidPluginTest : PhoneReminderTest {
+    AndroidPluginTest() : PhoneReminderTest(NotificationPlugin::Phone::Android) {}
+};
+
+TEST_F(AndroidPluginTest, OnlyThePhoneThePlugInPlaysSetsItsReminder) {
+    EXPECT_TRUE(plugin.cancelled.empty()) << "the other phone's wrapper leaves the plug-in alone";
+    engine.clock.SetText("2026-12-23 08:15:00");
+    engine.Pause(true);
+    ASSERT_EQ(plugin.set.size(), 1u);
+    EXPECT_EQ(plugin.set[0].delayMs, 42300000) << "the 20:00 reminder, once";
+    EXPECT_EQ(plugin.set[0].repeatMs, 0);
+    EXPECT_FALSE(ios->away());
+}
+
 // --- the session bus
 
 // A private session bus: dbus-daemon on a socket in a temporary folder, ended with the test.
@@ -189,6 +281,23 @@ struct NotificationListener {
     std::vector<Call> calls;
     std::uint32_t next = 0;
     std::thread loop;
+    // With `hold`, a Notify is recorded at once but answered only once `Release` is called, so a
+    // test can act while the plug-in waits for the server's answer.
+    bool hold = false;
+    bool released = false;
+    std::condition_variable gate;
+
+    void Hold(bool on) {
+        std::lock_guard lock(mutex);
+        hold = on;
+    }
+    void Release() {
+        {
+            std::lock_guard lock(mutex);
+            released = true;
+        }
+        gate.notify_all();
+    }
 
     static int Notify(sd_bus_message* m, void* self, sd_bus_error*) {
         auto* l = static_cast<NotificationListener*>(self);
@@ -197,9 +306,10 @@ struct NotificationListener {
         if (sd_bus_message_read(m, "susss", &app, &replaces, &icon, &summary, &body) < 0) return -EINVAL;
         std::uint32_t id = 0;
         {
-            std::lock_guard lock(l->mutex);
+            std::unique_lock lock(l->mutex);
             id = ++l->next;
             l->calls.push_back({"Notify", app, summary, body, id});
+            if (l->hold) l->gate.wait(lock, [l] { return l->released || l->stop; });
         }
         return sd_bus_reply_method_return(m, "u", id);
     }
@@ -238,6 +348,7 @@ struct NotificationListener {
     }
     ~NotificationListener() {
         stop = true;
+        Release();
         if (loop.joinable()) loop.join();
         sd_bus_slot_unref(slot);
         sd_bus_flush_close_unref(bus);
@@ -340,6 +451,44 @@ TEST_F(SessionBusTest, AReminderWithdrawnBeforeItIsDueNeverReachesTheBus) {
     const auto calls = listener.WaitFor(1);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].body, "now");
+}
+
+TEST_F(SessionBusTest, ANotificationCancelledWhileTheServerShowsItIsClosedOnceItIsUp) {
+    ASSERT_TRUE(daemon.up());
+    NotificationListener listener(daemon.address);
+    ASSERT_TRUE(listener.up());
+    listener.Hold(true);
+    std::unique_ptr<DesktopNotifications> desktop = DesktopNotifications::Open("Wendlemark");
+    ASSERT_NE(desktop, nullptr);
+    NotificationSpec now;
+    now.id = 1;
+    now.title = "Wendlemark";
+    now.message = "due";
+    desktop->SetNotification(now);
+    // The server has the Notify and holds its answer: the plug-in is in the middle of showing it,
+    // with nothing pending any more. The player comes back at this instant.
+    const auto calls = listener.WaitFor(1);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(desktop->pendingCount(), 0);
+    desktop->CancelPendingNotification(1);
+    listener.Release();
+    const auto after = listener.WaitFor(2);
+    ASSERT_EQ(after.size(), 2u) << "the notification stayed on display";
+    EXPECT_EQ(after[1].method, "CloseNotification");
+    EXPECT_EQ(after[1].id, calls[0].id);
+    // A cancel of another id leaves the one being shown up. The worker shows in turn, closing a
+    // cancelled one right after its show, so the third Notify comes after anything it would close.
+    listener.Hold(false);
+    now.id = 2;
+    desktop->SetNotification(now);
+    ASSERT_EQ(listener.WaitFor(3).size(), 3u);
+    desktop->CancelPendingNotification(1);
+    now.id = 3;
+    desktop->SetNotification(now);
+    const auto last = listener.WaitFor(4);
+    ASSERT_EQ(last.size(), 4u);
+    EXPECT_EQ(last[2].method, "Notify");
+    EXPECT_EQ(last[3].method, "Notify") << "the second notification was closed";
 }
 
 TEST_F(SessionBusTest, ABusWithoutANotificationServiceIsToldInOneLine) {
