@@ -33,7 +33,8 @@ IncomeEstimate IncomeEstimate::OfGame() {
     const float burst = PlanMgr::isMorePeople ? std::trunc(float(data->GetPeopleNum()) * kMorePeople)
                                               : float(data->GetPeopleNum());
     estimate.arrivals = double(burst) / double(plan->generateIntervalMax);
-    estimate.multiplier = double(plan->earning) + (data->buyTimePackage == 1.0f ? 0.2 : 0.0);
+    estimate.multiplier =
+        double(plan->earning) + (data->buyTimePackage == 1.0f ? 0.2 : 0.0) + (data->buyDouble ? 1.0 : 0.0);
     return estimate;
 }
 

@@ -260,6 +260,8 @@ void PeopleController::Pay(GroundItem& plot) {
     if (!plan || !data) return;
     float m = plan->earning;
     if (data->buyTimePackage == 1.0f) m += 0.2f;
+    // The first-purchase pack sells a doubled earning: it pays as the multiplier on the HUD says.
+    if (data->buyDouble) m += 1.0f;
     bool isDouble = false;
     const tessaline::PERSON* row = PersonRow(id);
     if (plot.isDouble || (row && row->store() == plot.buildingId)) {

@@ -47,6 +47,7 @@ struct PaymentCase {
     bool carPerson;
     std::int64_t paid;
     bool labelDouble;
+    bool firstPack = false;  // the first-purchase pack's doubled earning was bought
 };
 
 class Payments : public WalkerFixture, public ::testing::WithParamInterface<PaymentCase> {};
@@ -54,6 +55,7 @@ class Payments : public WalkerFixture, public ::testing::WithParamInterface<Paym
 TEST_P(Payments, PayTheEarningTimesTheMultiplierWithinTheBudget) {
     const PaymentCase& c = GetParam();
     data->buyTimePackage = c.timePackage;
+    data->buyDouble = c.firstPack;
     GroundItem* shop = Plot(4.0f, +1, c.buildingId, 1);
     shop->isDouble = c.plotDouble;
     shop->doubleSec = 60.0f;  // the double outlasts the walk to the shop
@@ -81,7 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PaymentCase{"timePackage", 1, 0, false, 1.0f, false, 120, false},
                       PaymentCase{"timePackageAndDouble", 1, 0, true, 1.0f, false, 220, true},
                       PaymentCase{"timePackageNotBought", 1, 0, false, 0.5f, false, 100, false},
-                      PaymentCase{"carPersonTakesAll", 1, 0, false, 0.0f, true, 250, false}),
+                      PaymentCase{"carPersonTakesAll", 1, 0, false, 0.0f, true, 250, false},
+                      PaymentCase{"firstPurchasePack", 1, 0, false, 0.0f, false, 200, false, true},
+                      PaymentCase{"firstPackAndTimePackage", 1, 0, false, 1.0f, false, 220, false, true},
+                      PaymentCase{"firstPackOnADoubledPlotKeepsToTheBudget", 1, 0, true, 0.0f, false, 250, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Customers, AReservationHoldsASlotUntilTheServiceEnds) {
