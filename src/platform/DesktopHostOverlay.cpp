@@ -21,10 +21,12 @@ RectTransform* Place(Node* n, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec
     return rect;
 }
 
-Text* AddLabel(Node* parent, const std::string& name, glm::vec2 pos, int fontSize) {
+Text* AddLabel(Node* parent, const std::string& name, glm::vec2 pos, int fontSize, glm::vec2 size = {640.0f, 80.0f}) {
     Node* n = parent->AddChild(name);
-    Place(n, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, {640.0f, 80.0f});
+    Place(n, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
     auto* text = n->AddComponent<Text>();
+    // Labels take no taps: a button's label wider than the button would catch its neighbour's.
+    text->raycastTarget = false;
     text->fontSize = fontSize;
     text->alignment = TextAnchor::MiddleCenter;
     return text;
@@ -35,7 +37,7 @@ Node* AddButton(Node* parent, const std::string& name, glm::vec2 pos, std::funct
     Place(n, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, {260.0f, 96.0f});
     n->AddComponent<Image>()->color = glm::vec4(0.98f, 0.75f, 0.2f, 1.0f);
     n->AddComponent<Button>()->onClick.AddListener(std::move(onClick));
-    AddLabel(n, "Label", {0.0f, 0.0f}, 34);
+    AddLabel(n, "Label", {0.0f, 0.0f}, 34, {260.0f, 96.0f});
     return n;
 }
 

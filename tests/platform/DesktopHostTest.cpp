@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "fixtures/PopupWorld.h"
 #include "platform/DesktopHost.h"
 
@@ -118,6 +120,27 @@ TEST_F(DesktopHostTest, EventLabelsAreEscapedSoEveryLineStaysOneJsonObject) {
     host->TrelkSendEvent("odd", "say \"hi\"\\\nnext");
     ASSERT_EQ(Lines().size(), 1u);
     EXPECT_EQ(Lines()[0], R"({"time":"2026-05-01 10:00:00","action":"odd","label":"say \"hi\"\\\nnext"})");
+}
+
+TEST_F(DesktopHostTest, EveryPointOfTheStoreSheetsButtonsPressesThatButton) {
+    desktop->Call("hostPayForProduct", {std::string("wendlemark.pack"), false});
+    ASSERT_EQ(desktop->showing(), DesktopHost::Kind::Store);
+    Frames(1);
+    Node* panel = desktop->overlay()->Find("Panel");
+    ASSERT_NE(panel, nullptr);
+    for (const char* name : {"Ok", "Cancel"}) {
+        Node* button = panel->FindChild(name);
+        ASSERT_NE(button, nullptr) << name;
+        const Rect r = RectTransform::Of(button)->screenRect();
+        // Its left and right ends, its middle: a label wider than the button once took the taps of its neighbour.
+        for (float u : {0.05f, 0.5f, 0.95f}) {
+            const glm::vec2 at(r.x + r.width * u, r.y + r.height * 0.5f);
+            const auto hits = EventSystem::current().RaycastAll(at);
+            ASSERT_FALSE(hits.empty()) << name << " at " << u;
+            Node* hit = hits.front().node.Get();
+            EXPECT_TRUE(hit == button || hit->parent() == button) << name << " at " << u << " hits " << hit->Path();
+        }
+    }
 }
 
 TEST_F(DesktopHostTest, TheRatingSheetShowsAndEitherButtonClosesIt) {
