@@ -159,7 +159,9 @@ Node* ScriptPlayer::FindNode(const std::string& path) const {
     std::vector<std::string> names;
     std::istringstream parts(path);
     for (std::string name; std::getline(parts, name, '/');) names.push_back(name);
-    return FindUnder(scene->root(), names, 0);
+    if (Node* found = FindUnder(scene->root(), names, 0)) return found;
+    // The host's overlays (the store sheet, adverts) live in the scene kept across scene switches.
+    return FindUnder(engine_.persistentScene().root(), names, 0);
 }
 
 bool ScriptPlayer::NodePoint(const std::string& path, glm::vec2& out) const {
