@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
+#include "app/CityMove.h"
 #include "app/GreedyMoves.h"
 #include "app/IncomeEstimate.h"
+#include "app/PackBuys.h"
 #include "app/RewardClaims.h"
 #include "activities/RoleItem.h"
 #include "activities/UIRole.h"
@@ -68,11 +71,24 @@ void AutoPlayer::Update(float dt) {
         ++moves_;
         return;
     }
-    if (SpinWheel()) return;
     const IncomeEstimate estimate = IncomeEstimate::OfGame();
     const std::vector<Move> moves = GreedyMoves::List(estimate);
     const std::int64_t gold = GameData::Instance->GetMoney(MoneyType::Gold);
-    const Move* best = GreedyMoves::Best(moves, gold, GreedyMoves::Income(estimate));
+    const double income = GreedyMoves::Income(estimate);
+    const Move* best = GreedyMoves::Best(moves, gold, income);
+    // Spare diamonds buy the gold or smile coins that bring a move nearer before they buy spins.
+    const std::int64_t spareDiamonds =
+        GameData::Instance->GetMoney(MoneyType::Diamond) - Reserved(MoneyType::Diamond, true);
+    if (PackBuys::SmileForPlot(spareDiamonds) || PackBuys::Gold(best, gold, income, spareDiamonds)) {
+        ++moves_;
+        return;
+    }
+    if (SpinWheel()) return;
+    const double payback = best ? GreedyMoves::Payback(*best, gold, income) : std::numeric_limits<double>::infinity();
+    if (CityMove::Due(moves, gold, income, payback) && CityMove::Make()) {
+        ++moves_;
+        return;
+    }
     // Short of the best move's price the gold is saved for it rather than spent on a worse one.
     if (best && best->cost <= gold && Make(*best)) ++moves_;
 }

@@ -3,9 +3,10 @@
 // day tasks and achievements are claimed), takes the timed gift, the finished day task and
 // claimable achievements from the HUD (RewardClaims), buys the plot for sale when it costs
 // diamonds or smile coins it has, buys a role with the smile coins such a plot does not need,
-// spins the lucky wheel with a stored spin or with diamonds no plot waits for, then makes the
-// gold move that pays for itself soonest (GreedyMoves, customer tiers among them), or saves for
-// it when it cannot pay yet. Everything goes through the screens a player's taps open, and
+// buys a gold or smile-coin pack with diamonds no plot waits for when it brings a move nearer
+// (PackBuys), spins the lucky wheel with a stored spin or such diamonds, moves to the next city
+// when it pays back (CityMove), then makes the gold move that pays for itself soonest
+// (GreedyMoves, customer tiers among them), or saves for it when it cannot pay yet. Everything goes through the screens a player's taps open, and
 // nothing is random, so a run is the same for a seed.
 #pragma once
 

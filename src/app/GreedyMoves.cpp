@@ -192,17 +192,22 @@ const Move* GreedyMoves::Best(const std::vector<Move>& moves, std::int64_t gold,
     double bestScore = std::numeric_limits<double>::infinity();
     for (const Move& m : moves) {
         if (m.gain <= 0.0) continue;
-        const double missing = double(std::max<std::int64_t>(m.cost - gold, 0));
-        const double wait = missing <= 0.0 ? 0.0
-                            : income > 0.0 ? missing / income
-                                           : std::numeric_limits<double>::infinity();
-        const double score = wait + double(m.cost) / m.gain;
+        const double score = Payback(m, gold, income);
         if (score < bestScore) {
             bestScore = score;
             best = &m;
         }
     }
     return best;
+}
+
+double GreedyMoves::Payback(const Move& m, std::int64_t gold, double income) {
+    if (m.gain <= 0.0) return std::numeric_limits<double>::infinity();
+    const double missing = double(std::max<std::int64_t>(m.cost - gold, 0));
+    const double wait = missing <= 0.0 ? 0.0
+                        : income > 0.0  ? missing / income
+                                        : std::numeric_limits<double>::infinity();
+    return wait + double(m.cost) / m.gain;
 }
 
 }  // namespace wm

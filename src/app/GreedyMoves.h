@@ -40,6 +40,8 @@ public:
     // (cost - gold) / income + cost / gain. Null when no move adds anything. Ties go to the
     // earlier move, so a run stays the same for a seed.
     static const Move* Best(const std::vector<Move>& moves, std::int64_t gold, double income);
+    // Seconds until `move` has paid for itself: the wait to afford it and its cost over its gain.
+    static double Payback(const Move& move, std::int64_t gold, double income);
 };
 
 }  // namespace wm
