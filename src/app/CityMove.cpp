@@ -6,6 +6,7 @@
 
 #include "app/GreedyMoves.h"
 #include "config/ProtobufMsg.h"
+#include "engine/core/Log.h"
 #include "player/GameData.h"
 #include "ui/UIRoot.h"
 #include "ui/UIScenes.h"
@@ -61,7 +62,9 @@ bool CityMove::Make() {
     while (screen->curChooese < next && screen->curChooese + 1 < int(screen->scenes.size())) screen->BtnRight();
     screen->BtnBuy();
     screen->Close();
-    return data->curScene == next;
+    if (data->curScene != next) return false;
+    Log::Info("autoplay: moved to city {}", next);
+    return true;
 }
 
 }  // namespace wm
