@@ -14,9 +14,12 @@
 #include "activities/UIRole.h"
 #include "activities/UIRoleMgr.h"
 #include "activities/UITableView.h"
+#include "app/GreedyMoves.h"
+#include "app/IncomeEstimate.h"
+#include "app/RewardClaims.h"
+#include "config/ProtobufMsg.h"
 #include "engine/store/PlayerPrefs.h"
 #include "player/FeatureLock.h"
-#include "config/ProtobufMsg.h"
 #include "player/GameData.h"
 #include "player/MoneyType.h"
 #include "street/GroundItem.h"
@@ -42,8 +45,11 @@ constexpr int kTierCell = UIRoleMgr::kTierCell;
 std::int64_t Reserved(int coin, bool ahead) {
     const GameData* data = GameData::Instance;
     const auto& sites = ProtobufMsg::Instance->site;
+    // Rows past the plots still to buy price nothing on this street.
+    int toBuy = 0;
+    for (const auto& g : PlanMgr::Instance->grounds) toBuy += g && g->groundState != 2 ? 1 : 0;
     const int first = std::max(data->haveGround, 0);
-    const int last = ahead ? sites.items_size() : std::min(first + 1, sites.items_size());
+    const int last = std::min({ahead ? sites.items_size() : first + 1, first + toBuy, sites.items_size()});
     for (int row = first; row < last; ++row)
         if (sites.items(row).coin() == coin) return sites.items(row).number();
     return 0;
@@ -89,8 +95,23 @@ void AutoPlayer::Update(float dt) {
         ++moves_;
         return;
     }
-    // Short of the best move's price the gold is saved for it rather than spent on a worse one.
-    if (best && best->cost <= gold && Make(*best)) ++moves_;
+    // Short of the best move's price the gold is saved for it rather than spent on a worse one,
+    // but for small change when the wait is long.
+    if (best && best->cost <= gold) {
+        if (Make(*best)) ++moves_;
+    } else if (SpendSpareGold(best, gold, income)) {
+        ++moves_;
+    }
+}
+
+bool AutoPlayer::SpendSpareGold(const Move* saved, std::int64_t gold, double income) {
+    if (saved && income > 0.0 && double(saved->cost - gold) / income <= kPatience) return false;
+    const std::vector<Move> steps = GreedyMoves::ScreenSteps();
+    const Move* cheapest = nullptr;
+    for (const Move& step : steps)
+        if (double(step.cost) <= kSpareShare * double(gold) && (!cheapest || step.cost < cheapest->cost))
+            cheapest = &step;
+    return cheapest && Make(*cheapest);
 }
 
 void AutoPlayer::CloseScreens() {
@@ -110,7 +131,7 @@ void AutoPlayer::CloseScreens() {
         else if (root->uiTableView && screen == root->uiTableView.Get() && root->uiTableView->turnning)
             break;  // a spin is paid when the wheel stops; its screen closes at a later think
         else if (root->uiLevelUp && screen == root->uiLevelUp.Get())
-            root->uiLevelUp->Close();  // the take button: the diamonds are paid
+            root->uiLevelUp->Close();            // the take button: the diamonds are paid
         else if (!RewardClaims::Answer(screen))  // a reward's screen is claimed, not dismissed
             root->Close(screen);
     }
@@ -191,11 +212,16 @@ bool AutoPlayer::RaiseTier() {
 
 bool AutoPlayer::Make(const Move& move) {
     switch (move.kind) {
-        case Move::Kind::Land: return BuyLand(move.plot);
-        case Move::Kind::Build: return Build(move.plot, move.what);
-        case Move::Kind::Replace: return Replace(move.plot, move.what);
-        case Move::Kind::Upgrade: return Upgrade(move.plot, move.what);
-        case Move::Kind::Tier: return RaiseTier();
+        case Move::Kind::Land:
+            return BuyLand(move.plot);
+        case Move::Kind::Build:
+            return Build(move.plot, move.what);
+        case Move::Kind::Replace:
+            return Replace(move.plot, move.what);
+        case Move::Kind::Upgrade:
+            return Upgrade(move.plot, move.what);
+        case Move::Kind::Tier:
+            return RaiseTier();
     }
     return false;
 }

@@ -6,9 +6,15 @@
 // buys a gold or smile-coin pack with diamonds no plot waits for when it brings a move nearer
 // (PackBuys), spins the lucky wheel with a stored spin or such diamonds, moves to the next city
 // when it pays back (CityMove), then makes the gold move that pays for itself soonest
-// (GreedyMoves, customer tiers among them), or saves for it when it cannot pay yet. Everything goes through the screens a player's taps open, and
-// nothing is random, so a run is the same for a seed.
+// (GreedyMoves, customer tiers among them), or saves for it when it cannot pay yet. While that
+// move is more than kPatience away (or no move adds income) it spends small change, at most
+// kSpareShare of its gold, on the cheapest step an upgrade screen offers or the newest kind in
+// place of an older shop, as a player with gold and nothing to save for does: these raise the
+// income the HUD shows, the base of the rewards. Everything goes through the screens a player's
+// taps open, and nothing is random, so a run is the same for a seed.
 #pragma once
+
+#include <cstdint>
 
 namespace wm {
 
@@ -17,6 +23,8 @@ struct Move;
 class AutoPlayer {
 public:
     static constexpr float kThinkPeriod = 1.0f;  // seconds of game time between moves
+    static constexpr double kPatience = 300.0;   // seconds of saving before small change is spent
+    static constexpr double kSpareShare = 0.1;   // most of the gold held one such step may take
 
     void Update(float dt);
     // Purchases made: land, shops, upgrades, roles, tiers and paid spins (not the free ones).
@@ -28,6 +36,7 @@ private:
     bool BuyRole();
     bool SpinWheel();
     bool RaiseTier();
+    bool SpendSpareGold(const Move* saved, std::int64_t gold, double income);
     bool Make(const Move& move);
     bool BuyLand(int plot);
     bool Build(int plot, int kind);

@@ -183,6 +183,36 @@ std::vector<Move> GreedyMoves::List(const IncomeEstimate& estimate) {
     return moves;
 }
 
+std::vector<Move> GreedyMoves::ScreenSteps() {
+    std::vector<Move> steps;
+    const PlanMgr* plan = PlanMgr::Instance;
+    UIRoot* root = UIRoot::Instance;
+    if (!plan || !root || !root->uiShop2) return steps;
+    const ProtobufMsg* t = ProtobufMsg::Instance;
+    const GameData* data = GameData::Instance;
+    if (!t || !data) return steps;
+    const std::vector<int> kinds = BuildableKinds(*plan, *t);
+    UIShop2& shop = *root->uiShop2;
+    GroundItem* const shown = shop.curOpenItem;
+    for (const auto& ref : plan->grounds) {
+        GroundItem* g = ref.Get();
+        if (!g || g->buildingId < 0) continue;
+        shop.curOpenItem = g;
+        for (int row = 0; row < UIShop2::kRows; ++row) {
+            const std::int64_t price = shop.LevelUpPrice(row);
+            if (price >= 0) steps.push_back({Move::Kind::Upgrade, g->groundIndex, row, price, 0.0});
+        }
+        // The newest kind the build screen offers in place of an older one, half its worth back.
+        if (!kinds.empty() && kinds.back() > g->buildingId) {
+            const std::int64_t cost =
+                std::max<std::int64_t>(t->house.items(kinds.back()).needgold() - SaleValue(*g, *data, *t), 1);
+            steps.push_back({Move::Kind::Replace, g->groundIndex, kinds.back(), cost, 0.0});
+        }
+    }
+    shop.curOpenItem = shown;
+    return steps;
+}
+
 double GreedyMoves::Income(const IncomeEstimate& estimate) {
     return PlanMgr::Instance ? estimate.PerSecond(ReadStreet(*PlanMgr::Instance).shops) : 0.0;
 }

@@ -33,6 +33,13 @@ public:
     // next customer tier.
     static std::vector<Move> List(const IncomeEstimate& estimate);
 
+    // Every step an upgrade screen would take now on a standing shop (capacity, consumption,
+    // speed, reform) and the newest kind the build screen offers in place of an older shop, at
+    // the screens' prices and whatever they add: these raise what the HUD shows as income a
+    // second, the base of the wheel, day-task, superstar and offline rewards, which the estimate
+    // leaves out. Gains are 0.
+    static std::vector<Move> ScreenSteps();
+
     // The estimate's gold a second for the street as it stands.
     static double Income(const IncomeEstimate& estimate);
 

@@ -157,6 +157,25 @@ TEST_F(AutoPlayerTest, BuysHalfASeatWhenTheNextHalfSeatsOneMore) {
     EXPECT_EQ(half->cost, 100 + 500 + 100);
 }
 
+TEST_F(AutoPlayerTest, SpendsSmallChangeOnTheCheapestScreenStepWhenNothingPays) {
+    // A one-gold budget is spent at the first shop: no move adds income.
+    tables.person.mutable_items(1)->set_consumerpower(1);
+    GroundItem* plot = Plot(2, 0);
+    const std::vector<Move> moves = GreedyMoves::List(IncomeEstimate::OfGame());
+    ASSERT_TRUE(std::none_of(moves.begin(), moves.end(), [](const Move& m) { return m.gain > 0.0; }));
+    // Steps on offer: capacity 101, consumption 50, speed 70, reform 200, kind 1 in its place 999.
+    SetGold(400);
+    Think();
+    EXPECT_EQ(plot->pro1, 0) << "50 is more than a tenth of 400";
+    EXPECT_EQ(player.moves(), 0);
+    SetGold(1000);
+    Think();
+    EXPECT_EQ(plot->pro1, 1);
+    EXPECT_EQ(plot->pro0 + plot->pro2 + plot->buildingLevel, 0);
+    EXPECT_EQ(Money(MoneyType::Gold), 950);
+    EXPECT_EQ(player.moves(), 1);
+}
+
 struct DiamondCase {
     std::int64_t diamonds;
     bool buys;
@@ -278,9 +297,25 @@ TEST_F(AutoPlayerSideTest, RaisesTheCustomerTierWhenItPaysBackSoonest) {
     EXPECT_EQ(data->GetPeopleNum(), 3);
 }
 
+TEST_F(AutoPlayerSideTest, KeepsItsSmallChangeWhileTheMoveItSavesForIsNear) {
+    // A one-gold budget: only the next tier adds income, a customer every 4 s worth a gold each.
+    tables.person.mutable_items(1)->set_consumerpower(1);
+    GroundItem* plot = Plot(2, 0);
+    tables.guestnum.mutable_items(0)->set_guestnumgold(1050);
+    SetGold(1000);
+    Think();
+    EXPECT_EQ(plot->pro1, 0) << "the tier is 200 s of income away";
+    EXPECT_EQ(Money(MoneyType::Gold), 1000);
+    tables.guestnum.mutable_items(0)->set_guestnumgold(100000);
+    Think();
+    EXPECT_EQ(plot->pro1, 1) << "hours away: a step on the upgrade screen is bought meanwhile";
+    EXPECT_EQ(data->roleType, 0);
+}
+
 TEST_F(AutoPlayerSideTest, SpinsAStoredSpinAndBuysOneOnlyWithDiamondsNoPlotNeeds) {
     Plot(2, 0);
-    data->level = kLevels - 1;  // the wheel is open
+    GroundItem* hidden[] = {Plot(0), Plot(0)};  // two plots still to buy
+    data->level = kLevels - 1;                  // the wheel is open
     ASSERT_FALSE(data->Lock(6));
     SetGold(0);
     PlayerPrefs::SetInt("TurnTimes", 1);
@@ -304,6 +339,16 @@ TEST_F(AutoPlayerSideTest, SpinsAStoredSpinAndBuysOneOnlyWithDiamondsNoPlotNeeds
     EXPECT_TRUE(wheel->turnning);
     EXPECT_EQ(Money(MoneyType::Diamond), 15);
     EXPECT_EQ(player.moves(), 1);
+    Seconds(3.2f);
+    Think();
+
+    // Every plot of the street owned: a diamond row past its last plot is saved for by no one.
+    for (GroundItem* g : hidden) g->groundState = 2;
+    data->haveGround = 1;
+    SetMoney(MoneyType::Diamond, 45);
+    Think();
+    EXPECT_TRUE(wheel->turnning);
+    EXPECT_EQ(Money(MoneyType::Diamond), 15);
 }
 
 }  // namespace
