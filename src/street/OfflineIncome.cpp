@@ -61,8 +61,8 @@ OfflineIncome OfflineIncome::Compute(double secondsAway) {
         if (!g || g->buildingId < 0) continue;
         const std::int64_t gold = ShopEarning(*data, *g, result.offlineSec) / 20;
         if (gold <= 0) continue;
-        result.shops.push_back({g->groundIndex, g->buildingId, g->buildingLevel, gold});
         const std::int64_t share = Truncate(double(gold) * double(factor));
+        result.shops.push_back({g->groundIndex, g->buildingId, g->buildingLevel, gold, share});
         result.income = share > std::numeric_limits<std::int64_t>::max() - result.income
                             ? std::numeric_limits<std::int64_t>::max()
                             : result.income + share;

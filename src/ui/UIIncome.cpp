@@ -42,7 +42,7 @@ void UIIncome::Open() {
     offlineSec = earned.offlineSec;
     income = earned.income;
     smile = earned.smile;
-    for (const OfflineIncome::Shop& shop : earned.shops) AddRow(shop.buildingId, shop.buildingLevel, shop.gold);
+    for (const OfflineIncome::Shop& shop : earned.shops) AddRow(shop.buildingId, shop.buildingLevel, shop.paid);
     const int rows = int(earned.shops.size());
     StretchGrid(rows);
     if (incomeAll) incomeAll->SetText(ScreenText::Short(income));
@@ -99,16 +99,22 @@ void UIIncome::WatchGet() {
 }
 
 void UIIncome::Get() {
+    if (!IsShown()) return;  // one collection per opening
     GameData* data = GameData::Instance;
+    // The notice shows the gold that reached the purse, which is the total offered (or twice
+    // it) unless the purse was already near its limit.
+    std::int64_t paid = income;
     if (data) {
+        const std::int64_t before = data->GetMoney(MoneyType::Gold);
         data->SaveMoney(MoneyType::Gold, income, MoneySource::OfflineIncome);
+        paid = data->GetMoney(MoneyType::Gold) - before;
         data->SaveMoney(MoneyType::Smile, smile, MoneySource::OfflineIncome);
         data->GetExp(smile);
     }
     UIRoot* root = UIRoot::Instance;
     if (root) root->Close(this, true, false);
     const bool doubled = adBtn && !adBtn->activeSelf();
-    if (root && root->uiMoney) root->uiMoney->Tip(ScreenText::Short(income), doubled);
+    if (root && root->uiMoney) root->uiMoney->Tip(ScreenText::Short(paid), doubled);
     if (HostCall* host = HostCall::Instance) host->TrelkSendEvent("offline_collect", std::to_string(income));
 }
 

@@ -24,7 +24,9 @@ TEST_F(Offline, EachShopEarnsItsShareOfTheTimeAwayAndTheTotalTakesTheLevelFactor
     EXPECT_EQ(got.shops[0].groundIndex, 0);
     EXPECT_EQ(got.shops[1].gold, 17499);  // 5 at once: 349999 / 20
     EXPECT_EQ(got.shops[1].buildingLevel, 2);
-    EXPECT_EQ(got.income, 15748 + 26248);  // each share x 1.5, truncated
+    EXPECT_EQ(got.shops[0].paid, 15748);  // each share x 1.5, truncated, as its row shows it
+    EXPECT_EQ(got.shops[1].paid, 26248);
+    EXPECT_EQ(got.income, got.shops[0].paid + got.shops[1].paid) << "the rows add up to the total";
 }
 
 struct AwayCase {

@@ -48,7 +48,7 @@ TEST_F(IncomeScreenTest, EachEarningBuildingGetsARowAndTheLevelFactorScalesTheTo
     ASSERT_TRUE(IsOpen(income()));
     const auto rows = Rows();
     ASSERT_EQ(rows.size(), 1u) << "no row for the idle kind or the empty plot";
-    EXPECT_EQ(rows[0]->income->text(), "1.0K");
+    EXPECT_EQ(rows[0]->income->text(), "1.5K") << "a row shows what it adds to the total";
     EXPECT_EQ(rows[0]->buildingLevel->text(), "1");
     EXPECT_EQ(rows[0]->buildingName->text(), "#5");
     const auto* layout = income()->grid->GetComponent<GridLayoutGroup>();
@@ -68,6 +68,29 @@ TEST_F(IncomeScreenTest, EachEarningBuildingGetsARowAndTheLevelFactorScalesTheTo
     EXPECT_EQ(root->uiMoney->textTip->text(), "1.5K");
     EXPECT_FALSE(root->uiMoney->effect1->activeSelf());
     EXPECT_EQ(phone.LastEvent(), "offline_collect 1500");
+}
+
+// The rows and the total agree: each row shows its share with the level's factor, rounded as
+// the total counts it, and the notice after collecting shows the gold that was paid.
+TEST_F(IncomeScreenTest, TheRowsAddUpToTheTotalAndTheNoticeShowsWhatWasPaid) {
+    tables.level.mutable_items(0)->set_offline(0.67f);
+    Plot(2, kSteady);
+    Plot(2, kSteady);
+    Plot(2, kSteady);
+    AwayFor(14290);  // 1000 a shop before the factor; x 0.67 = 670 each
+    root->Open(root->uiIncome);
+    ASSERT_TRUE(IsOpen(income()));
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    for (const LoginItem* row : rows) EXPECT_EQ(row->income->text(), "670");
+    EXPECT_EQ(income()->income, 3 * 670);
+    EXPECT_EQ(TextOf("uiIncome/btnGet/incomeAll"), "2.0K");
+    SetGold(5);
+    Tap("uiIncome/btnGet");
+    EXPECT_EQ(Money(MoneyType::Gold), 5 + 2010);
+    EXPECT_EQ(root->uiMoney->textTip->text(), "2.0K");
+    income()->Get();  // a second press that arrives after the close
+    EXPECT_EQ(Money(MoneyType::Gold), 5 + 2010) << "collected once";
 }
 
 TEST_F(IncomeScreenTest, TenHoursAwayPayFourHoursButShowTheWholeTime) {
