@@ -125,7 +125,7 @@ void AddTaskTip(Node* hud, UIMain& main) {
                                 K::kTopLeft);
     Node* tipNode = card->node();
     auto* tip = tipNode->AddComponent<TaskTip>();
-    tip->des = UiKit::Label(tipNode, "des", TextStyle::Heading, {-10.0f, 20.0f}, {260.0f, 36.0f});
+    tip->des = UiKit::Label(tipNode, "des", TextStyle::Heading, {-5.0f, 20.0f}, {290.0f, 36.0f});
     tip->des->fontSize = 22;
     UiKit::Bar bar = UiKit::MakeBar(tipNode, "progress", {-10.0f, -20.0f}, {260.0f, 28.0f}, K::kTaskFill);
     tip->progress = bar.fill;

@@ -197,9 +197,16 @@ Node* StreetTemplates::BuildHealthBar(Node* parent) {
 
 Node* StreetTemplates::BuildIncomeLabel(Node* parent) {
     Node* n = UIRect(parent, "incomeItem", {0, 0}, {160, 40});
+    // Centred on a dark pill that the label sizes to its number.
+    Image* pill = Picture(n, "backing", {0, 0}, {80, 38}, "UI/Kit/pill");
+    pill->type = Image::Type::Sliced;
+    pill->color = glm::vec4(0.10f, 0.09f, 0.18f, 0.62f);
     Text* text = UIRect(n, "incomeNumber", {0, 0}, {160, 40})->AddComponent<Text>("+0");
     text->raycastTarget = false;
-    n->AddComponent<IncomeItem>()->incomeNumber = text;
+    text->alignment = TextAnchor::MiddleCenter;
+    auto* item = n->AddComponent<IncomeItem>();
+    item->incomeNumber = text;
+    item->backing = pill;
     return n;
 }
 

@@ -1,11 +1,15 @@
 // IncomeItem: placing, rising and hiding an income label.
 #include "street/IncomeItem.h"
 
+#include <algorithm>
+
 #include "core/EasyCode.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
 #include "street/PlanMgr.h"
@@ -19,7 +23,11 @@ void IncomeItem::Show(std::int64_t income, bool isDouble) {
     node()->SetLocalScale(glm::vec3(isDouble ? 1.2f : 1.0f));
     if (Text* text = incomeNumber.Get()) {
         text->SetText("+" + EasyCode::GetLongString(income));
-        text->color = isDouble ? glm::vec4(1.0f, 0.0f, 0.0f, 1.0f) : defaultColor;
+        text->color = isDouble ? kDoubleColor : defaultColor;
+        if (Image* pill = backing.Get())
+            RectTransform::Of(pill->node())
+                ->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal,
+                                            std::clamp(text->preferredWidth() + 22.0f, 44.0f, 200.0f));
     }
     node()->SetActive(true);
 }
@@ -64,6 +72,9 @@ void IncomeItem::Update(float) {
     }
 }
 
-void IncomeItem::OnCloned(const CloneMap& map) { map.Remap(incomeNumber); }
+void IncomeItem::OnCloned(const CloneMap& map) {
+    map.Remap(incomeNumber);
+    map.Remap(backing);
+}
 
 }  // namespace wm

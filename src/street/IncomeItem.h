@@ -11,6 +11,7 @@
 namespace wm {
 
 class Node;
+class Image;
 class Text;
 
 class IncomeItem : public Component {
@@ -20,6 +21,10 @@ public:
     static constexpr int kFollowFrames = 50;
 
     Ref<Text> incomeNumber;
+    // A dark pill under the number, sized to it, so it reads on grass, asphalt and at night.
+    Ref<Image> backing;
+    // Gold for a plain income; a doubled one is green (more, never the red of a loss) and bigger.
+    static constexpr glm::vec4 kDoubleColor{0.55f, 1.0f, 0.35f, 1.0f};
     glm::vec3 tinkerUp{-1.0f, 2.0f, 0.0f};  // world offset above the followed object
 
     // A label over `t`; with `_follow` it tracks `t` while rising.

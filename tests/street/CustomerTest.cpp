@@ -71,7 +71,8 @@ TEST_P(Payments, PayTheEarningTimesTheMultiplierWithinTheBudget) {
     ASSERT_TRUE(label->node()->activeSelf());
     EXPECT_EQ(label->incomeNumber->text(), "+" + std::to_string(c.paid));
     EXPECT_EQ(label->node()->localScale().x, c.labelDouble ? 1.2f : 1.0f);
-    EXPECT_EQ(label->incomeNumber->color, c.labelDouble ? glm::vec4(1, 0, 0, 1) : glm::vec4(1, 210.0f / 255.0f, 0, 1));
+    EXPECT_EQ(label->incomeNumber->color,
+              c.labelDouble ? IncomeItem::kDoubleColor : glm::vec4(1, 210.0f / 255.0f, 0, 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(

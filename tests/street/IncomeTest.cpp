@@ -72,7 +72,7 @@ TEST_F(IncomeLabels, AFixedLabelRisesTwentyUnitsOverASecondThenHides) {
     plan->GenerateIncome(glm::vec3(-2.0f, 0.1f, -3.0f), 300, true);
     IncomeItem* label = IncomeMgr::Instance->incomes[1].Get();
     EXPECT_EQ(label->node()->localScale(), glm::vec3(1.2f)) << "doubled";
-    EXPECT_EQ(label->incomeNumber->color, glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(label->incomeNumber->color, IncomeItem::kDoubleColor) << "doubled reads as more, not as a loss";
     const float y0 = label->node()->localPosition().y;
     Seconds(0.5f);
     EXPECT_GT(label->node()->localPosition().y, y0);

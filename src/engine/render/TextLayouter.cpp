@@ -219,12 +219,25 @@ TextLayout TextLayouter::Layout(std::string_view text, const TextLayoutSettings&
         return int(lines_.size()) == l.lineCount && l.size.x <= s.box.x + 0.5f &&
                float(l.lineCount) * lineHeight <= s.box.y + 0.5f;
     };
-    while (!fits(layout) && size > s.minPixelSize) {
-        size = std::max(s.minPixelSize, std::min(size - 1, int(float(size) * 0.92f)));
-        lineHeight = fonts_.Metrics(size).lineHeight * s.lineSpacing;
-        layout = LayoutAt(s, size);
-    }
-    return layout;
+    auto shrink = [&](const TextLayoutSettings& at) {
+        while (!fits(layout) && size > at.minPixelSize) {
+            size = std::max(at.minPixelSize, std::min(size - 1, int(float(size) * 0.92f)));
+            lineHeight = fonts_.Metrics(size).lineHeight * at.lineSpacing;
+            layout = LayoutAt(at, size);
+        }
+    };
+    shrink(s);
+    if (fits(layout) || s.wrap) return layout;
+    // A one-line label that is still too long at its smallest size breaks into lines where its
+    // box is tall enough, from its own size down again; if even that fails it stays on one line.
+    TextLayoutSettings wrapped = s;
+    wrapped.wrap = true;
+    const TextLayout oneLine = layout;
+    size = std::clamp(s.pixelSize, 1, 512);
+    lineHeight = fonts_.Metrics(size).lineHeight * s.lineSpacing;
+    layout = LayoutAt(wrapped, size);
+    shrink(wrapped);
+    return fits(layout) ? layout : oneLine;
 }
 
 }  // namespace wm

@@ -166,7 +166,7 @@ TextLayoutSettings UIBatch::SettingsFor(const Text& text, const UIDrawItem& item
     s.richText = text.supportRichText();
     s.lineSpacing = text.lineSpacing;
     s.bestFit = text.resizeTextForBestFit;
-    s.minPixelSize = std::max(1, int(std::lround(float(text.resizeTextMinSize) * scale)));
+    s.minPixelSize = std::max(1, int(std::lround(float(text.MinSize()) * scale)));
     return s;
 }
 

@@ -1,6 +1,7 @@
 // Text: a UI label with size, alignment and rich-text colour runs for the text renderer.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +35,11 @@ public:
     // Shrinks the drawn size (not fontSize) down to resizeTextMinSize until the text fits its rect.
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;
+    // When above 0, the floor is also this share of fontSize, so it follows a later change of
+    // size (0.6: a 34 label shrinks to 20 at most, a 24 one to 14).
+    float resizeTextMinRatio = 0.0f;
+    // The smallest size best fit may draw at, canvas units.
+    int MinSize() const { return std::max(resizeTextMinSize, int(float(fontSize) * resizeTextMinRatio)); }
     // Font family; empty uses the game's default font chain.
     std::string font;
 

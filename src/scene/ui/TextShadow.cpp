@@ -23,6 +23,7 @@ void TextShadow::LateUpdate(float) {
     copy->lineSpacing = label->lineSpacing;
     copy->resizeTextForBestFit = label->resizeTextForBestFit;
     copy->resizeTextMinSize = label->resizeTextMinSize;
+    copy->resizeTextMinRatio = label->resizeTextMinRatio;
     copy->color.a = alpha * label->color.a;
     // Follows the label when a layout moved it after the shadow was made (a no-op otherwise).
     const RectTransform* from = label->rectTransform();

@@ -100,7 +100,9 @@ Text* UiKit::Label(Node* parent, const std::string& name, TextStyle style, glm::
     text->horizontalOverflow =
         style == TextStyle::Body ? Text::HorizontalWrapMode::Wrap : Text::HorizontalWrapMode::Overflow;
     text->resizeTextForBestFit = true;
-    text->resizeTextMinSize = std::max(12, text->fontSize * 3 / 5);
+    // The floor follows the size when a screen sets its own size afterwards.
+    text->resizeTextMinSize = 12;
+    text->resizeTextMinRatio = 0.6f;
     text->raycastTarget = false;
     if (style == TextStyle::Title || style == TextStyle::Light) AddShadow(text);
     return text;
@@ -128,6 +130,7 @@ Text* UiKit::AddShadow(Text* text) {
     copy->horizontalOverflow = text->horizontalOverflow;
     copy->resizeTextForBestFit = text->resizeTextForBestFit;
     copy->resizeTextMinSize = text->resizeTextMinSize;
+    copy->resizeTextMinRatio = text->resizeTextMinRatio;
     copy->color = UiTheme::kInkShadow;
     shadow->alpha = UiTheme::kInkShadow.a;
     copy->raycastTarget = false;
@@ -155,6 +158,8 @@ Text* UiKit::AddTitle(Panel& panel, int textId, const std::string& text) {
     panel.title = textId >= 0 ? Localized(ribbon->node(), "title", textId, TextStyle::Title, {0.0f, 4.0f}, box)
                               : Label(ribbon->node(), "title", TextStyle::Title, {0.0f, 4.0f}, box);
     if (textId < 0) panel.title->SetText(text);
+    // A title is big to begin with: it may shrink to half before it runs out of its ribbon.
+    panel.title->resizeTextMinRatio = 0.5f;
     return panel.title;
 }
 
@@ -321,7 +326,8 @@ UiKit::KitButton UiKit::MakeIconButton(Node* parent, const std::string& name, co
 Text* UiKit::AddCaption(KitButton& button, const std::string& name, int textId) {
     Node* n = button.button->node();
     const float d = RectTransform::Of(n)->rect().width;
-    const glm::vec2 at{0.0f, -d * 0.5f - 6.0f}, box{d + 44.0f, 30.0f};
+    // Room for a second line at the floor size: long names (Russian, German) wrap under the button.
+    const glm::vec2 at{0.0f, -d * 0.5f - 11.0f}, box{d + 44.0f, 40.0f};
     Text* caption = textId >= 0 ? Localized(n, name, textId, TextStyle::Light, at, box)
                                 : Label(n, name, TextStyle::Light, at, box);
     button.label = caption;

@@ -49,7 +49,8 @@ struct UiTheme {
     static constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr glm::vec4 kInk{0.23f, 0.20f, 0.31f, 1.0f};        // text on light surfaces
     static constexpr glm::vec4 kInkSoft{0.45f, 0.42f, 0.52f, 1.0f};    // captions
-    static constexpr glm::vec4 kInkShadow{0.0f, 0.0f, 0.0f, 0.35f};    // drop shadow of light text
+    static constexpr glm::vec4 kInkShadow{0.05f, 0.04f, 0.12f,
+                                          0.7f};  // drop shadow of light text, dark enough for grass
     static constexpr glm::vec4 kPanelBody{1.0f, 0.98f, 0.93f, 1.0f};   // cream card
     static constexpr glm::vec4 kPanelInset{0.96f, 0.91f, 0.82f, 1.0f}; // rows and wells on a card
     static constexpr glm::vec4 kRibbon{1.0f, 0.55f, 0.26f, 1.0f};      // title ribbon, tangerine

@@ -192,6 +192,29 @@ TEST_F(TextLayoutTest, TruncationDropsLinesThatDoNotFitAndBestFitShrinks) {
     EXPECT_EQ(fit.glyphs.size(), Lay(text, Box(120, 1000)).glyphs.size()) << "everything shows";
 }
 
+// A one-line label that is too long even at its smallest size breaks into lines when its box is
+// tall enough for them, and stays on one line (shrunk as far as it may) when it is not.
+TEST_F(TextLayoutTest, AOneLineLabelTooLongAtItsFloorWrapsWhereItsBoxIsTallEnough) {
+    const char* text = "Показывать полоски покупателей";
+    TextLayoutSettings s = Box(300, 60);
+    s.wrap = false;
+    s.bestFit = true;
+    s.pixelSize = 34;
+    s.minPixelSize = 20;
+    const TextLayout two = Lay(text, s);
+    EXPECT_EQ(two.lineCount, 2);
+    EXPECT_LE(two.size.x, 300.0f);
+    EXPECT_LE(two.size.y, 60.5f);
+    EXPECT_GE(two.pixelSize, 20);
+    s.box = {300, 34};
+    const TextLayout one = Lay(text, s);
+    EXPECT_EQ(one.lineCount, 1) << "no room for a second line";
+    EXPECT_EQ(one.pixelSize, 20);
+    s.box = {600, 60};
+    EXPECT_EQ(Lay(text, s).pixelSize, 34) << "a label that fits is left alone";
+    EXPECT_EQ(Lay(text, s).lineCount, 1);
+}
+
 TEST_F(TextLayoutTest, CacheShapesAnUnchangedTextOnce) {
     TextLayoutCache cache(*fonts_);
     const TextLayout& first = cache.Get("12.5K", Box(200, 50));
