@@ -96,8 +96,10 @@ void AddLevel(Node* hud, UIMain& main) {
                                   K::kWhite, K::kTopLeft);
     UiKit::Picture(badge->node(), "disc", K::kCircle, glm::vec2(0.0f), {86.0f, 86.0f}, K::kExpFill);
     main.textLevel = UiKit::Label(badge->node(), "textLevel", TextStyle::Title, {0.0f, 2.0f}, {76.0f, 60.0f});
-    UiKit::Localized(hud, "expCaption", 262, TextStyle::Light, {K::kSafeSide + 214.0f, kRow2 - 30.0f}, {180.0f, 26.0f},
-                     K::kTopLeft)->fontSize = 20;
+    Text* expCaption = UiKit::Localized(hud, "expCaption", 262, TextStyle::Light,
+                                        {K::kSafeSide + 214.0f, kRow2 - 30.0f}, {180.0f, 26.0f}, K::kTopLeft);
+    expCaption->fontSize = 20;
+    UiKit::AddBacking(expCaption);
 
     // Income per second on a chip, the multiplier under it.
     UiKit::PriceChip income = UiKit::MakePriceChip(hud, "income", Gold, {K::kSafeSide + 414.0f, kRow2 + 8.0f},
@@ -110,6 +112,7 @@ void AddLevel(Node* hud, UIMain& main) {
     main.earningText = UiKit::Label(hud, "earningText", TextStyle::Light, {K::kSafeSide + 414.0f, kRow2 - 34.0f},
                                     {180.0f, 28.0f}, K::kTopLeft);
     main.earningText->fontSize = 22;
+    UiKit::AddBacking(main.earningText.Get());
 
     UiKit::KitButton city = Round(hud, "sceneBtn", "UI/Icon/city0", {-kSide + 16.0f, kRow2}, K::kTopRight,
                                   OpensScreen(&UIRoot::uiScenes));
@@ -226,7 +229,8 @@ void AddBonus(Node* hud, UIMain& main) {
     main.bonus = star->AddComponent<Image>("UI/superstar/0");
     UiKit::AddPressFeedback(star->AddComponent<Button>());
     star->GetComponent<Button>()->onClick.AddListener([self] { if (self) self->SuperBack(); });
-    UiKit::Localized(main.bonusParent.Get(), "bonusName", 191, TextStyle::Light, {0.0f, -80.0f}, {180.0f, 30.0f});
+    UiKit::AddBacking(
+        UiKit::Localized(main.bonusParent.Get(), "bonusName", 191, TextStyle::Light, {0.0f, -80.0f}, {180.0f, 30.0f}));
     // uiPeopleCount, the mark the street copies per capacity slot, is one of the street's templates.
 }
 

@@ -89,8 +89,9 @@ Button* SoundButton(Node* box, const std::string& name, int textId, float x, flo
     const glm::vec2 size{264.0f, 96.0f};
     UiKit::KitButton b = UiKit::MakeButton(box, name, UiKit::ButtonSpec().At({x, y}).Size(size)
                                                           .Style(ButtonStyle::Secondary).Label(textId), {});
-    // Centred, clear of the cross at the left end.
-    RectTransform::Of(b.label->node())->SetLayout(UiTheme::kCentre, UiTheme::kCentre, {0.0f, 6.0f}, {156.0f, 60.0f});
+    // Clear of the cross at the left end, and as wide as the rest of the face allows (Thai's
+    // "sound effects" is a long word).
+    RectTransform::Of(b.label->node())->SetLayout(UiTheme::kCentre, UiTheme::kCentre, {22.0f, 6.0f}, {200.0f, 60.0f});
     Image* off = UiKit::Sliced(b.button->node(), "off", UiTheme::kButton, glm::vec2(0.0f), size, UiTheme::kMuted);
     off->node()->SetAsFirstSibling();
     Image* cross = UiKit::Picture(off->node(), "cross", UiTheme::kCircle, {-102.0f, 6.0f}, {44.0f, 44.0f}, UiTheme::kDanger);

@@ -16,6 +16,7 @@
 #include "player/MoneyType.h"
 #include "scene/ui/PanelPop.h"
 #include "scene/ui/PressFeedback.h"
+#include "scene/ui/TextBacking.h"
 #include "scene/ui/TextShadow.h"
 #include "ui/UIBase.h"
 #include "ui/UIRoot.h"
@@ -113,6 +114,22 @@ Text* UiKit::Localized(Node* parent, const std::string& name, int textId, TextSt
     Text* text = Label(parent, name, style, position, size, anchor);
     text->node()->AddComponent<LabelLocal>()->languageId = textId;
     return text;
+}
+
+Image* UiKit::AddBacking(Text* text) {
+    Node* label = text->node();
+    const RectTransform* from = RectTransform::Of(label);
+    Node* n = label->parent()->AddChild(label->name() + "Backing");
+    // Under the label and under its shadow, which sits just before it.
+    const int shadowed = label->parent()->FindChild(label->name() + "Shadow") ? 1 : 0;
+    n->SetSiblingIndex(label->GetSiblingIndex() - shadowed);
+    RectTransform::Of(n)->SetLayout(from->anchorMin(), from->anchorMax(), from->anchoredPosition(), from->sizeDelta());
+    auto* pill = n->AddComponent<Image>(UiTheme::kPill);
+    pill->type = Image::Type::Sliced;
+    pill->color = UiTheme::kStreetBacking;
+    pill->raycastTarget = false;
+    n->AddComponent<TextBacking>()->source = text;
+    return pill;
 }
 
 Text* UiKit::AddShadow(Text* text) {
@@ -330,6 +347,7 @@ Text* UiKit::AddCaption(KitButton& button, const std::string& name, int textId) 
     const glm::vec2 at{0.0f, -d * 0.5f - 11.0f}, box{d + 44.0f, 40.0f};
     Text* caption = textId >= 0 ? Localized(n, name, textId, TextStyle::Light, at, box)
                                 : Label(n, name, TextStyle::Light, at, box);
+    AddBacking(caption);
     button.label = caption;
     return caption;
 }

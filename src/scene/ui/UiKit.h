@@ -72,6 +72,8 @@ public:
     static glm::vec4 Color(TextStyle style);
     // A copy of `text` drawn just below and behind it, following its text each frame.
     static Text* AddShadow(Text* text);
+    // A dark pill behind a light label over the street, as wide as its text (TextBacking).
+    static Image* AddBacking(Text* text);
 
     // --- panels and screens
     struct Panel {

@@ -65,6 +65,7 @@ struct UiTheme {
     static constexpr glm::vec4 kSaleFill{1.0f, 0.55f, 0.26f, 1.0f};
     static constexpr glm::vec4 kPeopleFill{0.33f, 0.78f, 0.29f, 1.0f};
     static constexpr glm::vec4 kTaskFill{0.27f, 0.62f, 0.98f, 1.0f};
+    static constexpr glm::vec4 kStreetBacking{0.10f, 0.09f, 0.20f, 0.55f};  // behind light text on the street
     static constexpr glm::vec4 kDim{0.08f, 0.06f, 0.16f, 0.55f};      // behind a pop-up
     static constexpr glm::vec4 kHudShade{0.10f, 0.12f, 0.26f, 0.45f}; // behind the HUD's top bar
     static constexpr glm::vec4 kIconButton{1.0f, 1.0f, 1.0f, 0.96f};  // round HUD buttons
