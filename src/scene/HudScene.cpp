@@ -193,8 +193,10 @@ void AddBoosts(Node* hud, UIMain& main) {
 void AddButtons(Node* hud, UIMain& main) {
     Ref<UIMain> self(&main);
     Round(hud, "settingBtn", "UI/Icon/setting", {-kSide + 16.0f, kRow1}, K::kTopRight, [self] { if (self) self->Setting(); });
-    Round(hud, "accelerateBtn", "UI/Icon/speed", {kSide, kBottomRow}, K::kBottomLeft,
-          [self] { if (self) self->Accelerate(); });
+    UiKit::KitButton speed = Round(hud, "accelerateBtn", "UI/Icon/speed", {kSide, kBottomRow}, K::kBottomLeft, [self] {
+        if (self) self->Accelerate();
+    });
+    main.accelerateOn = UiKit::AddOnMark(speed, "x2");
     main.moveSwitchIma = Round(hud, "moveSwitch", "UI/Icon/jiantou1", {kSide + 128.0f, kBottomRow}, K::kBottomLeft,
                                [self] { if (self) self->MoveSwitchOnCilck(); })
                              .icon;

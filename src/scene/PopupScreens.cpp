@@ -91,7 +91,7 @@ Button* SoundButton(Node* box, const std::string& name, int textId, float x, flo
                                                           .Style(ButtonStyle::Secondary).Label(textId), {});
     // Clear of the cross at the left end, and as wide as the rest of the face allows (Thai's
     // "sound effects" is a long word).
-    RectTransform::Of(b.label->node())->SetLayout(UiTheme::kCentre, UiTheme::kCentre, {22.0f, 6.0f}, {200.0f, 60.0f});
+    RectTransform::Of(b.label->node())->SetLayout(UiTheme::kCentre, UiTheme::kCentre, {12.0f, 6.0f}, {196.0f, 60.0f});
     Image* off = UiKit::Sliced(b.button->node(), "off", UiTheme::kButton, glm::vec2(0.0f), size, UiTheme::kMuted);
     off->node()->SetAsFirstSibling();
     Image* cross = UiKit::Picture(off->node(), "cross", UiTheme::kCircle, {-102.0f, 6.0f}, {44.0f, 44.0f}, UiTheme::kDanger);

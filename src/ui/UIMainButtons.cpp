@@ -50,6 +50,7 @@ void UIMain::OpenView(Node* o) {
 void UIMain::Accelerate() {
     float& scale = Engine::Get().time.timeScale;
     scale = scale == 1.0f ? 2.0f : 1.0f;
+    if (accelerateOn) accelerateOn->SetActive(scale != 1.0f);
 }
 
 void UIMain::SaleBtn() {

@@ -201,10 +201,14 @@ TEST_F(HudTest, TheMoveModeButtonTogglesTheStreetAndItsIcon) {
 
 TEST_F(HudTest, TheSpeedButtonSwitchesBetweenNormalAndDoubleSpeed) {
     StartQuiet(0);
+    ASSERT_TRUE(hud().accelerateOn);
+    EXPECT_FALSE(hud().accelerateOn->activeSelf()) << "normal speed: the button looks off";
     TapPath("UIRoot/uiMain/accelerateBtn");
     EXPECT_EQ(engine.time.timeScale, 2.0f);
+    EXPECT_TRUE(hud().accelerateOn->activeInHierarchy()) << "double speed shows its ring and x2 badge";
     TapPath("UIRoot/uiMain/accelerateBtn");
     EXPECT_EQ(engine.time.timeScale, 1.0f);
+    EXPECT_FALSE(hud().accelerateOn->activeSelf());
     engine.time.timeScale = 0.5f;
     hud().Accelerate();
     EXPECT_EQ(engine.time.timeScale, 1.0f) << "any speed but 1 goes back to 1";

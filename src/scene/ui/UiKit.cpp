@@ -340,6 +340,17 @@ UiKit::KitButton UiKit::MakeIconButton(Node* parent, const std::string& name, co
     return b;
 }
 
+Node* UiKit::AddOnMark(KitButton& button, const std::string& badge) {
+    Node* n = button.button->node();
+    const float d = RectTransform::Of(n)->rect().width;
+    Node* mark = Rect(n, "onMark", glm::vec2(0.0f), glm::vec2(d));
+    Picture(mark, "ring", UiTheme::kRing, glm::vec2(0.0f), glm::vec2(d + 12.0f), UiTheme::kPrimary);
+    Image* pill = Sliced(mark, "badge", UiTheme::kPill, {d * 0.36f, d * 0.38f}, {58.0f, 34.0f}, UiTheme::kPrimary);
+    Label(pill->node(), "text", TextStyle::Badge, {0.0f, 1.0f}, {50.0f, 30.0f})->SetText(badge);
+    mark->SetActive(false);
+    return mark;
+}
+
 Text* UiKit::AddCaption(KitButton& button, const std::string& name, int textId) {
     Node* n = button.button->node();
     const float d = RectTransform::Of(n)->rect().width;

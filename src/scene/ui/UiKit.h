@@ -165,6 +165,9 @@ public:
     static KitButton MakeIconButton(Node* parent, const std::string& name, const std::string& icon,
                                     glm::vec2 position, float diameter, glm::vec2 anchor,
                                     std::function<void()> action);
+    // The "on" look of a round button that switches something: a green ring around it and a badge
+    // with `badge` at its top-right, named "onMark"; hidden until the caller shows it.
+    static Node* AddOnMark(KitButton& button, const std::string& badge);
     // Adds a light caption under a round button (its name: `name`).
     static Text* AddCaption(KitButton& button, const std::string& name, int textId = -1);
     // Gives an existing Image + Button (or other control) node the kit's press answer and tint.
