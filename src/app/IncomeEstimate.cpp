@@ -49,7 +49,7 @@ double IncomeEstimate::PerSecond(const std::vector<ShopPlan>& shops) const {
     std::vector<Stop> stops;
     for (const ShopPlan& s : shops) {
         if (s.kind < 0) continue;
-        const double seats = std::floor(double(data->GetHouseCapcity(s.kind, s.pro0)));
+        const double seats = std::floor(double(data->GetHouseCapacity(s.kind, s.pro0)));
         const double service = double(data->GetHouseTime(s.kind, s.pro2));
         const double served = service > 0.0 ? std::min(1.0, seats / service / arrivals) : 1.0;
         stops.push_back({served * double(data->GetHouseCost(s.kind, s.pro1)), s.kind});

@@ -198,9 +198,9 @@ public:
 
     // --- economy formulas (single precision, in this order of operations; a row outside its
     // table gives a warning and 0). `pro` is the count of upgrades of that kind already bought.
-    float GetHouseCapcity(std::int32_t buildingId, std::int32_t pro) const;
+    float GetHouseCapacity(std::int32_t buildingId, std::int32_t pro) const;
     std::int32_t GetMaxCap(std::int32_t buildingId) const;
-    std::int64_t GetHouseCapcityGold(std::int32_t buildingId, std::int32_t pro) const;
+    std::int64_t GetHouseCapacityGold(std::int32_t buildingId, std::int32_t pro) const;
     std::int64_t GetHouseCost(std::int32_t buildingId, std::int32_t pro) const;
     std::int64_t GetHouseCostGold(std::int32_t buildingId, std::int32_t pro) const;
     // Service time in seconds; no lower bound, the table keeps it positive.

@@ -44,16 +44,16 @@ std::int64_t Grown(std::int64_t price, float factor, std::int32_t count) {
 
 }  // namespace
 
-float GameData::GetHouseCapcity(std::int32_t buildingId, std::int32_t pro) const {
+float GameData::GetHouseCapacity(std::int32_t buildingId, std::int32_t pro) const {
     auto* row = House(buildingId);
     return row ? float(row->capacitystart()) + float(pro) * row->capcity() : 0.0f;
 }
 
 std::int32_t GameData::GetMaxCap(std::int32_t buildingId) const {
-    return MoneyMath::TruncToInt32(GetHouseCapcity(buildingId, kMaxPro));
+    return MoneyMath::TruncToInt32(GetHouseCapacity(buildingId, kMaxPro));
 }
 
-std::int64_t GameData::GetHouseCapcityGold(std::int32_t buildingId, std::int32_t pro) const {
+std::int64_t GameData::GetHouseCapacityGold(std::int32_t buildingId, std::int32_t pro) const {
     auto* row = House(buildingId);
     return row ? Grown(row->capcitygold(), row->capcitymulti(), pro) : 0;
 }

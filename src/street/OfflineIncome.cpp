@@ -27,7 +27,7 @@ std::int64_t ShopEarning(const GameData& data, const GroundItem& g, double secon
     const double time = data.GetHouseTime(g.buildingId, g.pro2);
     // A shop without a positive service time would earn without bound: it earns nothing.
     if (time <= 0.0) return 0;
-    const double capacity = data.GetHouseCapcity(g.buildingId, g.buildingLevel);
+    const double capacity = data.GetHouseCapacity(g.buildingId, g.buildingLevel);
     const double cost = double(data.GetHouseCost(g.buildingId, g.pro1));
     return Truncate(seconds * capacity * cost * double(0.7f) / time);
 }

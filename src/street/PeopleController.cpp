@@ -171,7 +171,7 @@ bool PeopleController::UpdateRay(const RaycastHit& hit) {
     if (!data) return false;
     if (isCarPeople) {
         if (plot->guestCarPeople <= 0) return false;
-    } else if (plot->guest >= int(data->GetHouseCapcity(plot->buildingId, plot->pro0))) {
+    } else if (plot->guest >= int(data->GetHouseCapacity(plot->buildingId, plot->pro0))) {
         return false;
     }
     if (std::find(uuidList.begin(), uuidList.end(), plot->uuid) != uuidList.end()) return false;

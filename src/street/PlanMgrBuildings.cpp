@@ -232,7 +232,7 @@ bool PlanMgr::canBuild(int buildingId) const {
 
 void PlanMgr::UpdateGuest(GroundItem& item) {
     if (item.buildingId < 0 || !item.ui) return;
-    int cap = GameData::Instance ? int(GameData::Instance->GetHouseCapcity(item.buildingId, item.pro0)) : 0;
+    int cap = GameData::Instance ? int(GameData::Instance->GetHouseCapacity(item.buildingId, item.pro0)) : 0;
     auto& ui = *item.ui;
     for (int i = 0; i < int(ui.peoplesBg.size()); ++i) {
         Show(ui.peoplesBg[i], i < cap);

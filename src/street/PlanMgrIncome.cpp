@@ -76,7 +76,7 @@ std::int64_t PlanMgr::UpdateGetSecond() {
     for (auto& ref : grounds) {
         GroundItem* g = ref.Get();
         if (!data || !g || g->buildingId < 0) continue;
-        const float capacity = data->GetHouseCapcity(g->buildingId, g->buildingLevel);
+        const float capacity = data->GetHouseCapacity(g->buildingId, g->buildingLevel);
         const float cost = float(data->GetHouseCost(g->buildingId, g->pro1));
         const float time = data->GetHouseTime(g->buildingId, g->pro2);
         // A non-positive service time would mean an endless rate: such a shop adds nothing.

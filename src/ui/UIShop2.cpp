@@ -119,7 +119,7 @@ std::int64_t UIShop2::Price(int index) const {
     const int kind = curOpenItem->buildingId;
     std::int64_t base = 0;
     switch (index) {
-    case 0: base = data->GetHouseCapcityGold(kind, curOpenItem->pro0); break;
+    case 0: base = data->GetHouseCapacityGold(kind, curOpenItem->pro0); break;
     case 1: base = data->GetHouseCostGold(kind, curOpenItem->pro1); break;
     case 2: base = data->GetHouseTimeGold(kind, curOpenItem->pro2); break;
     default: base = data->GetHouseReformGold(kind, curOpenItem->buildingLevel); break;
@@ -170,9 +170,9 @@ void UIShop2::UpdateRow(int index) {
     std::string next;
     switch (index) {
     case 0: {
-        const float cap = data->GetHouseCapcity(kind, g.pro0);
+        const float cap = data->GetHouseCapacity(kind, g.pro0);
         current = ScreenText::Place(212, Fixed(cap, 1));
-        next = ScreenText::Replace(216, Fixed(double(data->GetHouseCapcity(kind, g.pro0 + 1) - cap), 2));
+        next = ScreenText::Replace(216, Fixed(double(data->GetHouseCapacity(kind, g.pro0 + 1) - cap), 2));
         break;
     }
     case 1: {

@@ -57,7 +57,7 @@ TEST_F(EconomyTest, PriceAndEarningLaddersGrowInSinglePrecision) {
     for (int id = 0; id < int(cases.size()); ++id) {
         auto& c = cases[id];
         SCOPED_TRACE(c.why);
-        EXPECT_EQ(d.GetHouseCapcityGold(id, c.count), c.want);
+        EXPECT_EQ(d.GetHouseCapacityGold(id, c.count), c.want);
         EXPECT_EQ(d.GetHouseCostGold(id, c.count), c.want);
         EXPECT_EQ(d.GetHouseTimeGold(id, c.count), c.want);
         EXPECT_EQ(d.GetHouseReformGold(id, c.count), c.want);
@@ -93,7 +93,7 @@ TEST_F(EconomyTest, CapacityAndServiceTimeAreSinglePrecisionSums) {
     for (int id = 0; id < int(cases.size()); ++id) {
         auto& c = cases[id];
         SCOPED_TRACE(c.why);
-        EXPECT_EQ(d.GetHouseCapcity(id, c.pro), c.capacity);
+        EXPECT_EQ(d.GetHouseCapacity(id, c.pro), c.capacity);
         EXPECT_EQ(d.GetHouseTime(id, c.pro), c.time);
     }
 }
@@ -161,9 +161,9 @@ TEST_F(EconomyTest, ARowOutsideItsTableGivesZeroWithAWarning) {
     Open0().set_peoplemulti(1.1f);
     GameData& d = Start();
     LogCapture log;
-    EXPECT_EQ(d.GetHouseCapcityGold(1, 0), 0);
+    EXPECT_EQ(d.GetHouseCapacityGold(1, 0), 0);
     EXPECT_EQ(d.GetHouseCost(-1, 0), 0);
-    EXPECT_EQ(d.GetHouseCapcity(7, 3), 0.0f);
+    EXPECT_EQ(d.GetHouseCapacity(7, 3), 0.0f);
     EXPECT_EQ(d.GetRoleBasePower(2), 0);
     EXPECT_EQ(log.Count(LogLevel::Warning, {"HOUSE has no row"}), 3);
     EXPECT_EQ(log.Count(LogLevel::Warning, {"PERSON has no row 2"}), 1);
