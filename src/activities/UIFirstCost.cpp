@@ -48,7 +48,7 @@ void UIFirstCost::BuySuccess() {
         if (GameData* data = GameData::Instance) data->buyDouble = true;
         UIRoot* root = UIRoot::Instance;
         if (root && root->uiMain) {
-            root->uiMain->UpdateEraningText();
+            root->uiMain->UpdateEarningText();
             root->uiMain->UpdateShowBtn();  // the offer is taken
         }
         if (HostCall* host = HostCall::Instance) host->TrelkSendEvent("buyFirstPay", "Get");

@@ -114,7 +114,7 @@ void UISetting::Language(int num) {
     if (LanguageMgr* lang = LanguageMgr::Instance) lang->ChangeLanguage(num);
     if (UIRoot* root = UIRoot::Instance; root && root->uiMain) {
         root->uiMain->UpdateText();
-        root->uiMain->UpdateEraningText();
+        root->uiMain->UpdateEarningText();
     }
     Init();
 }

@@ -68,7 +68,7 @@ void HostLinks::Connect(HostCall& host) {
     host.timePackageGranted.Connect([] {
         UIRoot* root = UIRoot::Instance;
         if (root && root->uiMain) {
-            root->uiMain->UpdateEraningText();
+            root->uiMain->UpdateEarningText();
             root->uiMain->UpdateShowBtn();
         }
         if (root && root->uiMoney2) root->uiMoney2->Tip(std::to_string(HostCall::kTimePackageDiamonds), {});

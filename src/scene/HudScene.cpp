@@ -198,7 +198,7 @@ void AddButtons(Node* hud, UIMain& main) {
     });
     main.accelerateOn = UiKit::AddOnMark(speed, "x2");
     main.moveSwitchIma = Round(hud, "moveSwitch", "UI/Icon/jiantou1", {kSide + 128.0f, kBottomRow}, K::kBottomLeft,
-                               [self] { if (self) self->MoveSwitchOnCilck(); })
+                               [self] { if (self) self->MoveSwitchOnClick(); })
                              .icon;
     UiKit::KitButton role = Round(hud, "roleBtn", "UI/Icon/role", {-kSide, kBottomRow}, K::kBottomRight,
                                   [self] { if (self) self->Role(); });

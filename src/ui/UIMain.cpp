@@ -55,7 +55,7 @@ void UIMain::Init() {
     SuperInit();
     UpdateText();
     UpdateShowBtn();
-    UpdateEraningText();
+    UpdateEarningText();
 }
 
 void UIMain::SetBothCoinTexts(int type, const std::string& text) {
@@ -101,7 +101,7 @@ void UIMain::UpdateUIGetSecond(std::int64_t end) {
     SetText(getSecond, EasyCode::GetLongString(end));
 }
 
-void UIMain::UpdateEraningText() {
+void UIMain::UpdateEarningText() {
     const float earning = PlanMgr::Instance ? PlanMgr::Instance->GetEarning() : 1.0f;
     SetText(earningText, fmt::format("{} X {:.1f}", Localized(kEarningText), earning));
 }
@@ -182,7 +182,7 @@ void UIMain::GoldTween(int index, Node* startPos, Node* parent) {
     for (int i = 0; i < kFlyingCoins; ++i) TweenClass::CreateGoldIcon(from, to, parent, coinSpr[std::size_t(index)], 1.0f);
 }
 
-void UIMain::MoveSwitchOnCilck() {
+void UIMain::MoveSwitchOnClick() {
     auto* plan = PlanMgr::Instance;
     if (!plan) return;
     plan->moveSwitch = !plan->moveSwitch;

@@ -78,7 +78,7 @@ public:
 
     // --- refreshes called by the street, the player state and the boosts
     // Sets the HUD up when the street starts: UIInit, SuperInit, UpdateText, UpdateShowBtn,
-    // UpdateEraningText.
+    // UpdateEarningText.
     void Init();
     // Re-reads every currency (both sets, short form), the level and the experience bar.
     virtual void UIInit();
@@ -87,7 +87,7 @@ public:
     // Keeps `end` as the income per second and shows its short form.
     void UpdateUIGetSecond(std::int64_t end);
     // Text 243 + " X " + the street's earning multiplier with one decimal.
-    virtual void UpdateEraningText();
+    virtual void UpdateEarningText();
     // The boost captions while no boost runs (texts 159 and 160), then the day-task tip; also
     // after a language switch.
     virtual void UpdateText();
@@ -134,7 +134,7 @@ public:
     void CarPeopleClick();
     void CarPeopleClickFalse();
     // The move-mode button: toggles the street's move mode and its handles.
-    void MoveSwitchOnCilck();
+    void MoveSwitchOnClick();
 
     // "4′9″" for 249 s; negative times show as zero.
     std::string SurplusText(float second) const;

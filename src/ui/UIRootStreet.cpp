@@ -45,7 +45,7 @@ void UIRoot::ListenToStreet() {
         if (UIMain* hud = Hud()) hud->MorePeopleEnd();
     });
     StreetNotices::earningChanged.Connect(this, [] {
-        if (UIMain* hud = Hud()) hud->UpdateEraningText();
+        if (UIMain* hud = Hud()) hud->UpdateEarningText();
     });
     StreetNotices::doubleBought.Connect(this, [] {
         if (UIMain* hud = Hud()) hud->MoneyEffect();
@@ -89,7 +89,7 @@ void UIRoot::ListenToStreet() {
     };
     StreetNotices::toggleMoveSwitch = [] {
         UIMain* hud = Hud();
-        if (hud) hud->MoveSwitchOnCilck();
+        if (hud) hud->MoveSwitchOnClick();
         return hud != nullptr;
     };
     StreetNotices::openGuide = [](int step, Node* target, bool isUi, glm::vec2 offset, std::function<void()> tap) {
