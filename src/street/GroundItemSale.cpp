@@ -31,7 +31,7 @@ void ShowImage(Image* image, bool shown) {
 }
 
 void SetSaleState(int state) {
-    if (PlanMgr* street = PlanMgr::Instance) street->isSaling = state;
+    if (PlanMgr* street = PlanMgr::Instance) street->saleState = state;
 }
 
 }  // namespace

@@ -50,14 +50,14 @@ std::vector<int> TypesInStreetOrder(const std::map<int, std::vector<Ref<GroundIt
 }  // namespace
 
 void PlanMgr::GenerateDouble(float dt) {
-    switch (isSaling) {
+    switch (saleState) {
         case 1:
             generateDoubleTime -= dt;
             if (generateDoubleTime >= 0.0f) return;
             doubleTempTime = doubleTempTimeMax;
             generateDoubleTime = generateDoubleTimeMax;
             if (!StreetEventLinks::SaleOpen()) return;
-            isSaling = 0;
+            saleState = 0;
             PlaceSaleOffer();
             return;
         case 0:
@@ -70,7 +70,7 @@ void PlanMgr::GenerateDouble(float dt) {
             if (std::none_of(grounds.begin(), grounds.end(), [](const Ref<GroundItem>& g) {
                     return g && (g->couldClick || g->isDouble);
                 }))
-                isSaling = 1;
+                saleState = 1;
             return;
     }
 }
@@ -90,7 +90,7 @@ void PlanMgr::PlaceSaleOffer() {
     ShowOffer(*plot, true);
     UpdateOpenLevel();
     if (tutorial && !StreetEventLinks::AnyScreenOpen()) {
-        isSaling = 2;
+        saleState = 2;
         SaveRecords::SetInt(kPickCoinKey, 1);
         Ref<GroundItem> target(plot);
         StreetEventLinks::OpenSaleGuide(plot->node(), [target] {
@@ -107,7 +107,7 @@ void PlanMgr::WithdrawSaleOffer() {
         ShowOffer(*g, false);
         break;
     }
-    isSaling = 1;
+    saleState = 1;
     UpdateOpenLevel();
 }
 

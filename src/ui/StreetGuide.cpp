@@ -124,11 +124,11 @@ void StreetGuide::WhileScreensClosed(PlanMgr& street) {
     UIMain* hud = root->uiMain.Get();
 
     // 1. the first sale offer waiting on a plot
-    if (Open(*data, FeatureLock::Sale) && Unseen("pickCoin") && street.isSaling == 0) {
+    if (Open(*data, FeatureLock::Sale) && Unseen("pickCoin") && street.saleState == 0) {
         for (const auto& p : street.grounds) {
             GroundItem* plot = p.Get();
             if (!plot || !plot->couldClick) continue;
-            street.isSaling = 2;
+            street.saleState = 2;
             SaveRecords::SetInt("pickCoin", 1);
             Ref<GroundItem> held(plot);
             GuideFlow::Open(8, plot->node(), false, kSaleOfferOffset, [held] {

@@ -45,7 +45,7 @@ TEST_F(StreetSalesTest, FirstOfferGoesToTheFirstPlotOfTheFirstTypeAndStartsTheTu
     const float at = SecondsUntil([&] { return OfferedPlot() >= 0; }, 30.0f);
     EXPECT_NEAR(at, 20.0f, 0.05f);
     EXPECT_EQ(OfferedPlot(), 0);  // type 3 came first along the street
-    EXPECT_EQ(street->isSaling, 2);
+    EXPECT_EQ(street->saleState, 2);
     EXPECT_EQ(PlayerPrefs::GetInt("pickCoin"), 1);
     EXPECT_FLOAT_EQ(plots[0]->ui->sale->fillAmount(), 1.0f);
     EXPECT_TRUE(plots[0]->ui->saleObj->activeSelf());
@@ -63,7 +63,7 @@ TEST_F(StreetSalesTest, FirstOfferOverAnOpenScreenWaitsForATapWithoutTheTutorial
     root->Open(setting);
     Seconds(20.1f);
     EXPECT_TRUE(plots[0]->couldClick);
-    EXPECT_EQ(street->isSaling, 0);
+    EXPECT_EQ(street->saleState, 0);
     EXPECT_EQ(guide->guideCur, -1);
     EXPECT_EQ(PlayerPrefs::GetInt("pickCoin"), 0);
 }
@@ -72,11 +72,11 @@ TEST_F(StreetSalesTest, OfferNotTakenIsWithdrawnAfterTenSecondsAndTheNextComesTw
     AddShop(0);
     AddShop(2);
     ASSERT_NEAR(SecondsUntil([&] { return OfferedPlot() >= 0; }, 30.0f), 20.0f, 0.05f);
-    EXPECT_EQ(street->isSaling, 0);
+    EXPECT_EQ(street->saleState, 0);
     GroundItem* offered = plots[std::size_t(OfferedPlot())];
     const float gone = SecondsUntil([&] { return OfferedPlot() < 0; }, 30.0f);
     EXPECT_NEAR(gone, 10.0f, 0.05f);
-    EXPECT_EQ(street->isSaling, 1);
+    EXPECT_EQ(street->saleState, 1);
     EXPECT_FLOAT_EQ(offered->ui->sale->fillAmount(), 0.0f);
     EXPECT_FALSE(offered->ui->saleObj->activeSelf());
     EXPECT_NEAR(SecondsUntil([&] { return OfferedPlot() >= 0; }, 30.0f), 20.0f, 0.05f);
@@ -88,7 +88,7 @@ TEST_F(StreetSalesTest, TakenOfferPaysDoubleForThePlotsOwnLengthThenOffersResume
     shop->Click();
     EXPECT_TRUE(shop->isDouble);
     EXPECT_FALSE(shop->couldClick);
-    EXPECT_EQ(street->isSaling, 2);
+    EXPECT_EQ(street->saleState, 2);
     EXPECT_EQ(SaleState(shop), 21);
     EXPECT_TRUE(shop->balloon->activeSelf());
     EXPECT_FALSE(shop->ui->saleObj->activeSelf());
@@ -96,7 +96,7 @@ TEST_F(StreetSalesTest, TakenOfferPaysDoubleForThePlotsOwnLengthThenOffersResume
     EXPECT_NEAR(shop->ui->sale->fillAmount(), 0.5f, 0.02f);  // 1.5 of 3 s left
     const float ended = SecondsUntil([&] { return !shop->isDouble; }, 10.0f);
     EXPECT_NEAR(1.5f + ended, shop->doubleSecMax, 0.05f);
-    EXPECT_EQ(street->isSaling, 1);
+    EXPECT_EQ(street->saleState, 1);
     EXPECT_EQ(SaleState(shop), 20);
     EXPECT_FALSE(shop->balloon->activeSelf());
     EXPECT_FLOAT_EQ(shop->ui->sale->fillAmount(), 0.0f);
@@ -110,15 +110,15 @@ TEST_F(StreetSalesTest, ClosedSaleLockPlacesNoOfferButKeepsTheTimerCycling) {
     AddShop(0);
     Seconds(65.0f);
     EXPECT_EQ(OfferedPlot(), -1);
-    EXPECT_EQ(street->isSaling, 1);
+    EXPECT_EQ(street->saleState, 1);
     EXPECT_NEAR(street->generateDoubleTime, 15.0f, 0.05f);  // reset at 20, 40 and 60 s
 }
 
 TEST_F(StreetSalesTest, OfferWithNoShopOnTheStreetJustRunsOut) {
     Seconds(20.1f);
-    EXPECT_EQ(street->isSaling, 0);
+    EXPECT_EQ(street->saleState, 0);
     Seconds(10.0f);
-    EXPECT_EQ(street->isSaling, 1);
+    EXPECT_EQ(street->saleState, 1);
 }
 
 TEST_F(StreetSalesTest, SellingADoubledShopLetsOffersComeBack) {
@@ -128,7 +128,7 @@ TEST_F(StreetSalesTest, SellingADoubledShopLetsOffersComeBack) {
     shop->buildingId = -1;  // sold while doubled: its countdown never runs again
     shop->isDouble = false;
     Frames(1);
-    EXPECT_EQ(street->isSaling, 1);
+    EXPECT_EQ(street->saleState, 1);
 }
 
 TEST_F(StreetSalesTest, AllShopDoubleJoinsBuiltPlotsAndEndsAfterTwoMinutes) {
@@ -143,7 +143,7 @@ TEST_F(StreetSalesTest, AllShopDoubleJoinsBuiltPlotsAndEndsAfterTwoMinutes) {
         EXPECT_EQ(SaleState(p), 21);
         EXPECT_FALSE(p->ui->sale->node()->activeSelf());
     }
-    EXPECT_EQ(street->isSaling, 2);
+    EXPECT_EQ(street->saleState, 2);
     Seconds(60.0f);
     street->DoubleSale(true);  // already running: not extended
     EXPECT_NEAR(street->allDoubleElapsed(), 60.0f, 0.05f);
@@ -153,7 +153,7 @@ TEST_F(StreetSalesTest, AllShopDoubleJoinsBuiltPlotsAndEndsAfterTwoMinutes) {
     Frames(1);  // each plot ends its own double in the next frame
     EXPECT_FALSE(a->isDouble);
     EXPECT_FALSE(b->isDouble);
-    EXPECT_EQ(street->isSaling, 1);
+    EXPECT_EQ(street->saleState, 1);
 }
 
 TEST_F(StreetSalesTest, AllShopDoubleResumesAfterARestartWithItsTimeLeft) {

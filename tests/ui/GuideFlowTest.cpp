@@ -100,14 +100,14 @@ TEST_F(GuideFlowTest, IntroductionsComeOnePerCheckInOrderThenTheLevelUps) {
     // neither can show its own step over the screen.
     Build(0, 0);
     Plot(0).couldClick = true;
-    plan()->isSaling = 0;
+    plan()->saleState = 0;
     plan()->GenerateGarbage();
     ASSERT_EQ(plan()->garbage.lying.size(), 1u);
     ASSERT_FALSE(root()->openList.empty());
     CloseOpenScreens();  // the last close looks for the first introduction
     ExpectStep(8, "the waiting sale offer");
     EXPECT_EQ(PlayerPrefs::GetInt("pickCoin"), 1);
-    EXPECT_EQ(plan()->isSaling, 2);
+    EXPECT_EQ(plan()->saleState, 2);
     TapGuide();
     EXPECT_TRUE(Plot(0).isDouble) << "the tap takes the offer";
 
