@@ -200,12 +200,12 @@ void UIShop2::UpdateRow(int index) {
         ScreenText::SetGrey(button, gray, true);
         if (row->need) row->need->SetText("Max");
         if (row->needIcon) row->needIcon->SetActive(false);
-        if (row->capcityNext) row->capcityNext->SetText(ScreenText::Replace(216, "---/---"));
+        if (row->capacityNext) row->capacityNext->SetText(ScreenText::Replace(216, "---/---"));
         return;
     }
-    if (row->capcityNext) {
-        row->capcityNext->node()->SetActive(true);
-        row->capcityNext->SetText(next);
+    if (row->capacityNext) {
+        row->capacityNext->node()->SetActive(true);
+        row->capacityNext->SetText(next);
     }
     if (button) button->node()->SetActive(true);
     const std::int64_t price = Price(index);
