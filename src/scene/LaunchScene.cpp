@@ -1,7 +1,7 @@
 // Assembly of the launch scene.
 #include "scene/LaunchScene.h"
 
-#include "core/Lauch.h"
+#include "core/Launch.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -19,7 +19,7 @@ bool LaunchScene::Build(Scene& scene) {
     Image* image = picture->AddComponent<Image>();
     image->color = {kPictureColor[0], kPictureColor[1], kPictureColor[2], kPictureColor[3]};
     image->raycastTarget = false;
-    picture->AddComponent<Lauch>();
+    picture->AddComponent<Launch>();
     // The street that follows needs its walkable mesh: it is baked while this picture shows.
     StreetNavigation::BakeAhead();
     return true;

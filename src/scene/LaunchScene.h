@@ -11,7 +11,7 @@ public:
     // The picture's colour before it fades: the warm cream of the town's walls.
     static constexpr float kPictureColor[4] = {0.976f, 0.941f, 0.827f, 1.0f};
 
-    // Scene builder: a canvas with the launch picture "Canvas/Launch" (Image + Lauch).
+    // Scene builder: a canvas with the launch picture "Canvas/Launch" (Image + Launch).
     static bool Build(Scene& scene);
 };
 

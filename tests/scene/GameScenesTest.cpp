@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "config/ProtobufMsg.h"
-#include "core/Lauch.h"
+#include "core/Launch.h"
 #include "core/StartupFailure.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/StreamingAssets.h"
@@ -29,9 +29,9 @@ protected:
     ~GameScenesTest() override { StartupFailure::Clear(); }
 
     std::string Active() const { return engine.activeScene() ? engine.activeScene()->name() : "none"; }
-    Lauch* Launcher() const {
+    Launch* Launcher() const {
         Node* picture = engine.activeScene() ? engine.activeScene()->Find("Canvas/Launch") : nullptr;
-        return picture ? picture->GetComponent<Lauch>() : nullptr;
+        return picture ? picture->GetComponent<Launch>() : nullptr;
     }
     // Steps until the main scene is live; returns the frame it went live in, or -1.
     std::int64_t RunUntilMain(int maxFrames) {
@@ -52,7 +52,7 @@ TEST_F(GameScenesTest, AFastLoadStillWaitsForTheWholeFade) {
     ASSERT_TRUE(picture);
     const glm::vec4 start = picture->color;
     engine.StepFixed();  // the fade and the load start here
-    Lauch* launch = Launcher();
+    Launch* launch = Launcher();
     ASSERT_TRUE(launch && launch->scene);
     const std::int64_t fadeStart = engine.time.frameCount;
     for (int i = 0; i < 30; ++i) engine.StepFixed();
@@ -86,7 +86,7 @@ TEST_F(GameScenesTest, ASlowLoadSwitchesAsSoonAsItIsBuilt) {
     StartGame(engine);
     for (int i = 0; i < 80; ++i) engine.StepFixed();
     ASSERT_EQ(Active(), LaunchScene::kName);
-    Lauch* launch = Launcher();
+    Launch* launch = Launcher();
     ASSERT_NE(launch, nullptr);
     EXPECT_EQ(launch->load->color.a, 0.0f) << "the fade is over";
     EXPECT_TRUE(launch->scene->allowSceneActivation);
@@ -99,13 +99,13 @@ TEST_F(GameScenesTest, ASlowLoadSwitchesAsSoonAsItIsBuilt) {
 
 TEST_F(GameScenesTest, ALaunchPictureWithoutAnImageLetsTheMainSceneInAtOnce) {
     engine.RegisterScene("Bare", [](Scene& scene) {
-        scene.CreateNode("Canvas")->AddChild("Launch")->AddComponent<Lauch>();
+        scene.CreateNode("Canvas")->AddChild("Launch")->AddComponent<Launch>();
         return true;
     });
     RegisterGameScenes(engine);
     engine.LoadScene("Bare");
     EXPECT_EQ(RunUntilMain(10), 2);
-    EXPECT_EQ(log.Count(LogLevel::Error, {"Lauch", "no Image"}), 1) << log.Dump();
+    EXPECT_EQ(log.Count(LogLevel::Error, {"Launch", "no Image"}), 1) << log.Dump();
 }
 
 TEST_F(GameScenesTest, ADamagedTableStopsTheMainSceneWithOneLine) {

@@ -1,5 +1,5 @@
 // The launch fade and the held-back load of the main scene.
-#include "core/Lauch.h"
+#include "core/Launch.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -7,12 +7,12 @@
 
 namespace wm {
 
-void Lauch::Start() {
+void Launch::Start() {
     scene = Engine::Get().LoadSceneAsync(kMainScene);
     scene->allowSceneActivation = false;
     load = node()->GetComponent<Image>();
     if (!load) {
-        Log::Error("Lauch: node '{}' has no Image to fade; letting \"{}\" in without the fade", node()->name(),
+        Log::Error("Launch: node '{}' has no Image to fade; letting \"{}\" in without the fade", node()->name(),
                    kMainScene);
         scene->allowSceneActivation = true;
         return;

@@ -1,4 +1,4 @@
-// Lauch: the launch picture's component: fades the picture out over a second while the main
+// Launch: the launch picture's component: fades the picture out over a second while the main
 // scene "UI" is built in the background, then lets the main scene in.
 #pragma once
 
@@ -12,8 +12,8 @@
 
 namespace wm {
 
-class Lauch : public Component {
-    WM_COMPONENT(Lauch)
+class Launch : public Component {
+    WM_COMPONENT(Launch)
 public:
     static constexpr const char* kMainScene = "UI";
     static constexpr float kFadeSeconds = 1.0f;
