@@ -63,8 +63,8 @@ void AddPropertyRow(UIShop2* s, Node* n, int i) {
     UiKit::Bar bar = UiKit::MakeBar(r, "progress", {left + barWidth * 0.5f, -12.0f}, {barWidth, 30.0f}, kFills[i]);
     item->progress = bar.fill;
     item->progressText = UiKit::AddBarLabel(bar, "progressText");
-    item->capacityNext = UiKit::Label(r, "capcityNext", TextStyle::Caption, {left + barWidth * 0.5f, -50.0f},
-                                     {barWidth, 30.0f});
+    item->capacityNext =
+        UiKit::Label(r, "capcityNext", TextStyle::Caption, {left + barWidth * 0.5f, -50.0f}, {barWidth, 30.0f});
     item->capacityNext->alignment = TextAnchor::MiddleLeft;
 
     Ref<UIShop2> held(s);

@@ -100,7 +100,7 @@ public:
     float generateDoubleTimeMax = 20.0f;
     float doubleTempTime = 10.0f;                     // lifetime of a sale offer
     float doubleTempTimeMax = 10.0f;
-    int saleState = 1;                                 // sale offer state
+    int saleState = 1;  // sale offer state
     // The three timed boosts; each switches its flag above on and off.
     TimedBoost allDoubleBoost{dbTime, allDouble};
     TimedBoost morePeopleBoost{300.0f, isMorePeople};

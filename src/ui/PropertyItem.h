@@ -16,7 +16,7 @@ public:
     Ref<Image> progress;     // filled bar
     Ref<Text> progressText;  // percentage
     Ref<Text> capcity;       // current value
-    Ref<Text> capacityNext;   // gain of the next step
+    Ref<Text> capacityNext;  // gain of the next step
     Ref<Text> need;          // price
     Ref<Node> needIcon;      // currency beside the price, hidden with "Max" (optional)
     Ref<Node> change;        // the building level must be raised first
