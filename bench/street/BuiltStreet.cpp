@@ -44,7 +44,7 @@ bool BuiltStreet::Start(Shops shops) {
     PlanMgr* plan = PlanMgr::Instance;
     if (!plan || plan->grounds.size() != 30) return false;
     for (auto& g : plan->grounds) {
-        g->SetState(2);
+        g->SetState(GroundOwned);
         g->buildingId = g->groundIndex % shops.kinds;
         g->buildingLevel = shops.reformLevel;
         g->pro0 = g->pro1 = g->pro2 = 5;

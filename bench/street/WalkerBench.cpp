@@ -119,7 +119,7 @@ struct Street {
             n->SetPosition({-2.0f * float(i), 0.0f, side});
             n->AddComponent<BoxCollider>(glm::vec3(0.0f, 0.9f, 0.9f * side), glm::vec3(1.6f, 1.8f, 1.2f));
             auto* g = n->AddComponent<GroundItem>();
-            g->groundState = 2;
+            g->groundState = GroundOwned;
             g->buildingId = 0;
             g->uuid = i;
             plan->grounds.emplace_back(g);

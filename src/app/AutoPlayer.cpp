@@ -146,7 +146,7 @@ bool AutoPlayer::BuyLandWithoutGold() {
     if (coin == MoneyType::Gold || data->level < site.openlevel() || !data->GetMoneyEnough(coin, site.number()))
         return false;
     for (auto& g : PlanMgr::Instance->grounds)
-        if (g && g->groundState == 1) return BuyLand(g->groundIndex);
+        if (g && g->groundState == GroundForSale) return BuyLand(g->groundIndex);
     return false;
 }
 
@@ -232,7 +232,7 @@ bool AutoPlayer::BuyLand(int plot) {
     if (!root->uiLandLock || !g) return false;
     root->uiLandLock->Init(plot);
     root->uiLandLock->Buy();
-    return g->groundState == 2;
+    return g->groundState == GroundOwned;
 }
 
 bool AutoPlayer::Build(int plot, int kind) {

@@ -36,9 +36,9 @@ Street ReadStreet(const PlanMgr& plan) {
         if (g->buildingId >= 0) {
             street.shops.push_back({g->buildingId, g->pro0, g->pro1, g->pro2});
             street.plotOf.push_back(ref.Get());
-        } else if (g->groundState == 2 && !street.empty) {
+        } else if (g->groundState == GroundOwned && !street.empty) {
             street.empty = ref.Get();
-        } else if (g->groundState == 1 && !street.forSale) {
+        } else if (g->groundState == GroundForSale && !street.forSale) {
             street.forSale = ref.Get();
         }
     }

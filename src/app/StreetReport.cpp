@@ -32,11 +32,11 @@ std::string Plots(const PlanMgr* plan) {
     std::string out = "[";
     if (plan)
         for (const auto& g : plan->grounds) {
-            if (!g || g->groundState == 0) continue;
+            if (!g || g->groundState == GroundClosed) continue;
             if (out.size() > 1) out += ',';
             out += fmt::format(
                 "{{\"index\":{},\"state\":{},\"building\":{},\"reform\":{},\"pro0\":{},\"pro1\":{},\"pro2\":{}}}",
-                g->groundIndex, g->groundState, g->buildingId, g->buildingLevel, g->pro0, g->pro1, g->pro2);
+                g->groundIndex, int(g->groundState), g->buildingId, g->buildingLevel, g->pro0, g->pro1, g->pro2);
         }
     return out + "]";
 }

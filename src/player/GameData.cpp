@@ -96,8 +96,8 @@ void GameData::CheckGroundCount() {
     bool onOffer = false;
     for (int n = 0; n < kPlotSlots; ++n) {
         const std::int32_t state = SaveRecords::GetInt(NumberedKey("groundKey", n, "groundState"));
-        owned += state == 2 ? 1 : 0;
-        onOffer = onOffer || state == 1;
+        owned += state == GroundOwned ? 1 : 0;
+        onOffer = onOffer || state == GroundForSale;
     }
     // Each plot bought puts the next on offer and counts; the last one finds none to offer.
     const std::int32_t count = onOffer || owned == 0 ? owned : owned - 1;

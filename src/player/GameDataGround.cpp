@@ -12,7 +12,8 @@ namespace wm {
 void GameData::GetGround(GroundRecord& item, std::int32_t groundIndex) {
     std::string p = NumberedKey("groundKey", groundIndex);
     item.groundIndex = groundIndex;
-    item.groundState = SaveRecords::GetInt(p + "groundState");
+    // The catalogue clamps the saved number to 0..2.
+    item.groundState = GroundState(SaveRecords::GetInt(p + "groundState"));
     item.buildingId = SaveRecords::GetInt(p + "buildingId");
     item.uuid = SaveRecords::GetInt(p + "uuid");
     item.buildingLevel = SaveRecords::GetInt(p + "buildingLevel");
@@ -39,11 +40,11 @@ void GameData::UpdateGround() {
     if (!streetGrounds) return;
     std::vector<GroundRecord*> closed;
     for (GroundRecord* ground : streetGrounds())
-        if (ground && ground->groundState == 0) closed.push_back(ground);
+        if (ground && ground->groundState == GroundClosed) closed.push_back(ground);
     if (closed.empty()) return;
 
     GroundRecord& next = *closed.front();
-    next.groundState = 1;
+    next.groundState = GroundForSale;
     SaveGround(next);
     SaveGroundNum();
     groundOffered.Fire(next, int(closed.size()));

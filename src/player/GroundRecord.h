@@ -6,9 +6,16 @@
 
 namespace wm {
 
+// What a plot is, saved as its number under "groundKey<n>groundState".
+enum GroundState : std::int32_t {
+    GroundClosed = 0,   // not yet open
+    GroundForSale = 1,  // on offer
+    GroundOwned = 2,    // bought: a building may stand on it
+};
+
 struct GroundRecord {
     std::int32_t groundIndex = 0;    // position in the street, 0-based
-    std::int32_t groundState = 0;    // 0 not yet open, 1 for sale, 2 owned
+    GroundState groundState = GroundClosed;
     std::int32_t buildingId = -1;    // HOUSE row of the building, -1 none
     std::int32_t uuid = -1;          // the building's serial number, -1 none
     std::int32_t buildingLevel = 0;  // reform level 0..9

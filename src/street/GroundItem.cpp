@@ -24,10 +24,11 @@ void GroundItem::OnCloned(const CloneMap& map) {
     map.Remap(lockBuilding);
 }
 
-void GroundItem::SetState(std::int32_t state) {
+void GroundItem::SetState(GroundState state) {
     for (auto& view : other)
         if (view) view->SetActive(false);
-    if (!buildingObj && state >= 0 && state < kStateViews && other[state]) other[state]->SetActive(true);
+    const int shown = int(state);
+    if (!buildingObj && shown >= 0 && shown < kStateViews && other[shown]) other[shown]->SetActive(true);
     groundState = state;
 }
 

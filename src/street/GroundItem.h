@@ -57,7 +57,7 @@ public:
     void Update(float dt) override;
 
     // Shows the view of `state` (none while a building stands) and records the state.
-    void SetState(std::int32_t state);
+    void SetState(GroundState state);
     // Enables the building's controller and sets its integer "state".
     void SetAnimatorState(int state);
     void EnableAnim();

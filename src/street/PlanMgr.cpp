@@ -117,7 +117,7 @@ void PlanMgr::FirstRun(GroundItem& plot0) {
     }
     StreetNotices::firstGame.Fire();
     SaveRecords::SetInt("FirstGame", 1);
-    plot0.groundState = 1;
+    plot0.groundState = GroundForSale;
     if (data) data->SaveGround(plot0);
     if (SaveRecords::GetInt("GameGuide") == 0) StartGuideChain();
 }
@@ -241,7 +241,7 @@ void PlanMgr::RemovePeople(PeopleController* p) {
 int PlanMgr::OpenedGroundCount() const {
     int n = 0;
     for (const auto& g : grounds)
-        if (g && g->groundState != 0) ++n;
+        if (g && g->groundState != GroundClosed) ++n;
     return n;
 }
 
@@ -254,7 +254,7 @@ GroundItem* PlanMgr::Ground(int index) const {
     return grounds[std::size_t(index)].Get();
 }
 
-void PlanMgr::OwnGround(GroundItem& plot) { plot.SetState(2); }
+void PlanMgr::OwnGround(GroundItem& plot) { plot.SetState(GroundOwned); }
 
 void PlanMgr::UpdateEndPos() {
     if (endPosList.size() < 4) {

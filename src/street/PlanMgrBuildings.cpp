@@ -66,7 +66,7 @@ void PlanMgr::GenerateBuilding(GroundItem& item, bool isLoading) {
         item.anim.Reset();
         ParentAtOrigin(item.moveObj.Get(), building);
         Show(item.moveObj, moveSwitch);
-        item.SetState(2);
+        item.SetState(GroundOwned);
         item.UpdateLittleObj();
         if (!isLoading && data) {
             item.uuid = data->uuid;
@@ -144,7 +144,7 @@ void PlanMgr::UpdateLockUI() {
     for (auto& ref : grounds) {
         GroundItem* g = ref.Get();
         if (!g) continue;
-        if (g->groundState == 1 && tables && data) {
+        if (g->groundState == GroundForSale && tables && data) {
             if (data->haveGround < 0 || data->haveGround >= tables->site.items_size()) {
                 Log::Warning("PlanMgr: no SITE row {} for the plot on sale", data->haveGround);
                 continue;
@@ -161,7 +161,7 @@ void PlanMgr::UpdateLockUI() {
                 else
                     g->lockBuilding->OffAnimator();
             }
-        } else if (g->groundState != 1 && g->lockBuilding) {
+        } else if (g->groundState != GroundForSale && g->lockBuilding) {
             g->lockBuilding->Unable();
             g->lockBuilding->OffAnimator();
         }
@@ -192,11 +192,11 @@ void PlanMgr::CleanBuilding(GroundItem& item) {
     item.anim.Reset();
 
     item.pro0 = item.pro1 = item.pro2 = 0;
-    item.groundState = 2;
+    item.groundState = GroundOwned;
     item.buildingId = -1;
     item.uuid = -1;
     item.buildingLevel = 0;
-    item.SetState(2);
+    item.SetState(GroundOwned);
     item.guest = item.guestReally = 0;
     item.couldClick = item.isDouble = false;
     item.UpdateLittleObj();
@@ -361,7 +361,7 @@ void PlanMgr::UpdateWoodEffect() {
                 break;
             }
     for (auto& g : grounds)
-        if (g && g->groundState == 2) Show(g->effectwood, affordable);
+        if (g && g->groundState == GroundOwned) Show(g->effectwood, affordable);
 }
 
 }  // namespace wm

@@ -126,7 +126,7 @@ void PlanMgr::TouchEnd() {
 }
 
 void PlanMgr::OpenPlotScreen(GroundItem& plot) {
-    const bool shop = plot.groundState == 2 && plot.buildingObj;
+    const bool shop = plot.groundState == GroundOwned && plot.buildingObj;
     if (shop) ReturnBuilding(&plot);
     StreetNotices::plotTapped.Fire(plot);
     if (shop) ClickHidden(plot);
@@ -134,7 +134,9 @@ void PlanMgr::OpenPlotScreen(GroundItem& plot) {
 
 void PlanMgr::ExchangeBuilding(GroundItem& a, GroundItem& b) {
     struct Carried {
-        int buildingId, buildingLevel, groundState, uuid, pro0, pro1, pro2;
+        int buildingId, buildingLevel;
+        GroundState groundState;
+        int uuid, pro0, pro1, pro2;
         Ref<Animator> anim;
         Ref<Node> buildingObj;
         bool isDouble, couldClick;

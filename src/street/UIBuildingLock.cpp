@@ -37,7 +37,7 @@ void UIBuildingLock::Unable() {
     SetShown(node(), false);
     GroundItem* plot = item;
     SetShown(View(plot, 3), false);
-    SetShown(View(plot, 1), plot && plot->groundState == 1);
+    SetShown(View(plot, 1), plot && plot->groundState == GroundForSale);
 }
 
 void UIBuildingLock::OnAnimator() { SignAnimation(item, true); }

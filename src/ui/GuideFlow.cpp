@@ -56,7 +56,7 @@ bool GuideFlow::NextGround() {
     if (!plan) return false;
     for (const auto& p : plan->grounds) {
         GroundItem* plot = p.Get();
-        if (!plot || plot->groundState != 1) continue;
+        if (!plot || plot->groundState != GroundForSale) continue;
         SaveRecords::SetInt("nextGround", 1);
         const int index = plot->groundIndex;
         return Open(kNextGroundStep, plot->node(), false, kAbove, [index] {

@@ -34,7 +34,7 @@ void UIGetBuilding::Close() {
     PlanMgr* plan = PlanMgr::Instance;
     if (!plan || !root || !root->uiGuideView) return;
     for (auto& g : plan->grounds) {
-        if (!g || g->groundState != 1) continue;
+        if (!g || g->groundState != GroundForSale) continue;
         const int index = g->groundIndex;
         root->uiGuideView->OpenGuide(kLandGuideStep, g->node(), false, {0.0f, 0.0f}, [index] {
             if (UIRoot* r = UIRoot::Instance; r && r->uiLandLock) r->uiLandLock->Init(index);

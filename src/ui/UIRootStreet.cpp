@@ -105,11 +105,11 @@ void UIRoot::OfferOfflineIncome() {
 }
 
 void UIRoot::OpenPlotScreen(GroundItem& plot) {
-    if (plot.groundState == 2 && !plot.buildingObj) {
+    if (plot.groundState == GroundOwned && !plot.buildingObj) {
         if (uiBuild) uiBuild->Init(&plot);
-    } else if (plot.groundState == 2) {
+    } else if (plot.groundState == GroundOwned) {
         if (uiShop2) uiShop2->Init(plot.groundIndex);
-    } else if (plot.groundState == 1) {
+    } else if (plot.groundState == GroundForSale) {
         if (uiLandLock) uiLandLock->Init(plot.groundIndex);
     }
 }

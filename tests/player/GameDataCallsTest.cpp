@@ -171,7 +171,7 @@ TEST_F(GameDataCallsTest, OfferingAPlotRefreshesTheStreetAndAsksForARatingOnTheT
         for (int i = 0; i < int(c.states.size()); ++i) {
             auto* plot = scene->CreateNode("ground")->AddComponent<GroundItem>();
             plot->groundIndex = i;
-            plot->groundState = c.states[i];
+            plot->groundState = GroundState(c.states[i]);
             plan->grounds.push_back(plot);
             plan->growPos.push_back(scene->CreateNode("growPos"));
         }

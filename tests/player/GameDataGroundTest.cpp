@@ -38,7 +38,7 @@ TEST_F(GameDataGroundTest, AnUnsavedPlotReadsAsClosedAndEmpty) {
 TEST_F(GameDataGroundTest, APlotSurvivesARestartKeyByKey) {
     GroundItem g;
     g.groundIndex = 3;
-    g.groundState = 2;
+    g.groundState = GroundOwned;
     g.buildingId = 5;
     g.uuid = 17;
     g.buildingLevel = 4;
@@ -113,7 +113,7 @@ struct Street : PlayerFixture {
             auto* plot = plotNode->AddComponent<GroundItem>();
             for (int v = 0; v < GroundItem::kStateViews; ++v) plot->other[v] = plotNode->AddChild("view" + std::to_string(v));
             data->GetGround(*plot, i);
-            plot->SetState(states[i]);
+            plot->SetState(GroundState(states[i]));
             plan->grounds.push_back(plot);
             plots.push_back(plot);
         }
@@ -148,7 +148,7 @@ TEST_F(Street, UpdateGroundDoesNothingWhenEveryPlotIsOpen) {
 TEST_F(Street, APlotWithABuildingShowsNoStateView) {
     Build({2});
     plots[0]->buildingObj = plots[0]->node()->AddChild("building");
-    plots[0]->SetState(2);
+    plots[0]->SetState(GroundOwned);
     for (auto& view : plots[0]->other) EXPECT_FALSE(view->activeSelf());
     EXPECT_EQ(plots[0]->groundState, 2);
 }

@@ -329,7 +329,7 @@ TEST_F(Customers, ACustomerThatCannotReachItsShopGivesUpFreesItsPlaceAndWalksOn)
     n->AddComponent<BoxCollider>(glm::vec3(0.0f, 0.9f, -1.1f), glm::vec3(1.6f, 1.8f, 1.2f));
     auto* cut = n->AddComponent<GroundItem>();
     cut->groundIndex = int(plan->grounds.size());
-    cut->groundState = 2;
+    cut->groundState = GroundOwned;
     cut->buildingId = 0;
     cut->uuid = 1;
     plan->grounds.emplace_back(cut);

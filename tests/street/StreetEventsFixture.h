@@ -46,7 +46,7 @@ protected:
         Node* n = streetNode->AddChild("Plot" + std::to_string(plots.size()));
         auto* plot = n->AddComponent<GroundItem>();
         plot->groundIndex = int(plots.size());
-        plot->groundState = 2;
+        plot->groundState = GroundOwned;
         plot->buildingId = type;
         plot->buildingObj = n->AddChild("Building");
         Node* overlay = n->AddChild("Overlay");

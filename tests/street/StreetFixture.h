@@ -96,7 +96,7 @@ protected:
     void OpenPlots(int count) {
         for (int i = 0; i < count; ++i) {
             GroundItem& g = Plot(i);
-            if (g.groundState == 0) g.SetState(1);
+            if (g.groundState == GroundClosed) g.SetState(GroundForSale);
         }
         plan()->UpdateEndPos();
         camera()->UpdateLimit();
@@ -105,7 +105,7 @@ protected:
     // Gives plot i a building of `buildingId` at `reform` as a purchase would.
     void Build(int i, int buildingId, int reform = 0) {
         GroundItem& g = Plot(i);
-        g.SetState(2);
+        g.SetState(GroundOwned);
         g.buildingId = buildingId;
         g.buildingLevel = reform;
         plan()->GenerateBuilding(g, false);

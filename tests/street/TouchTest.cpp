@@ -42,7 +42,7 @@ TEST_F(TouchTest, TwentyPixelsOfTravelIsATapAndTwentyOneIsADrag) {
 
 TEST_F(TouchTest, ATapOpensTheScreenOfThePlotsState) {
     StartStreet();
-    Plot(1).SetState(2);
+    Plot(1).SetState(GroundOwned);
     Build(2, 0);
     Plot(2).node()->SetActive(true);
     struct Case {

@@ -207,7 +207,7 @@ struct WalkerFixture : ::testing::Test {
         n->AddComponent<BoxCollider>(glm::vec3(0.0f, 0.9f, 0.9f * float(side)), glm::vec3(1.6f, 1.8f, 1.2f));
         auto* g = n->AddComponent<GroundItem>();
         g->groundIndex = int(plan->grounds.size());
-        g->groundState = 2;
+        g->groundState = GroundOwned;
         g->buildingId = buildingId;
         g->uuid = uuid;
         plan->grounds.emplace_back(g);

@@ -216,7 +216,7 @@ struct CoreLoopFixture : ::testing::Test {
         n->SetPosition({3.0f * float(index), 0.0f, 0.0f});
         auto* g = n->AddComponent<GroundItem>();
         g->groundIndex = index;
-        g->groundState = state;
+        g->groundState = GroundState(state);
         plan->grounds.emplace_back(g);
         if (buildingId >= 0) {
             g->buildingId = buildingId;

@@ -211,8 +211,8 @@ TEST_F(GuideFlowTest, TheFirstNewBuildingNoticePointsAtThePlotOnOfferOnce) {
     StartStreet();
     CloseOpenScreens();
     ASSERT_EQ(Plot(1).groundState, 0);
-    Plot(1).SetState(1);
-    Plot(0).SetState(2);
+    Plot(1).SetState(GroundForSale);
+    Plot(0).SetState(GroundOwned);
     ASSERT_TRUE(GuideFlow::NextGround());
     ExpectStep(7, "the first plot on offer");
     TapGuide();
