@@ -139,7 +139,8 @@ void DayNightMgr::ResetTaskGuide2() {
     DayNightLinks::ShowTaskPanel(true);
 }
 
-void DayNightMgr::Get(std::int32_t index, std::int64_t count) {
+void DayNightMgr::Get(TaskKind kind, std::int64_t count) {
+    const std::int32_t index = kind;
     if (index < 0 || std::size_t(index) >= getCount.size()) {
         Log::Warning("DayNightMgr: no day-task counter {} ({} counters); {} not counted", index, getCount.size(), count);
         return;
@@ -269,8 +270,8 @@ void DayNightMgr::Awake() {
     StreetNotices::startingDay.Connect(this, [this] { DayLoad(); });
     StreetNotices::firstGame.Connect(this, [this] { ResetTaskGuide2(); });
     StreetNotices::leaving.Connect(this, [this] { DaySave(); });
-    StreetNotices::customerPaid.Connect(this, [this](std::int64_t gold) { Get(1, gold); });
-    StreetNotices::customerLeft.Connect(this, [this](std::int64_t smiles) { Get(0, smiles); });
+    StreetNotices::customerPaid.Connect(this, [this](std::int64_t gold) { Get(GoldTask, gold); });
+    StreetNotices::customerLeft.Connect(this, [this](std::int64_t smiles) { Get(SmileTask, smiles); });
 }
 
 }  // namespace wm

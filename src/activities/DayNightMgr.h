@@ -72,8 +72,8 @@ public:
     void ResetTask(std::int32_t taskId);
     // The first day of a new game: the shop-reform task, keeping the counters.
     void ResetTaskGuide2();
-    // Adds count (may be negative; a counter never goes below 0) to counter `index`.
-    void Get(std::int32_t index, std::int64_t count);
+    // Adds count (may be negative; a counter never goes below 0) to the counter of task `kind`.
+    void Get(TaskKind kind, std::int64_t count);
     // The day reward: the HUD's income per second times the level row's DailyReward.
     std::int64_t GetNumber() const;
     // Current task's counter / target; 1 or more is complete.

@@ -116,7 +116,7 @@ void UISuper::Pay(std::int64_t gold, bool doubled, bool countForTask) {
     if (countForTask && root && root->uiMain) root->uiMain->MoneyEffect();
     if (GameData* data = GameData::Instance) data->SaveMoney(Gold, gold, MoneySource::SuperstarShow);
     if (countForTask)
-        if (DayNightMgr* day = DayNightMgr::Instance) day->Get(1, gold);
+        if (DayNightMgr* day = DayNightMgr::Instance) day->Get(DayNightMgr::GoldTask, gold);
 }
 
 }  // namespace wm

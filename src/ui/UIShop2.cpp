@@ -262,7 +262,7 @@ void UIShop2::LevelUp(int index) {
         UpdateShop(true);
         SendEvent(kEvents[index], level + 1);
     } else {
-        if (DayNightMgr* day = DayNightMgr::Instance) day->Get(2, 1);
+        if (DayNightMgr* day = DayNightMgr::Instance) day->Get(DayNightMgr::ReformTask, 1);
         ++g.buildingLevel;
         if (g.ui && g.ui->level) g.ui->level->SetText(std::to_string(g.buildingLevel + 1));
         UpdateShop(true);

@@ -79,7 +79,7 @@ TEST_F(DayNightHoldTest, NightEndPaysTheDayRewardTimesTheVideoFactorOnlyForAComp
     };
     for (Case c : {Case{1000, 1, 2100, false}, Case{1000, 2, 4200, true}, Case{999, 2, 0, false}}) {
         mgr->ResetTask(1);
-        mgr->Get(1, c.counted);
+        mgr->Get(DayNightMgr::GoldTask, c.counted);
         EXPECT_EQ(mgr->GetNumber(), 2100);
         const std::int64_t before = player->GetMoney(Gold);
         host->events.clear();

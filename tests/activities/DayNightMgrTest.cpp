@@ -89,7 +89,7 @@ TEST_F(DayNightMgrTest, ForcedTaskTakesItsTargetFromTheLevelRowAndZeroesTheCount
     };
     for (Case c : {Case{0, kNeedSmail}, Case{1, kNeedCoins}, Case{2, kNeedLevel}}) {
         mgr->DayLoad();
-        mgr->Get(0, 7);
+        mgr->Get(DayNightMgr::SmileTask, 7);
         DayNightMgr::timeCount = 33.0f;
         DayNightMgr::got = 1;
         mgr->ResetTask(c.taskId);
@@ -121,8 +121,8 @@ TEST_F(DayNightMgrTest, DrawnTasksCoverEveryRowAndAreReproducibleFromTheSeed) {
 TEST_F(DayNightMgrTest, FirstGameTaskIsTheReformTaskAndKeepsTheCounters) {
     mgr->DayLoad();
     mgr->ResetTask(0);
-    mgr->Get(0, 4);
-    mgr->Get(2, 1);
+    mgr->Get(DayNightMgr::SmileTask, 4);
+    mgr->Get(DayNightMgr::ReformTask, 1);
     DayNightMgr::timeCount = 100.0f;
     mgr->ResetTaskGuide2();
     EXPECT_EQ(DayNightMgr::task, 2);
@@ -143,11 +143,11 @@ TEST_F(DayNightMgrTest, CountersAddHoldAtZeroSaturateAndIgnoreUnknownKinds) {
     mgr->ResetTask(0);
     for (Step s : {Step{0, 5, 5}, Step{0, -12, 0}, Step{0, 3, 3}, Step{1, kMax, kMax}, Step{1, 10, kMax},
                    Step{2, 1, 1}}) {
-        mgr->Get(s.index, s.count);
+        mgr->Get(DayNightMgr::TaskKind(s.index), s.count);
         EXPECT_EQ(DayNightMgr::getCount[std::size_t(s.index)], s.expected) << s.index << " += " << s.count;
     }
-    mgr->Get(3, 9);
-    mgr->Get(-1, 9);
+    mgr->Get(DayNightMgr::TaskKind(3), 9);
+    mgr->Get(DayNightMgr::TaskKind(-1), 9);
     EXPECT_EQ(DayNightMgr::getCount, (std::vector<std::int64_t>{3, kMax, 1}));
     EXPECT_EQ(log.Count(LogLevel::Warning, {"no day-task counter"}), 2);
 }
@@ -155,12 +155,12 @@ TEST_F(DayNightMgrTest, CountersAddHoldAtZeroSaturateAndIgnoreUnknownKinds) {
 TEST_F(DayNightMgrTest, OnlyTheCurrentTasksCounterDecidesCompletion) {
     mgr->DayLoad();
     mgr->ResetTask(1);
-    mgr->Get(0, 1'000'000);
-    mgr->Get(2, 50);
-    mgr->Get(1, kNeedCoins - 1);
+    mgr->Get(DayNightMgr::SmileTask, 1'000'000);
+    mgr->Get(DayNightMgr::ReformTask, 50);
+    mgr->Get(DayNightMgr::GoldTask, kNeedCoins - 1);
     EXPECT_FALSE(mgr->GetComplete());
     EXPECT_EQ(mgr->GetProgressText(), "999/1.0K");
-    mgr->Get(1, 1);
+    mgr->Get(DayNightMgr::GoldTask, 1);
     EXPECT_FLOAT_EQ(mgr->GetProgress(), 1.0f);
     EXPECT_TRUE(mgr->GetComplete());
     EXPECT_EQ(mgr->GetProgressText(), "1.0K/1.0K");
@@ -169,8 +169,8 @@ TEST_F(DayNightMgrTest, OnlyTheCurrentTasksCounterDecidesCompletion) {
 TEST_F(DayNightMgrTest, NightEndWithoutACompleteTaskDrawsANewTask) {
     mgr->DayLoad();
     mgr->ResetTask(0);
-    mgr->Get(0, kNeedSmail - 1);
-    mgr->Get(1, 500);
+    mgr->Get(DayNightMgr::SmileTask, kNeedSmail - 1);
+    mgr->Get(DayNightMgr::GoldTask, 500);
     mgr->GetEnd(2);
     EXPECT_EQ(DayNightMgr::getCount, (std::vector<std::int64_t>{0, 0, 0}));
     EXPECT_EQ(DayNightMgr::dayOrNight, 0);
@@ -179,9 +179,9 @@ TEST_F(DayNightMgrTest, NightEndWithoutACompleteTaskDrawsANewTask) {
 TEST_F(DayNightMgrTest, SavedDayComesBackUnderItsKeysAndANightLoadsTintedAtOnce) {
     mgr->DayLoad();
     mgr->ResetTask(1);
-    mgr->Get(0, 12);
-    mgr->Get(1, 9'876'543'210LL);
-    mgr->Get(2, 3);
+    mgr->Get(DayNightMgr::SmileTask, 12);
+    mgr->Get(DayNightMgr::GoldTask, 9'876'543'210LL);
+    mgr->Get(DayNightMgr::ReformTask, 3);
     DayNightMgr::dayOrNight = 1;
     DayNightMgr::timeCount = 41.5f;
     mgr->DayGot();  // saves

@@ -47,7 +47,7 @@ struct DayTaskTest : SideScreensFixture {
 
     UIDayGet* summary() const { return root->uiDayGet.Get(); }
     UIDayGet2* task() const { return root->uiDayGet2.Get(); }
-    void CompleteTask() { mgr->Get(mgr->task, mgr->needCount); }
+    void CompleteTask() { mgr->Get(DayNightMgr::TaskKind(mgr->task), mgr->needCount); }
     void ForceTask(int kind) { mgr->ResetTask(kind); }
     // Runs the clock to the end of the night.
     void EndOfNight() {
