@@ -196,7 +196,8 @@ TEST_F(GuideFlowTest, TheFirstFinishedDayTaskIsIntroducedAndItsKeyIsWrittenAtThe
     root()->uiDayGet2 = task;
     CloseOpenScreens();
     EXPECT_EQ(guide().guideCur, -1);
-    for (int counter = 0; counter < 3; ++counter) DayNightMgr::Instance->Get(DayNightMgr::TaskKind(counter), 1000000000);
+    for (int counter = 0; counter < 3; ++counter)
+        DayNightMgr::Instance->Get(DayNightMgr::TaskKind(counter), 1000000000);
     ASSERT_GE(DayNightMgr::Instance->GetProgress(), 1.0f);
     Seconds(1.1);
     ExpectStep(14, "the HUD's task marker");
