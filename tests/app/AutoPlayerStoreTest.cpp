@@ -132,7 +132,7 @@ TEST_F(AutoPlayerStoreTest, ASmilePackCoversWhatTheSmilePlotForSaleLacks) {
     EXPECT_EQ(Money(Smile), 350) << "the 100 pack covers the 50 missing";
     EXPECT_EQ(Money(Diamond), 90);
     EXPECT_FALSE(PackBuys::SmileForPlot(90)) << "nothing missing any more";
-    forSale->groundState = 2;
+    forSale->groundState = GroundOwned;
     SetMoney(Smile, 0);
     EXPECT_FALSE(PackBuys::SmileForPlot(90)) << "no plot on offer";
     EXPECT_EQ(Money(Diamond), 90);

@@ -343,7 +343,7 @@ TEST_F(AutoPlayerSideTest, SpinsAStoredSpinAndBuysOneOnlyWithDiamondsNoPlotNeeds
     Think();
 
     // Every plot of the street owned: a diamond row past its last plot is saved for by no one.
-    for (GroundItem* g : hidden) g->groundState = 2;
+    for (GroundItem* g : hidden) g->groundState = GroundOwned;
     data->haveGround = 1;
     SetMoney(MoneyType::Diamond, 45);
     Think();
