@@ -196,8 +196,14 @@ int SaveDatabase::OnBusy(void* self, int attempt) {
     // A lock held by another program for a moment should not fail a commit; longer ones do, and the
     // commit is retried next frame. Our own checkpointer emptying the journal holds it for a few
     // fsyncs: the commit waits for it rather than leave a finished frame unsaved.
+    // Once a wait has seen the checkpointer emptying, it stays a wait for ours: the emptying can end
+    // between a try that found the lock taken and this call, and the next try then finds it free,
+    // so cutting the wait off at the short limit would fail a commit that was about to go through.
     auto* database = static_cast<SaveDatabase*>(self);
-    const bool ours = database->checkpointer_ && database->checkpointer_->emptying();
+    if (attempt == 0) database->waitingForOwnCheckpoint_ = false;
+    if (database->checkpointer_ && database->checkpointer_->emptying())
+        database->waitingForOwnCheckpoint_ = true;
+    const bool ours = database->waitingForOwnCheckpoint_;
     constexpr int kOtherMs = 5, kOursMs = 2000;
     if (attempt >= (ours ? kOursMs : kOtherMs)) return 0;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -104,6 +104,7 @@ private:
     sqlite3* db_ = nullptr;
     Statement begin_, commit_, rollback_, upsert_, erase_, eraseAll_;
     std::unique_ptr<WalCheckpointer> checkpointer_;
+    bool waitingForOwnCheckpoint_ = false;  // this busy wait has seen our checkpointer emptying
     int pageSize_ = 4096;
     bool marked_ = false;  // the file carries our application_id
     SaveLock lock_;
