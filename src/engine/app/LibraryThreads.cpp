@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <system_error>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 
@@ -18,10 +20,17 @@ namespace wm {
 namespace {
 
 // Field 22 of /proc/self/task/<id>/stat, after the command name in parentheses (which may hold
-// spaces); 0 when the thread has just ended.
+// spaces); 0 when the thread has just ended. Read with plain calls: a thread that ends while its
+// file is read makes the read fail (ESRCH), which a file stream would throw as an exception.
 unsigned long long StartTime(int id) {
-    std::ifstream in("/proc/self/task/" + std::to_string(id) + "/stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string path = "/proc/self/task/" + std::to_string(id) + "/stat";
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return 0;
+    char buffer[1024];
+    const ssize_t length = ::read(file, buffer, sizeof buffer);
+    ::close(file);
+    if (length <= 0) return 0;
+    const std::string stat(buffer, std::size_t(length));
     const auto close = stat.rfind(')');
     if (close == std::string::npos) return 0;
     std::istringstream fields(stat.substr(close + 1));
