@@ -1,8 +1,8 @@
 // The save file: open with recovery from corruption, load, and one transaction per commit.
 #include "engine/store/SaveDatabase.h"
 
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -60,7 +60,8 @@ SavedValue Decode(sqlite3_stmt* row) {
             auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
             return std::string(text, std::size_t(sqlite3_column_bytes(row, 2)));
         }
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -98,7 +99,8 @@ bool SaveDatabase::Open(const std::string& path) {
     }
     // One game per save: a second one stops here, before it reads or writes anything.
     switch (lock_.Acquire(path_)) {
-        case SaveLock::Outcome::Held: break;
+        case SaveLock::Outcome::Held:
+            break;
         case SaveLock::Outcome::Taken:
             return Refuse(Problem::InUse, "another game is playing the save '" + path_ + "'");
         case SaveLock::Outcome::Failed:
@@ -201,8 +203,7 @@ int SaveDatabase::OnBusy(void* self, int attempt) {
     // so cutting the wait off at the short limit would fail a commit that was about to go through.
     auto* database = static_cast<SaveDatabase*>(self);
     if (attempt == 0) database->waitingForOwnCheckpoint_ = false;
-    if (database->checkpointer_ && database->checkpointer_->emptying())
-        database->waitingForOwnCheckpoint_ = true;
+    if (database->checkpointer_ && database->checkpointer_->emptying()) database->waitingForOwnCheckpoint_ = true;
     const bool ours = database->waitingForOwnCheckpoint_;
     constexpr int kOtherMs = 5, kOursMs = 2000;
     if (attempt >= (ours ? kOursMs : kOtherMs)) return 0;
@@ -441,6 +442,10 @@ bool SaveDatabase::Write(bool clearFirst, std::span<const SaveChange> changes) {
 
 void SaveDatabase::CheckpointSoon() {
     if (checkpointer_) checkpointer_->RequestNow();
+}
+
+void SaveDatabase::NotePlayed(double seconds) {
+    if (checkpointer_) checkpointer_->NotePlayed(seconds);
 }
 
 bool SaveDatabase::FoldInJournal() { return checkpointer_ && checkpointer_->FoldInAndWait(); }

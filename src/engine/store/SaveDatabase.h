@@ -67,6 +67,9 @@ public:
 
     // Asks the background checkpointer to fold the journal into the file soon (app pause).
     void CheckpointSoon();
+    // After each frame: the seconds of play it covered, which set the checkpoints' pace together
+    // with the clock.
+    void NotePlayed(double seconds);
     // Folds the whole journal into the file and empties it, waiting for the disk: true when the
     // file alone holds every commit. For tools and tests, never in a frame.
     bool FoldInJournal();

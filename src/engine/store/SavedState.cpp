@@ -38,6 +38,11 @@ SavedState::~SavedState() {
     std::erase(Live(), this);
 }
 
+void SavedState::EndOfFrame(Engine& engine) {
+    Commit();
+    database_.NotePlayed(double(engine.time.unscaledDeltaTime));
+}
+
 SavedState* SavedState::Current() { return Live().empty() ? nullptr : Live().back(); }
 
 std::string SavedState::DefaultPath() {

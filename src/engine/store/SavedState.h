@@ -78,7 +78,8 @@ public:
     int failingCommits() const { return failStreak_; }
 
     // Frame hooks.
-    void EndOfFrame(Engine&) override { Commit(); }
+    // A frame's commit; the frame's seconds of play pace the journal's checkpoints.
+    void EndOfFrame(Engine& engine) override;
     void OnPause(Engine&, bool paused) override;
     void OnQuit(Engine&) override { Commit(); }
 

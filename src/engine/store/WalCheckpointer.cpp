@@ -23,6 +23,7 @@ bool WorthReporting(int attempt) {
 WalCheckpointer::WalCheckpointer(std::string path, Settings settings)
     : path_(std::move(path)), settings_(settings), holdAt_(settings.holdBytes) {
     if (!(settings_.intervalSeconds > 0.0)) settings_.intervalSeconds = 1.0;
+    if (!(settings_.playSeconds > 0.0)) settings_.playSeconds = 1.0;
 #ifdef __EMSCRIPTEN__
     // The browser build has one thread, and its save is in memory until the page flushes it: SQLite
     // checkpoints on commit, which costs no disk wait there.
@@ -73,6 +74,16 @@ void WalCheckpointer::NoteCommit(std::int64_t journalBytes) {
     wake_.notify_one();
 }
 
+void WalCheckpointer::NotePlayed(double seconds) {
+    if (!(seconds > 0.0)) return;
+    played_ += seconds;
+    if (played_ < settings_.playSeconds) return;
+    played_ = 0.0;
+    if (playDue_.exchange(true, std::memory_order_relaxed)) return;  // the last one is not served yet
+    { std::lock_guard lock(mutex_); }
+    wake_.notify_one();
+}
+
 void WalCheckpointer::KeepUnderCap() {
     const std::int64_t journal = journalBytes_.load(std::memory_order_relaxed);
     if (journal < holdAt_) return;
@@ -108,9 +119,11 @@ void WalCheckpointer::Run() {
     std::unique_lock lock(mutex_);
     while (!stop_) {
         wake_.wait_for(lock, interval, [this] {
-            return stop_ || now_ || foldAsked_ > foldServed_ || truncateAsked_.load(std::memory_order_relaxed);
+            return stop_ || now_ || foldAsked_ > foldServed_ || truncateAsked_.load(std::memory_order_relaxed) ||
+                   playDue_.load(std::memory_order_relaxed);
         });
         if (stop_) break;
+        playDue_.store(false, std::memory_order_relaxed);
         const bool forced = std::exchange(now_, false);
         const std::int64_t fold = foldAsked_;
         const bool folding = fold > foldServed_;

@@ -23,8 +23,11 @@ namespace wm {
 class WalCheckpointer {
 public:
     struct Settings {
-        // Seconds between passive checkpoints while commits come in; normal 1.
+        // Seconds on the clock between passive checkpoints while commits come in; normal 1.
         double intervalSeconds = 1.0;
+        // Seconds of play after which a checkpoint runs sooner than that (a headless run plays
+        // many seconds a second); normal 1.
+        double playSeconds = 1.0;
         // Journal size (bytes) at which the journal is emptied instead; normal 1 MB, a quarter of
         // the 4 MB cap the game's connection truncates the file to.
         std::int64_t truncateBytes = 1 << 20;
@@ -52,6 +55,11 @@ public:
     // Called on the game thread after each commit with the journal's length in bytes; costs an
     // atomic store, and a wake-up once the journal passes `truncateBytes`.
     void NoteCommit(std::int64_t journalBytes);
+    // Called on the game thread after each frame with the seconds of play it covered: once an
+    // interval of play has passed since the last wake-up, the thread checkpoints then rather than
+    // at its next interval on the clock, so the file alone lacks at most about a second of play
+    // however fast the game runs. Costs an addition, and a wake-up per interval of play.
+    void NotePlayed(double seconds);
     // Called on the game thread after each commit: returns at once unless the journal has passed
     // `holdBytes`; then waits for it to be emptied.
     void KeepUnderCap();
@@ -78,6 +86,7 @@ private:
     std::atomic<std::int64_t> commits_{0};
     std::atomic<std::int64_t> journalBytes_{0};
     std::atomic<bool> truncateAsked_{false};
+    std::atomic<bool> playDue_{false};
     std::atomic<bool> emptying_{false};
     mutable std::mutex mutex_;
     std::condition_variable wake_, done_;
@@ -89,6 +98,7 @@ private:
     Stats stats_;
     int failStreak_ = 0;
     std::int64_t holdAt_ = 0;  // game thread only
+    double played_ = 0.0;      // game thread only: seconds of play since the last wake-up
     std::thread thread_;
 };
 

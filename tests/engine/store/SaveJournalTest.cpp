@@ -9,6 +9,7 @@
 #include "SqlProbe.h"
 #include "StoreFixture.h"
 #include "engine/store/SaveDatabase.h"
+#include "engine/store/WalCheckpointer.h"
 
 namespace wm::test {
 namespace {
@@ -51,6 +52,37 @@ TEST_F(SaveJournalTest, AFinishedFrameReachesTheFileItselfWithinMoments) {
     EXPECT_EQ(CopyAloneHolds(path, elsewhere, "OfflineTime"), "frame 200");
     RecordProperty("seconds_to_file",
                    std::to_string(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()));
+}
+
+// A headless run plays many seconds a second: its checkpoints follow the seconds of play, not only
+// the clock, or the file alone would lack minutes of play. The clock's interval here is an hour, so
+// only the play can bring the file up to date.
+TEST_F(SaveJournalTest, EachSecondOfPlayReachesTheFileHoweverFastTheGameRuns) {
+    SqlProbe game(path);
+    ASSERT_TRUE(
+        game.Exec("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                  "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"));
+    WalCheckpointer checkpointer(path, {.intervalSeconds = 3600, .playSeconds = 1.0});
+    ASSERT_TRUE(checkpointer.running());
+    TempFolder elsewhere;
+    for (int second = 1; second <= 3; ++second) {
+        // Two frames of half a second each, committed one by one as the game does.
+        for (int half = 0; half < 2; ++half) {
+            ASSERT_TRUE(game.Exec("INSERT OR REPLACE INTO prefs VALUES ('levelKey', 0, " +
+                                  std::to_string(second * 10 + half) + ")"));
+            checkpointer.NoteCommit(JournalBytes(path));
+            checkpointer.NotePlayed(0.5);
+        }
+        // The bound only keeps a broken build from hanging; a working one takes milliseconds.
+        const std::string want = std::to_string(second * 10 + 1);
+        const auto start = std::chrono::steady_clock::now();
+        std::string held;
+        while ((held = CopyAloneHolds(path, elsewhere, "levelKey")) != want &&
+               std::chrono::steady_clock::now() - start < std::chrono::seconds(30))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(held, want) << "second " << second << " of play is not in the file alone";
+    }
+    EXPECT_EQ(checkpointer.stats().failures, 0);
 }
 
 TEST_F(SaveJournalTest, TheJournalStaysUnderItsCapHoweverFastFramesCommit) {
