@@ -212,6 +212,25 @@ void MeshBatch::DrawBlobs(const glm::mat4& viewProjection, const SceneLighting& 
     ++drawCalls_;
 }
 
+void MeshBatch::BeginMeshes(const glm::mat4& viewProjection, const SceneLighting& lighting) {
+    meshShader_.Use();
+    meshShader_.Set(uViewProjection_, viewProjection);
+    meshShader_.Set(uToLight_, lighting.toLight);
+    meshShader_.Set(uLightColor_, lighting.lightColor);
+    meshShader_.Set(uSky_, lighting.sky);
+    meshShader_.Set(uGround_, lighting.ground);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    // The world is left-handed (x right, y up, z forward) and the view flips z for GL: faces
+    // wound counter-clockwise by the right-hand rule arrive clockwise on screen.
+    glFrontFace(GL_CW);
+}
+
+void MeshBatch::EndMeshes() {
+    glFrontFace(GL_CCW);
+    glDisable(GL_CULL_FACE);
+}
+
 void MeshBatch::Warm() {
     Mesh triangle;
     triangle.vertices = {{{0.0f, 0.0f, 0.5f}}, {{0.0f, 0.1f, 0.5f}}, {{0.1f, 0.0f, 0.5f}}};
@@ -220,18 +239,9 @@ void MeshBatch::Warm() {
     SceneLighting lighting;
     lighting.shadowStrength = 0.5f;
     const glm::mat4 identity(1.0f);
-    meshShader_.Use();
-    meshShader_.Set(uViewProjection_, identity);
-    meshShader_.Set(uToLight_, lighting.toLight);
-    meshShader_.Set(uLightColor_, lighting.lightColor);
-    meshShader_.Set(uSky_, lighting.sky);
-    meshShader_.Set(uGround_, lighting.ground);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glFrontFace(GL_CW);
+    BeginMeshes(identity, lighting);
     mesh.Draw({MeshInstance{}});
-    glFrontFace(GL_CCW);
-    glDisable(GL_CULL_FACE);
+    EndMeshes();
     blobs_ = {{{0.0f, 0.0f, 0.0f}, {0.1f, 0.1f}}};
     DrawBlobs(identity, lighting);
     blobs_.clear();
@@ -258,17 +268,7 @@ void MeshBatch::Draw(const Camera& camera, const glm::mat4& viewProjection, cons
     // Merged meshes of destroyed combiners go now and then, not every frame.
     if (++draws_ % 600 == 0) std::erase_if(combined_, [](const auto& e) { return !e.second.combiner; });
     Collect(camera, viewProjection, lighting);
-    meshShader_.Use();
-    meshShader_.Set(uViewProjection_, viewProjection);
-    meshShader_.Set(uToLight_, lighting.toLight);
-    meshShader_.Set(uLightColor_, lighting.lightColor);
-    meshShader_.Set(uSky_, lighting.sky);
-    meshShader_.Set(uGround_, lighting.ground);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    // The world is left-handed (x right, y up, z forward) and the view flips z for GL: faces
-    // wound counter-clockwise by the right-hand rule arrive clockwise on screen.
-    glFrontFace(GL_CW);
+    BeginMeshes(viewProjection, lighting);
     // What stands on the ground goes first and fills the depth buffer, so the large flat meshes
     // under it are not shaded where they are hidden: the rasteriser tests depth before shading.
     Order();
@@ -285,8 +285,7 @@ void MeshBatch::Draw(const Camera& camera, const glm::mat4& viewProjection, cons
         triangles_ += triangles;
         sinceFlush += triangles;
     }
-    glFrontFace(GL_CCW);
-    glDisable(GL_CULL_FACE);
+    EndMeshes();
     DrawBlobs(viewProjection, lighting);
 }
 

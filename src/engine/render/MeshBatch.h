@@ -69,6 +69,10 @@ private:
     static bool InView(const Frustum& frustum, const GpuMesh& mesh, const glm::mat4& model);
     void AddBlob(const GpuMesh& mesh, const glm::mat4& model, const SceneLighting& lighting);
     void DrawBlobs(const glm::mat4& viewProjection, const SceneLighting& lighting);
+    // The mesh shader with the frame's camera and light, and the states meshes are drawn in; the
+    // warm-up draws in exactly these, so what it builds is what the first frame needs.
+    void BeginMeshes(const glm::mat4& viewProjection, const SceneLighting& lighting);
+    void EndMeshes();
 
     ShaderProgram meshShader_, blobShader_;
     int uViewProjection_ = -1, uToLight_ = -1, uLightColor_ = -1, uSky_ = -1, uGround_ = -1;
