@@ -192,8 +192,8 @@ void BM_GrownStreetFrame(benchmark::State& state) {
         std::ofstream out(series);
         out << "update,draw,finish,swap,frame\n";
         for (std::size_t i = 0; i < total.ms.size(); ++i)
-            out << update.ms[i] << ',' << draw.ms[i] << ',' << finish.ms[i] << ',' << swap.ms[i] << ','
-                << total.ms[i] << '\n';
+            out << update.ms[i] << ',' << draw.ms[i] << ',' << finish.ms[i] << ',' << swap.ms[i] << ',' << total.ms[i]
+                << '\n';
     }
     Report(state, "frame", total, true);
     if (bare) BareMedianMs() = total.At(0.5);
@@ -234,6 +234,24 @@ BENCHMARK(BM_GrownStreetFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The game as the binary starts it, on a new save in `folder`: services and launch, then `play`
+// runs it (its window, with whatever probe it adds); the folder is removed afterwards.
+template <typename Play>
+void PlayFreshGame(const std::filesystem::path& folder, Play&& play) {
+    std::filesystem::remove_all(folder);
+    {
+        Engine engine;
+        AppOptions options;
+        options.assetsDir = WM_ASSETS_DIR;
+        options.savePath = (folder / "save.db").string();
+        options.clockText = "2026-01-01 09:00:00";
+        AppServices services(engine, options);
+        LaunchGame(engine, options);
+        play(engine, options);
+    }
+    std::filesystem::remove_all(folder);
+}
+
 // Notes when the first frame is on screen and ends the game there. The renderer shows a frame as
 // the next one begins to draw, and this runs after the renderer: the figure includes the second
 // frame's drawing.
@@ -263,20 +281,15 @@ void BM_GameStartToFirstFrame(benchmark::State& state) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "wm-first-frame-bench";
     Series first;
     for (auto _ : state) {
-        std::filesystem::remove_all(folder);
         auto start = Clock::now();
-        Engine engine;
-        AppOptions options;
-        options.assetsDir = WM_ASSETS_DIR;
-        options.savePath = (folder / "save.db").string();
-        options.clockText = "2026-01-01 09:00:00";
-        AppServices services(engine, options);
-        LaunchGame(engine, options);
-        FirstFrameProbe probe(engine);
-        WindowedGame(engine).Run(options);
-        first.ms.push_back(Ms(start, probe.shown));
+        Clock::time_point shown;
+        PlayFreshGame(folder, [&](Engine& engine, const AppOptions& options) {
+            FirstFrameProbe probe(engine);
+            WindowedGame(engine).Run(options);
+            shown = probe.shown;
+        });
+        first.ms.push_back(Ms(start, shown));
     }
-    std::filesystem::remove_all(folder);
     Report(state, "first_frame", first, false);
     state.counters["first_frame_max"] = first.At(1.0);
 }
@@ -291,8 +304,10 @@ public:
     ~FrameGapProbe() override { engine_.RemoveSystem(this); }
     void Render(Engine& engine) override {
         const auto now = Clock::now();
-        if (frames_++ == 0) first_ = now;
-        else gaps.push_back({Ms(first_, now), Ms(last_, now)});
+        if (frames_++ == 0)
+            first_ = now;
+        else
+            gaps.push_back({Ms(first_, now), Ms(last_, now)});
         last_ = now;
         if (Ms(first_, now) >= seconds_ * 1000.0) engine.Quit();
     }
@@ -319,19 +334,15 @@ void BM_FirstSecondsOfTheWindow(benchmark::State& state) {
     std::ofstream series;
     if (const char* file = std::getenv("WM_BENCH_SERIES")) series.open(file);
     for (auto _ : state) {
-        std::filesystem::remove_all(folder);
-        Engine engine;
-        AppOptions options;
-        options.assetsDir = WM_ASSETS_DIR;
-        options.savePath = (folder / "save.db").string();
-        options.clockText = "2026-01-01 09:00:00";
-        AppServices services(engine, options);
-        LaunchGame(engine, options);
-        FrameGapProbe probe(engine, 4.0);
-        WindowedGame(engine).Run(options);
+        std::vector<FrameGapProbe::Gap> gaps;
+        PlayFreshGame(folder, [&](Engine& engine, const AppOptions& options) {
+            FrameGapProbe probe(engine, 4.0);
+            WindowedGame(engine).Run(options);
+            gaps = std::move(probe.gaps);
+        });
         double most = 0.0;
         int over = 0;
-        for (const auto& gap : probe.gaps) {
+        for (const auto& gap : gaps) {
             if (series) series << gap.at << ',' << gap.ms << '\n';
             over += gap.ms > 20.0 ? 1 : 0;
             if (gap.ms > most) most = gap.ms;
@@ -340,7 +351,6 @@ void BM_FirstSecondsOfTheWindow(benchmark::State& state) {
         worst.ms.push_back(most);
         over20.ms.push_back(double(over));
     }
-    std::filesystem::remove_all(folder);
     Report(state, "worst_gap", worst, false);
     state.counters["worst_gap_max"] = worst.At(1.0);
     state.counters["worst_at_ms"] = worstAt;
