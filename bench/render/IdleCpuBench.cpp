@@ -4,6 +4,10 @@
 // street (30 shops, 300 walkers, the HUD), the same with the battery saver on, minimised, and the
 // fresh save's street without the dialog (the first-run guide already seen).
 //
+// The guide-seen case runs right after the welcome dialog's and the minimised case last: the cases
+// share one process, and after the minimised one a fresh street came up without its walker and
+// drew nothing, which made the street without the dialog look free.
+//
 // Run under `taskset -c A,B` with LP_NUM_THREADS=2 for the two-core figure (Xvfb inherits it).
 // WM_IDLE_SECONDS=N measures N seconds instead of 60.
 #include <benchmark/benchmark.h>
@@ -189,10 +193,10 @@ void BM_IdleCpu(benchmark::State& state) {
 BENCHMARK(BM_IdleCpu)
     ->ArgName("case")
     ->Arg(kFresh)
+    ->Arg(kFreshSeen)
     ->Arg(kGrown)
     ->Arg(kSaver)
     ->Arg(kMinimised)
-    ->Arg(kFreshSeen)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
