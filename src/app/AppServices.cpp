@@ -45,8 +45,11 @@ AppServices::AppServices(Engine& engine, const AppOptions& options) {
     InstallHost(options, savePath);
 #ifndef __EMSCRIPTEN__
     if (!options.headless) {
-        notifications_ = DesktopNotifications::Open(
+        std::unique_ptr<DesktopNotifications> desktop = DesktopNotifications::Open(
             "Wendlemark", options.phone == "ios" ? NotificationPlugin::Phone::Ios : NotificationPlugin::Phone::Android);
+        // Reminders fall due by the game's clock, as a phone's by the phone's.
+        if (desktop) desktop->FollowClock(engine);
+        notifications_ = std::move(desktop);
         NotificationPlugin::SetCurrent(notifications_.get());
     }
 #endif

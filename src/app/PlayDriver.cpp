@@ -33,6 +33,10 @@ void PlayDriver::SetCapture(ScriptPlayer::Capture capture) {
     if (script_) script_->SetCapture(std::move(capture));
 }
 
+void PlayDriver::SetMinimise(ScriptPlayer::Minimise minimise) {
+    if (script_) script_->SetMinimise(std::move(minimise));
+}
+
 PlayDriver::Next PlayDriver::BeforeFrame() {
     const ScriptPlayer::Status status = script_ ? script_->BeforeFrame() : ScriptPlayer::Status::Finished;
     if (status == ScriptPlayer::Status::Quit || status == ScriptPlayer::Status::Failed) return Next::End;

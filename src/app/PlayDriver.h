@@ -28,6 +28,8 @@ public:
     void SetInput(InputFeed& input);
     // How "screenshot" lines save the frame; without it they are skipped with a log line.
     void SetCapture(ScriptPlayer::Capture capture);
+    // How "window minimise" and "window restore" lines reach the window; skipped without it.
+    void SetMinimise(ScriptPlayer::Minimise minimise);
 
     enum class Next {
         Scripted,  // the coming frame belongs to the script: a fixed step

@@ -16,8 +16,8 @@
 #include "engine/world/Camera.h"
 #include "player/GameData.h"
 #include "street/GroundItem.h"
-#include "ui/GuideFlow.h"
 #include "street/PlanMgr.h"
+#include "ui/GuideFlow.h"
 #include "ui/UIGuideView.h"
 
 namespace wm {
@@ -27,7 +27,7 @@ namespace {
 // Frames a tap needs: the press shows in one, the release in the next, and the screens react in
 // the one after.
 constexpr int kTapFrames = 3;
-constexpr double kLongestDrag = 60.0;                   // seconds
+constexpr double kLongestDrag = 60.0;  // seconds
 
 // The rest of the stream without its leading and trailing blanks.
 std::string Rest(std::istringstream& in) {
@@ -192,6 +192,7 @@ bool ScriptPlayer::Run(const std::string& line, std::string& why) {
     if (verb == "tap") return RunTap(in, why);
     if (verb == "drag") return RunDrag(in, why);
     if (verb == "screenshot") return RunScreenshot(in, why);
+    if (verb == "window") return RunWindow(in, why);
     if (verb == "state") return state_(), true;
     if (verb == "quit") return status_ = Status::Quit, true;
     if (verb == "key") {
@@ -211,7 +212,8 @@ bool ScriptPlayer::RunWait(std::istringstream& in, std::string& why) {
     double seconds = -1.0;
     if (first != "node" && first != "gold") {
         std::istringstream number(first);
-        if (!(number >> seconds) || !(seconds >= 0.0) || !number.eof()) return why = "wants a number of seconds, 0 or more", false;
+        if (!(number >> seconds) || !(seconds >= 0.0) || !number.eof())
+            return why = "wants a number of seconds, 0 or more", false;
         idle_ = WaitFrames(seconds);
         return true;
     }
@@ -220,7 +222,8 @@ bool ScriptPlayer::RunWait(std::istringstream& in, std::string& why) {
     const auto cut = rest.find_last_of(" \t");
     std::istringstream number(cut == std::string::npos ? std::string() : rest.substr(cut + 1));
     if (cut == std::string::npos || !(number >> seconds) || !(seconds >= 0.0) || !number.eof())
-        return why = "wants " + first + (first == "node" ? " PATH" : " N") + " and a number of seconds, 0 or more", false;
+        return why = "wants " + first + (first == "node" ? " PATH" : " N") + " and a number of seconds, 0 or more",
+               false;
     const std::string what = rest.substr(0, rest.find_last_not_of(" \t", cut) + 1);
     if (first == "node") {
         until_ = [this, what] {
@@ -272,9 +275,11 @@ bool ScriptPlayer::RunTap(std::istringstream& in, std::string& why) {
 bool ScriptPlayer::RunDrag(std::istringstream& in, std::string& why) {
     glm::vec2 a, b;
     double seconds = 0.0;
-    if (!(in >> a.x >> a.y >> b.x >> b.y >> seconds) || !(seconds >= 0.0)) return why = "wants X1 Y1 X2 Y2 SECONDS", false;
+    if (!(in >> a.x >> a.y >> b.x >> b.y >> seconds) || !(seconds >= 0.0))
+        return why = "wants X1 Y1 X2 Y2 SECONDS", false;
     // Every frame of a drag is queued at once, so its length is bounded.
-    if (seconds > kLongestDrag) return why = "a drag lasts at most " + std::to_string(int(kLongestDrag)) + " seconds", false;
+    if (seconds > kLongestDrag)
+        return why = "a drag lasts at most " + std::to_string(int(kLongestDrag)) + " seconds", false;
     const int frames = int(std::max(1LL, Frames(seconds)));
     feeds_.push_back([a](InputFeed& input) { input.PointerDown(a); });
     for (int i = 1; i <= frames; ++i) {
@@ -297,6 +302,17 @@ bool ScriptPlayer::RunScreenshot(std::istringstream& in, std::string& why) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     return capture_(path, why);
+}
+
+bool ScriptPlayer::RunWindow(std::istringstream& in, std::string& why) {
+    std::string what;
+    in >> what;
+    if (what != "minimise" && what != "restore") return why = "wants \"window minimise\" or \"window restore\"", false;
+    if (!minimise_) {
+        Log::Info("script line {}: window {} skipped: no window", current_ + 1, what);
+        return true;
+    }
+    return minimise_(what == "minimise", why);
 }
 
 }  // namespace wm

@@ -1,6 +1,7 @@
 // ScriptPlayer: scripted play, one action a line:
 //   wait SECONDS | wait node PATH SECONDS | wait gold N SECONDS | tap plot N | tap node PATH
-//   tap world X Y Z | tap guide | drag X1 Y1 X2 Y2 SECONDS | key back | state | screenshot FILE | quit
+//   tap world X Y Z | tap guide | drag X1 Y1 X2 Y2 SECONDS | key back | state | screenshot FILE
+//   window minimise | window restore | quit
 // "tap guide" taps the highlight of the tutorial step showing (anywhere on a step without one);
 // with no step showing the line cannot be done. "wait node" waits until the node is active and on
 // the screen, "wait gold" until the player holds at least N gold, either at most SECONDS; it cannot
@@ -9,7 +10,10 @@
 // line (names may hold spaces); a name ending in '*' matches any child whose name starts with what
 // comes before it ("Item 2:*", "*"), each tried in turn until the rest of the path is found.
 // "screenshot" saves the frame as a PNG where there is a window and logs that it skipped it where
-// there is none.
+// there is none. "window minimise" and "window restore" ask the window system to minimise the
+// window and to bring it back (with the focus), and go on once the window says it is done, so the
+// frame the game learns of it is the same on every run; without a window they are skipped with a
+// log line, and a window system that does not do it in 5 s fails the line.
 // Blank lines and lines starting with '#' are skipped. Screen points are pixels, bottom-left origin.
 //
 // It plays a frame at a time: the loop that runs the frames (headless or the window) calls
@@ -17,8 +21,8 @@
 #pragma once
 
 #include <deque>
-#include <iosfwd>
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -36,6 +40,8 @@ public:
     using Print = std::function<void()>;
     // Saves the frame as a PNG at the path; false with the reason set.
     using Capture = std::function<bool(const std::string& path, std::string& error)>;
+    // Minimises the window (true) or brings it back (false); false with the reason set.
+    using Minimise = std::function<bool(bool minimise, std::string& error)>;
 
     // Taps go to `input`; without `capture` a "screenshot" line is skipped with a log line.
     ScriptPlayer(Engine& engine, InputFeed& input, Print onState, Capture capture = {});
@@ -63,6 +69,7 @@ public:
     // Where taps go from now on (the window's event queue once it is open).
     void SetInput(InputFeed& input) { input_ = &input; }
     void SetCapture(Capture capture) { capture_ = std::move(capture); }
+    void SetMinimise(Minimise minimise) { minimise_ = std::move(minimise); }
 
     // Screen point of plot `index`, of a node path's rect centre, or of a world point; false when
     // there is none or it is off the screen.
@@ -81,6 +88,7 @@ private:
     bool RunDrag(std::istringstream& in, std::string& why);
     bool RunWait(std::istringstream& in, std::string& why);
     bool RunScreenshot(std::istringstream& in, std::string& why);
+    bool RunWindow(std::istringstream& in, std::string& why);
     // The frame's share of the line under way; false when it has none left.
     bool Continue();
     void Fail(const std::string& why);
@@ -94,13 +102,14 @@ private:
     InputFeed* input_;
     Print state_;
     Capture capture_;
+    Minimise minimise_;
     std::vector<std::string> lines_;
-    std::size_t next_ = 0;      // the next line to start
-    std::size_t current_ = 0;   // the line under way
+    std::size_t next_ = 0;     // the next line to start
+    std::size_t current_ = 0;  // the line under way
     Status status_ = Status::Playing;
     std::string error_;
-    std::deque<Feed> feeds_;    // one per coming frame, before the idle ones
-    long long idle_ = 0;        // frames without input that the line still takes
+    std::deque<Feed> feeds_;       // one per coming frame, before the idle ones
+    long long idle_ = 0;           // frames without input that the line still takes
     std::function<bool()> until_;  // "wait node" and "wait gold": what is waited for, and until when
     std::string untilWhat_;
     long long untilLeft_ = 0;

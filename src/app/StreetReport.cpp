@@ -5,7 +5,9 @@
 
 #include "activities/DayNightMgr.h"
 #include "audio/SoundMgr.h"
+#include "engine/core/Engine.h"
 #include "locale/LanguageMgr.h"
+#include "platform/NotificationPlugin.h"
 #include "player/GameData.h"
 #include "street/GroundItem.h"
 #include "street/PeopleController.h"
@@ -67,6 +69,14 @@ int GuideShowing() {
     return view ? view->guideCur : -1;
 }
 
+// The ids of the notifications the host's plug-in holds for later, "[]" without one.
+std::string RemindersPending() {
+    std::string out = "[";
+    if (const NotificationPlugin* plugin = NotificationPlugin::Current())
+        for (int id : plugin->pendingIds()) out += (out.size() > 1 ? "," : "") + std::to_string(id);
+    return out + "]";
+}
+
 }  // namespace
 
 std::string StreetReport::Json(double seconds, long long frames) {
@@ -86,13 +96,16 @@ std::string StreetReport::Json(double seconds, long long frames) {
         "{{\"seconds\":{},\"frames\":{},\"gold\":{},\"smile\":{},\"diamond\":{},\"level\":{},\"exp\":{},"
         "\"plots_open\":{},\"buildings\":{},\"walkers\":{},\"served\":{},\"income_per_second\":{},"
         "\"open_screens\":{},\"guide\":{},\"plots\":{},\"language\":{},\"sound\":{},\"music\":{},"
-        "\"night\":{},\"day\":{},\"achievements_ready\":{},\"burst\":{}}}",
+        "\"night\":{},\"day\":{},\"achievements_ready\":{},\"burst\":{},\"clock\":{},"
+        "\"reminders_pending\":{},\"reminders_shown\":{}}}",
         seconds, frames, data ? data->GetMoney(Gold) : 0, data ? data->GetMoney(Smile) : 0,
         data ? data->GetMoney(Diamond) : 0, data ? data->level + 1 : 0, data ? data->exp : 0, opened, buildings,
         walkers, PeopleController::servedCount, perSecond, OpenScreens(), GuideShowing(), Plots(plan),
         Quote(lang ? std::string(LanguageMgr::LanguageName(lang->type)) : std::string()),
         sound ? sound->switchAudio : false, sound ? sound->switchBGM : false, DayNightMgr::dayOrNight,
-        data ? data->saleDay : 0, AchievementsReady(data), plan ? plan->generateNum : 0);
+        data ? data->saleDay : 0, AchievementsReady(data), plan ? plan->generateNum : 0,
+        Quote(Engine::Exists() ? Engine::Get().clock.NowText() : std::string()), RemindersPending(),
+        NotificationPlugin::Current() ? NotificationPlugin::Current()->shownCount() : 0);
 }
 
 }  // namespace wm

@@ -6,6 +6,7 @@
 #include "engine/app/Window.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "scene/art/IconArt.h"
@@ -69,6 +70,9 @@ bool WindowedGame::Start(const AppOptions& options) {
             driver_->SetInput(*runner_.window());
             driver_->SetCapture(
                 [this](const std::string& path, std::string& error) { return runner_.SaveFrame(path, error); });
+            driver_->SetMinimise([this](bool minimise, std::string& error) {
+                return runner_.window()->ShowMinimised(minimise, engine_, Input::Get(), error);
+            });
         },
         run_);
     return started_;
@@ -83,9 +87,10 @@ WindowedResult WindowedGame::Finish() {
         runner_.Finish();
         const FrameTimes& times = runner_.frameTimes();
         if (times.count() > 0)
-            Log::Info("window: {} frames; the last {} took {:.2f} ms to work out at the median, {:.2f} ms at the 99th "
-                      "percentile",
-                      run_.frames, times.count(), times.Median(), times.Percentile(99.0));
+            Log::Info(
+                "window: {} frames; the last {} took {:.2f} ms to work out at the median, {:.2f} ms at the 99th "
+                "percentile",
+                run_.frames, times.count(), times.Median(), times.Percentile(99.0));
     }
     started_ = false;
     WindowedResult result = result_;

@@ -69,6 +69,7 @@ DesktopNotifications::DesktopNotifications(sd_bus* bus, std::string appName) : b
 }
 
 DesktopNotifications::~DesktopNotifications() {
+    if (engine_) engine_->RemoveSystem(this);
     {
         std::lock_guard lock(mutex_);
         stop_ = true;
@@ -79,10 +80,43 @@ DesktopNotifications::~DesktopNotifications() {
     if (Current() == this) SetCurrent(nullptr);
 }
 
+void DesktopNotifications::FollowClock(Engine& engine) {
+    if (engine_) engine_->RemoveSystem(this);
+    engine_ = &engine;
+    engine.AddSystem(this);
+    EndOfFrame(engine);
+}
+
+double DesktopNotifications::WallNow() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+double DesktopNotifications::Now() const { return handClock_ ? deviceNow_ : WallNow(); }
+
+bool DesktopNotifications::Settled() const {
+    if (clear_ || busy_) return false;
+    const double now = Now();
+    return std::none_of(pending_.begin(), pending_.end(), [now](const Pending& p) { return p.due <= now; });
+}
+
+void DesktopNotifications::EndOfFrame(Engine& engine) {
+    const bool hand = engine.clock.mode() == LocalClock::Mode::Manual;
+    std::unique_lock lock(mutex_);
+    handClock_ = hand;
+    deviceNow_ = engine.clock.NowSeconds();
+    if (!hand || Settled()) return;
+    wake_.notify_all();
+    // A bus that never answers must not hold the game for good (sd-bus gives up on a call in 25 s).
+    if (!settled_.wait_for(lock, std::chrono::seconds(30), [this] { return Settled() || stop_; }))
+        Log::Warning("notifications: the desktop took over 30 s to take a notification; the game goes on");
+}
+
 void DesktopNotifications::Schedule(const NotificationSpec& spec, std::int64_t repeatMs) {
     Pending p;
     p.id = spec.id;
-    p.due = Clock::now() + std::chrono::milliseconds(std::max<std::int64_t>(0, spec.delayMs));
+    // Main thread: the engine's clock reads the same time the frames do.
+    p.due =
+        (engine_ ? engine_->clock.NowSeconds() : WallNow()) + double(std::max<std::int64_t>(0, spec.delayMs)) / 1000.0;
     p.repeatMs = std::max<std::int64_t>(0, repeatMs);
     p.title = spec.title;
     p.body = spec.message;
@@ -118,6 +152,14 @@ int DesktopNotifications::pendingCount() const {
     return int(pending_.size());
 }
 
+std::vector<int> DesktopNotifications::pendingIds() const {
+    std::lock_guard lock(mutex_);
+    std::vector<int> ids;
+    for (const Pending& p : pending_) ids.push_back(p.id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
 int DesktopNotifications::shownCount() const {
     std::lock_guard lock(mutex_);
     return shownTotal_;
@@ -128,45 +170,60 @@ void DesktopNotifications::Run() {
     while (!stop_) {
         if (clear_) {
             clear_ = false;
+            busy_ = true;
             std::vector<std::uint32_t> ids;
             ids.swap(shown_);
             lock.unlock();
             for (std::uint32_t id : ids) Close(id);
             lock.lock();
+            busy_ = false;
+            settled_.notify_all();
             continue;
         }
         auto next = std::min_element(pending_.begin(), pending_.end(),
                                      [](const Pending& a, const Pending& b) { return a.due < b.due; });
         if (next == pending_.end()) {
+            settled_.notify_all();
             wake_.wait(lock);
             continue;
         }
-        if (Clock::now() < next->due) {
-            wake_.wait_until(lock, next->due);
+        if (Now() < next->due) {
+            settled_.notify_all();
+            // A hand-set clock tells of each move; the wall clock is waited for.
+            if (handClock_)
+                wake_.wait(lock);
+            else
+                wake_.wait_until(lock, std::chrono::system_clock::time_point(
+                                           std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                                               std::chrono::duration<double>(next->due))));
             continue;  // woken early or due: look again
         }
         Pending due = *next;
         if (due.repeatMs > 0)
-            next->due += std::chrono::milliseconds(due.repeatMs);
+            next->due += double(due.repeatMs) / 1000.0;
         else
             pending_.erase(next);
         showingId_ = due.id;
         showingCancelled_ = false;
+        busy_ = true;
         lock.unlock();
         std::uint32_t serverId = 0;
         const bool shown = Show(due, serverId);
         lock.lock();
         const bool cancelled = showingCancelled_;
         showingId_ = -1;
-        if (!shown) continue;
-        ++shownTotal_;
-        if (cancelled) {
-            lock.unlock();
-            Close(serverId);
-            lock.lock();
-        } else {
-            shown_.push_back(serverId);
+        if (shown) {
+            ++shownTotal_;
+            if (cancelled) {
+                lock.unlock();
+                Close(serverId);
+                lock.lock();
+            } else {
+                shown_.push_back(serverId);
+            }
         }
+        busy_ = false;
+        settled_.notify_all();
     }
 }
 

@@ -14,13 +14,14 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "platform/NotificationPlugin.h"
 
 struct sd_bus;
 
 namespace wm {
 
-class DesktopNotifications : public NotificationPlugin {
+class DesktopNotifications : public NotificationPlugin, public EngineSystem {
 public:
     static constexpr const char* kService = "org.freedesktop.Notifications";
 
@@ -38,15 +39,21 @@ public:
     void ClearShowingNotifications() override;
     Phone phone() const override { return phone_; }
 
+    // Notifications fall due by `engine`'s clock from now on (by the wall clock until then).
+    void FollowClock(Engine& engine);
+    // End of each frame: with the clock set by hand, its time reaches the worker, and the frame
+    // waits (usually well under a millisecond; at most 30 s) until what fell due is on the bus.
+    void EndOfFrame(Engine& engine) override;
+
     // Notifications waiting to be shown, and shown so far (for the log and tests).
     int pendingCount() const;
-    int shownCount() const;
+    std::vector<int> pendingIds() const override;
+    int shownCount() const override;
 
 private:
-    using Clock = std::chrono::steady_clock;
     struct Pending {
         int id = 0;
-        Clock::time_point due;
+        double due = 0.0;  // device clock, seconds since the epoch
         std::int64_t repeatMs = 0;
         std::string title, body;
     };
@@ -56,12 +63,22 @@ private:
     // Worker thread only: the bus calls.
     bool Show(const Pending& p, std::uint32_t& serverId);
     void Close(std::uint32_t serverId);
+    // The device clock's time; under the lock on the worker.
+    double Now() const;
+    static double WallNow();
+    // Nothing is due or asked for and the worker is not at the bus; under the lock.
+    bool Settled() const;
 
     sd_bus* bus_ = nullptr;
     std::string appName_;
     Phone phone_ = Phone::Android;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable settled_;  // the worker finished a turn
+    Engine* engine_ = nullptr;
+    bool handClock_ = false;  // the engine's clock is set by hand: deviceNow_ is its time
+    double deviceNow_ = 0.0;
+    bool busy_ = false;  // the worker is at the bus
     std::vector<Pending> pending_;
     std::vector<std::uint32_t> shown_;  // server ids on display
     // The notification the worker is asking the server to show, and whether it was cancelled

@@ -67,6 +67,9 @@ public:
     // Takes the notifications on display away.
     virtual void ClearShowingNotifications() = 0;
     virtual void CreateChannel(const NotificationChannel& channel) { (void)channel; }
+    // The ids waiting to be shown, in order, and how many were shown so far (the run's report).
+    virtual std::vector<int> pendingIds() const { return {}; }
+    virtual int shownCount() const { return 0; }
 
     // The installed plug-in, or null.
     static NotificationPlugin* Current() { return current_; }

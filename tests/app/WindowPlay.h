@@ -223,7 +223,7 @@ protected:
         options.savePath = (out_ / "save.db").string();
         options.seed = 1;
         options.seedGiven = true;
-        options.clockText = kClock;
+        if (options.clockText.empty()) options.clockText = kClock;
         if (!options.lang.empty()) {
             EXPECT_TRUE(LanguageMgr::SetOverride(options.lang));
         }

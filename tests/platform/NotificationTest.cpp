@@ -27,6 +27,7 @@
 #include "engine/store/TempFolder.h"
 #include "fixtures/LanguageRows.h"
 #include "fixtures/LogCatcher.h"
+#include "fixtures/SessionBus.h"
 #include "locale/LanguageMgr.h"
 #include "locale/TextIds.h"
 #include "platform/AppEdition.h"
@@ -237,136 +238,6 @@ TEST_F(AndroidPluginTest, OnlyThePhoneThePlugInPlaysSetsItsReminder) {
 }
 
 // --- the session bus
-
-// A private session bus: dbus-daemon on a socket in a temporary folder, ended with the test.
-struct PrivateBus {
-    TempFolder folder;
-    pid_t pid = -1;
-    std::string address;
-
-    PrivateBus() {
-        const std::string socket = folder.File("bus");
-        address = "unix:path=" + socket;
-        pid = fork();
-        if (pid == 0) {
-            const std::string arg = "--address=" + address;
-            execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--nopidfile", arg.c_str(),
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        // Ready once its socket is there (the daemon makes it before it takes clients).
-        for (int i = 0; i < 500 && !std::filesystem::exists(socket); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ~PrivateBus() {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-    bool up() const { return pid > 0 && std::filesystem::exists(folder.File("bus")); }
-};
-
-// Stands in for the desktop's notification service: owns org.freedesktop.Notifications on the
-// bus and records every call, answering Notify with ids 1, 2, ...
-struct NotificationListener {
-    struct Call {
-        std::string method, app, summary, body;
-        std::uint32_t id = 0;
-    };
-    sd_bus* bus = nullptr;
-    sd_bus_slot* slot = nullptr;
-    std::atomic<bool> stop{false};
-    std::mutex mutex;
-    std::vector<Call> calls;
-    std::uint32_t next = 0;
-    std::thread loop;
-    // With `hold`, a Notify is recorded at once but answered only once `Release` is called, so a
-    // test can act while the plug-in waits for the server's answer.
-    bool hold = false;
-    bool released = false;
-    std::condition_variable gate;
-
-    void Hold(bool on) {
-        std::lock_guard lock(mutex);
-        hold = on;
-    }
-    void Release() {
-        {
-            std::lock_guard lock(mutex);
-            released = true;
-        }
-        gate.notify_all();
-    }
-
-    static int Notify(sd_bus_message* m, void* self, sd_bus_error*) {
-        auto* l = static_cast<NotificationListener*>(self);
-        const char *app = nullptr, *icon = nullptr, *summary = nullptr, *body = nullptr;
-        std::uint32_t replaces = 0;
-        if (sd_bus_message_read(m, "susss", &app, &replaces, &icon, &summary, &body) < 0) return -EINVAL;
-        std::uint32_t id = 0;
-        {
-            std::unique_lock lock(l->mutex);
-            id = ++l->next;
-            l->calls.push_back({"Notify", app, summary, body, id});
-            if (l->hold) l->gate.wait(lock, [l] { return l->released || l->stop; });
-        }
-        return sd_bus_reply_method_return(m, "u", id);
-    }
-    static int Close(sd_bus_message* m, void* self, sd_bus_error*) {
-        auto* l = static_cast<NotificationListener*>(self);
-        std::uint32_t id = 0;
-        if (sd_bus_message_read(m, "u", &id) < 0) return -EINVAL;
-        {
-            std::lock_guard lock(l->mutex);
-            l->calls.push_back({"CloseNotification", "", "", "", id});
-        }
-        return sd_bus_reply_method_return(m, "");
-    }
-    static constexpr sd_bus_vtable kTable[] = {
-        SD_BUS_VTABLE_START(0), SD_BUS_METHOD("Notify", "susssasa{sv}i", "u", Notify, SD_BUS_VTABLE_UNPRIVILEGED),
-        SD_BUS_METHOD("CloseNotification", "u", "", Close, SD_BUS_VTABLE_UNPRIVILEGED), SD_BUS_VTABLE_END};
-
-    explicit NotificationListener(const std::string& address) {
-        if (sd_bus_new(&bus) < 0) return;
-        sd_bus_set_address(bus, address.c_str());
-        sd_bus_set_bus_client(bus, 1);
-        if (sd_bus_start(bus) < 0 ||
-            sd_bus_add_object_vtable(bus, &slot, "/org/freedesktop/Notifications", "org.freedesktop.Notifications",
-                                     kTable, this) < 0 ||
-            sd_bus_request_name(bus, "org.freedesktop.Notifications", 0) < 0) {
-            bus = sd_bus_flush_close_unref(bus);
-            return;
-        }
-        loop = std::thread([this] {
-            while (!stop) {
-                while (sd_bus_process(bus, nullptr) > 0) {
-                }
-                sd_bus_wait(bus, 50000);  // microseconds; wakes to look at `stop`
-            }
-        });
-    }
-    ~NotificationListener() {
-        stop = true;
-        Release();
-        if (loop.joinable()) loop.join();
-        sd_bus_slot_unref(slot);
-        sd_bus_flush_close_unref(bus);
-    }
-    bool up() const { return bus != nullptr; }
-    // Waits (at most 10 s) until `n` calls have come; the calls so far.
-    std::vector<Call> WaitFor(std::size_t n) {
-        for (int i = 0; i < 1000; ++i) {
-            {
-                std::lock_guard lock(mutex);
-                if (calls.size() >= n) return calls;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        std::lock_guard lock(mutex);
-        return calls;
-    }
-};
 
 struct SessionBusTest : ::testing::Test {
     PrivateBus daemon;

@@ -86,7 +86,8 @@ glm::ivec2 Window::drawableSize() const { return drawable_; }
 void Window::Swap() { SDL_GL_SwapWindow(window_); }
 
 glm::vec2 Window::ToScreen(float x, float y) const {
-    glm::vec2 scale = windowSize_.x > 0 && windowSize_.y > 0 ? glm::vec2(drawable_) / glm::vec2(windowSize_) : glm::vec2(1);
+    glm::vec2 scale =
+        windowSize_.x > 0 && windowSize_.y > 0 ? glm::vec2(drawable_) / glm::vec2(windowSize_) : glm::vec2(1);
     return {x * scale.x, float(drawable_.y) - y * scale.y};
 }
 
@@ -112,13 +113,41 @@ void Window::PumpEvents(Engine& engine, Input& input) {
     engine.screenHeight = std::max(1, drawable_.y);
 }
 
+bool Window::ShowMinimised(bool minimise, Engine& engine, Input& input, std::string& error) {
+    if (minimise) {
+        SDL_MinimizeWindow(window_);
+    } else {
+        SDL_RestoreWindow(window_);
+        SDL_RaiseWindow(window_);
+    }
+    const auto done = [&] { return minimise ? unseen() : !unseen() && focused_; };
+    const Uint32 start = SDL_GetTicks();
+    PumpEvents(engine, input);
+    while (!done() && SDL_GetTicks() - start < 5000) {
+        SDL_WaitEventTimeout(nullptr, 20);
+        PumpEvents(engine, input);
+    }
+    if (done()) return true;
+    error = minimise ? "the window system did not minimise the window in 5 s (is a window manager running?)"
+                     : "the window system did not bring the window back with the focus in 5 s";
+    return false;
+}
+
 void Window::HandleWindowEvent(const SDL_Event& event, Engine& engine) {
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
-        case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused_ = true;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            minimised_ = true;
+            break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            minimised_ = false;
+            break;
 #ifdef __EMSCRIPTEN__
         // A hidden page runs no frames, so it is told at once by the page itself (the game then
         // pauses and saves as a phone app sent to the background); SDL's late word is not needed.
@@ -126,11 +155,18 @@ void Window::HandleWindowEvent(const SDL_Event& event, Engine& engine) {
         case SDL_WINDOWEVENT_HIDDEN:
             return;
 #else
-        case SDL_WINDOWEVENT_SHOWN: minimised_ = hidden_ = false; break;
-        case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
+        case SDL_WINDOWEVENT_SHOWN:
+            minimised_ = hidden_ = false;
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            hidden_ = true;
+            break;
 #endif
-        case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
-        default: return;
+        case SDL_WINDOWEVENT_CLOSE:
+            closed_ = true;
+            break;
+        default:
+            return;
     }
     // A visible window out of focus pauses, like a phone app behind another. Minimised or hidden
     // (a window manager takes the focus away too) the game goes on unseen at a low rate instead.
@@ -142,21 +178,32 @@ void Window::HandleWindowEvent(const SDL_Event& event, Engine& engine) {
 namespace {
 SDL_Keycode SymFor(KeyCode key) {
     switch (key) {
-        case KeyCode::Escape: return SDLK_ESCAPE;
-        case KeyCode::Space: return SDLK_SPACE;
-        case KeyCode::Return: return SDLK_RETURN;
-        default: return SDLK_UNKNOWN;
+        case KeyCode::Escape:
+            return SDLK_ESCAPE;
+        case KeyCode::Space:
+            return SDLK_SPACE;
+        case KeyCode::Return:
+            return SDLK_RETURN;
+        default:
+            return SDLK_UNKNOWN;
     }
 }
 
 bool KeyFor(SDL_Keycode sym, KeyCode& key) {
     switch (sym) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: key = KeyCode::Escape; return true;
-        case SDLK_SPACE: key = KeyCode::Space; return true;
+        case SDLK_AC_BACK:
+            key = KeyCode::Escape;
+            return true;
+        case SDLK_SPACE:
+            key = KeyCode::Space;
+            return true;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: key = KeyCode::Return; return true;
-        default: return false;
+        case SDLK_KP_ENTER:
+            key = KeyCode::Return;
+            return true;
+        default:
+            return false;
     }
 }
 }  // namespace
@@ -164,10 +211,18 @@ bool KeyFor(SDL_Keycode sym, KeyCode& key) {
 void Window::Handle(const SDL_Event& e, Engine& engine, Input& input) {
     KeyCode key{};
     switch (e.type) {
-        case SDL_QUIT: closed_ = true; break;
-        case SDL_WINDOWEVENT: HandleWindowEvent(e, engine); break;
-        case SDL_APP_WILLENTERBACKGROUND: engine.Pause(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: engine.Pause(false); break;
+        case SDL_QUIT:
+            closed_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(e, engine);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            engine.Pause(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            engine.Pause(false);
+            break;
         // Touches also arrive as synthetic mouse events; those are skipped, the fingers count.
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -199,7 +254,8 @@ void Window::Handle(const SDL_Event& e, Engine& engine, Input& input) {
         case SDL_KEYUP:
             if (KeyFor(e.key.keysym.sym, key)) input.KeyUp(key);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -228,7 +284,9 @@ void Window::PostPointer(unsigned type, glm::vec2 screen, int pointerId) {
             e.button.y = int(std::lround(at.y));
         }
     } else {
-        const Uint32 finger = type == SDL_MOUSEBUTTONDOWN ? SDL_FINGERDOWN : type == SDL_MOUSEBUTTONUP ? SDL_FINGERUP : SDL_FINGERMOTION;
+        const Uint32 finger = type == SDL_MOUSEBUTTONDOWN ? SDL_FINGERDOWN
+                              : type == SDL_MOUSEBUTTONUP ? SDL_FINGERUP
+                                                          : SDL_FINGERMOTION;
         e.tfinger.type = finger;
         e.tfinger.touchId = 1;
         e.tfinger.fingerId = pointerId;

@@ -56,6 +56,10 @@ public:
     // Minimised or hidden: nothing drawn can be seen. The game is not paused for it, so a desktop
     // player's street keeps earning while they work in another window.
     bool unseen() const { return minimised_ || hidden_; }
+    // Asks the window system to minimise the window, or to bring it back and give it the focus,
+    // and handles events until it has (at most 5 s; false with `error` set if it has not). With no
+    // window manager to do it an X server leaves the window as it is.
+    bool ShowMinimised(bool minimise, Engine& engine, Input& input, std::string& error);
     // The threads SDL and the GL driver started while the window opened.
     const LibraryThreads& driverThreads() const { return driverThreads_; }
 

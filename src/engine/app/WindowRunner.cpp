@@ -109,9 +109,10 @@ bool WindowRunner::Frame(const WindowRunSettings& settings, WindowRunResult& res
         if (window_->closed()) return false;
     }
     const bool fixed = mode == NextFrame::Fixed;
-    const bool unseen = !fixed && window_->unseen();
+    // Unseen, nothing is drawn; scripted play still steps its fixed 1/60 s as fast as it can.
+    const bool unseen = window_->unseen() && !shooting;
     renderer_->SetVisible(!unseen);
-    if (unseen) {
+    if (unseen && !fixed) {
         StepUnseen(settings, result);
         return true;
     }
