@@ -5,7 +5,6 @@
 #include <string>
 
 #include "activities/UIDayGet.h"
-#include "activities/UIMoney.h"
 #include "config/ProtobufMsg.h"
 #include "core/EasyCode.h"
 #include "platform/HostCall.h"
@@ -15,6 +14,7 @@
 #include "street/PlanMgr.h"
 #include "ui/GuideFlow.h"
 #include "ui/UIMain.h"
+#include "ui/UIMoney.h"
 #include "ui/UIRoot.h"
 
 namespace wm {

@@ -5,8 +5,6 @@
 #include <charconv>
 
 #include "activities/AchieveItem.h"
-#include "activities/UIMoney2.h"
-#include "activities/UITip.h"
 #include "config/ProtobufMsg.h"
 #include "core/EasyCode.h"
 #include "engine/core/Engine.h"
@@ -21,7 +19,9 @@
 #include "ui/EasyAutoGridNormal2.h"
 #include "ui/ScreenText.h"
 #include "ui/UIMain.h"
+#include "ui/UIMoney2.h"
 #include "ui/UIRoot.h"
+#include "ui/UITip.h"
 
 namespace wm {
 

@@ -3,7 +3,6 @@
 
 #include "activities/DayNightMgr.h"
 #include "activities/UIDayGet.h"
-#include "activities/UIMoney.h"
 #include "locale/TextIds.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
@@ -11,6 +10,7 @@
 #include "player/MoneyType.h"
 #include "ui/ScreenText.h"
 #include "ui/UIMain.h"
+#include "ui/UIMoney.h"
 #include "ui/UIRoot.h"
 
 namespace wm {

@@ -3,7 +3,6 @@
 
 #include <fmt/format.h>
 
-#include "activities/UIMoney2.h"
 #include "activities/UIWatchGet.h"
 #include "config/ProtobufMsg.h"
 #include "core/EasyCode.h"
@@ -15,6 +14,7 @@
 #include "player/MoneySource.h"
 #include "player/MoneyType.h"
 #include "ui/UIMain.h"
+#include "ui/UIMoney2.h"
 #include "ui/UIRoot.h"
 
 namespace wm {

@@ -1,8 +1,8 @@
 // UIGiveGold: the gold store's currency and its closing notice.
 #include "activities/UIGiveGold.h"
 
-#include "activities/UIMoney.h"
 #include "player/MoneyType.h"
+#include "ui/UIMoney.h"
 #include "ui/UIRoot.h"
 
 namespace wm {

@@ -2,8 +2,8 @@
 #include "activities/UIGivePower.h"
 
 #include "activities/UIMoney3.h"
-#include "activities/UINotEnough.h"
 #include "player/MoneyType.h"
+#include "ui/UINotEnough.h"
 #include "ui/UIRoot.h"
 
 namespace wm {

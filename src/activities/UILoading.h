@@ -2,7 +2,7 @@
 // 15 seconds if the store never answers.
 #pragma once
 
-#include "activities/UITimedPopup.h"
+#include "ui/UITimedPopup.h"
 
 namespace wm {
 

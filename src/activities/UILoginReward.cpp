@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "activities/UIMoney.h"
-#include "activities/UIMoney2.h"
 #include "config/ProtobufMsg.h"
 #include "core/EasyCode.h"
 #include "engine/core/Log.h"
@@ -19,6 +17,8 @@
 #include "street/PlanMgr.h"
 #include "ui/ScreenText.h"
 #include "ui/UIIncome.h"
+#include "ui/UIMoney.h"
+#include "ui/UIMoney2.h"
 #include "ui/UIRoot.h"
 
 namespace wm {

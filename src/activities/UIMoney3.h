@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "activities/UITimedPopup.h"
+#include "ui/UITimedPopup.h"
 
 namespace wm {
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "activities/RoleItem.h"
-#include "activities/UINotEnough.h"
 #include "activities/UIReward.h"
 #include "config/ProtobufMsg.h"
 #include "core/EasyCode.h"
@@ -21,6 +20,7 @@
 #include "street/PlanMgr.h"
 #include "ui/ListGrid.h"
 #include "ui/ScreenText.h"
+#include "ui/UINotEnough.h"
 #include "ui/UIRoot.h"
 
 namespace wm {

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "activities/DayNightMgr.h"
-#include "activities/UIMoney.h"
 #include "config/ProtobufMsg.h"
 #include "core/EasyCode.h"
 #include "platform/HostCall.h"
@@ -16,6 +15,7 @@
 #include "street/PlanMgr.h"
 #include "ui/ScreenText.h"
 #include "ui/UIMain.h"
+#include "ui/UIMoney.h"
 #include "ui/UIRoot.h"
 
 namespace wm {

@@ -5,8 +5,6 @@
 #include <cstdio>
 
 #include "activities/Simple.h"
-#include "activities/UIMoney.h"
-#include "activities/UITip.h"
 #include "config/ProtobufMsg.h"
 #include "core/EasyCode.h"
 #include "engine/core/Engine.h"
@@ -20,7 +18,9 @@
 #include "street/PlanMgr.h"
 #include "ui/ScreenText.h"
 #include "ui/UIMain.h"
+#include "ui/UIMoney.h"
 #include "ui/UIRoot.h"
+#include "ui/UITip.h"
 
 namespace wm {
 

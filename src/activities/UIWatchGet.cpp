@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "activities/UIMoney2.h"
 #include "core/EasyCode.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
 #include "player/MoneySource.h"
 #include "player/MoneyType.h"
+#include "ui/UIMoney2.h"
 #include "ui/UIRoot.h"
 
 namespace wm {

@@ -8,10 +8,8 @@
 #include "activities/UIFirstCost.h"
 #include "activities/UIGiveDiamond.h"
 #include "activities/UILoading.h"
-#include "activities/UIMoney2.h"
 #include "activities/UIRequestNice.h"
 #include "activities/UITimePackage.h"
-#include "activities/UITip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "locale/LanguageMgr.h"
@@ -19,7 +17,9 @@
 #include "player/GameData.h"
 #include "street/PlanMgr.h"
 #include "ui/UIMain.h"
+#include "ui/UIMoney2.h"
 #include "ui/UIRoot.h"
+#include "ui/UITip.h"
 
 namespace wm {
 

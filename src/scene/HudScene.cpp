@@ -5,11 +5,10 @@
 #include <string>
 
 #include "activities/GifMgr.h"
-#include "activities/TaskTip.h"
 #include "activities/UIAchievement.h"
 #include "activities/UIDayGet2.h"
-#include "activities/UIGiveDiamond.h"
 #include "activities/UIFirstCost.h"
+#include "activities/UIGiveDiamond.h"
 #include "activities/UIGiveGold.h"
 #include "activities/UIGivePower.h"
 #include "activities/UITableView.h"
@@ -23,8 +22,9 @@
 #include "player/MoneyType.h"
 #include "scene/art/IconArt.h"
 #include "scene/ui/UiKit.h"
-#include "ui/GuideFlow.h"
 #include "street/WalkerLinks.h"
+#include "ui/GuideFlow.h"
+#include "ui/TaskTip.h"
 #include "ui/UIGuideView.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"
@@ -47,7 +47,9 @@ constexpr float kSlots[] = {236.0f, 410.0f, 584.0f};  // side slots, from the bo
 constexpr float kRound = 104.0f;                      // round HUD buttons across
 constexpr float kGiftSlot = 758.0f;                   // the timed gift, over the left column
 
-template <class T> std::function<void()> OpensScreen(Ref<T> UIRoot::*screen) {
+// A screen field of UIRoot: a Ref<T> or, for a side screen, a ScreenRef<T>.
+template <class Field>
+std::function<void()> OpensScreen(Field UIRoot::*screen) {
     return [screen] {
         if (UIRoot* root = UIRoot::Instance; root && (root->*screen)) root->Open(root->*screen);
     };

@@ -1,6 +1,7 @@
 // MainScreens: the screens the street and the HUD open.
 #include "scene/MainScreens.h"
 
+#include "activities/SideScreenLinks.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -9,10 +10,10 @@
 #include "scene/HudScene.h"
 #include "scene/PopupScreens.h"
 #include "scene/RoleScreens.h"
-#include "scene/StarScreens.h"
-#include "scene/WheelScreen.h"
 #include "scene/SideScreens.h"
+#include "scene/StarScreens.h"
 #include "scene/StoreScreens.h"
+#include "scene/WheelScreen.h"
 #include "scene/ui/UiKit.h"
 #include "ui/UIRoot.h"
 
@@ -29,6 +30,8 @@ void MainScreens::Build(Scene& scene) {
     Node* rootNode = scene.CreateNode("UIRoot");
     rootNode->AddComponent<Canvas>();
     auto* root = rootNode->AddComponent<UIRoot>();
+    // The side activities' answers to the screens below them, before any screen is built.
+    SideScreenLinks::Connect(*root);
     // The upgrade, build, land, sell, level-up and offline income screens, with their buttons.
     CoreLoopScreens::Build(*root);
     RoleScreens::Build(*root);

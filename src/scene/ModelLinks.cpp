@@ -30,8 +30,9 @@ UIRoot* Root() { return UIRoot::Instance; }
 PlanMgr* Plan() { return PlanMgr::Instance; }
 HostCall* Host() { return HostCall::Instance; }
 
-template <class Screen, class Call>
-void WithScreen(Ref<Screen> UIRoot::*field, Call call) {
+// A screen field of UIRoot: a Ref<T> or, for a side screen, a ScreenRef<T>.
+template <class Field, class Call>
+void WithScreen(Field UIRoot::*field, Call call) {
     if (UIRoot* root = Root(); root && (root->*field)) call(*(root->*field));
 }
 

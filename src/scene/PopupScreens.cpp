@@ -7,15 +7,11 @@
 #include "activities/ExitGame.h"
 #include "activities/SaveWatch.h"
 #include "activities/UILoading.h"
-#include "activities/UIMoney.h"
-#include "activities/UIMoney2.h"
 #include "activities/UIMoney3.h"
-#include "activities/UINotEnough.h"
 #include "activities/UIRequestNice.h"
 #include "activities/UISaleTip.h"
 #include "activities/UISaveNotice.h"
 #include "activities/UISetting.h"
-#include "activities/UITip.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -23,7 +19,11 @@
 #include "locale/TextIds.h"
 #include "player/MoneyType.h"
 #include "scene/ui/UiKit.h"
+#include "ui/UIMoney.h"
+#include "ui/UIMoney2.h"
+#include "ui/UINotEnough.h"
 #include "ui/UIRoot.h"
+#include "ui/UITip.h"
 
 namespace wm {
 

@@ -1,11 +1,11 @@
 // GuideFlow: shared tutorial steps.
 #include "ui/GuideFlow.h"
 
-#include "activities/UISuper.h"
 #include "engine/core/Node.h"
 #include "player/SaveRecord.h"
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
+#include "ui/SideScreenHooks.h"
 #include "ui/UIGuideView.h"
 #include "ui/UILandLocked.h"
 #include "ui/UIMain.h"
@@ -15,7 +15,6 @@ namespace wm {
 
 namespace {
 constexpr int kSuperStep = 11;
-constexpr int kSuperDoubleStep = 12;
 constexpr int kNextGroundStep = 7;
 }  // namespace
 
@@ -41,12 +40,7 @@ bool GuideFlow::SuperStar() {
         UIRoot* r = UIRoot::Instance;
         if (!r || !r->uiMain) return;
         r->uiMain->SuperBack();
-        UISuper* super = r->uiSuper.Get();
-        if (!super) return;
-        Ref<UISuper> screen(super);
-        Open(kSuperDoubleStep, super->doubleObj.Get(), true, kNoOffset, [screen] {
-            if (UISuper* s = screen.Get()) s->GuideClose();
-        });
+        if (SideScreenHooks::guideSuperDouble) SideScreenHooks::guideSuperDouble();
     });
 }
 

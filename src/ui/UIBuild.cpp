@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "activities/UITip.h"
 #include "config/ProtobufMsg.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -18,6 +17,7 @@
 #include "ui/BuildItem.h"
 #include "ui/ScreenText.h"
 #include "ui/UIRoot.h"
+#include "ui/UITip.h"
 
 namespace wm {
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "activities/UIMoney.h"
 #include "config/ProtobufMsg.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LocalClock.h"
@@ -20,6 +19,7 @@
 #include "player/SaveRecord.h"
 #include "street/OfflineIncome.h"
 #include "ui/ScreenText.h"
+#include "ui/UIMoney.h"
 #include "ui/UIRoot.h"
 
 namespace wm {

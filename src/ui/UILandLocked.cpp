@@ -1,7 +1,6 @@
 // UILandLocked: the offer of the next plot and its purchase.
 #include "ui/UILandLocked.h"
 
-#include "activities/UINotEnough.h"
 #include "config/ProtobufMsg.h"
 #include "engine/core/Log.h"
 #include "locale/TextIds.h"
@@ -11,6 +10,7 @@
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
 #include "ui/ScreenText.h"
+#include "ui/UINotEnough.h"
 #include "ui/UIRoot.h"
 
 namespace wm {

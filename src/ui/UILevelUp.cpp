@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "activities/UIMoney2.h"
 #include "config/ProtobufMsg.h"
 #include "engine/core/Log.h"
 #include "locale/TextIds.h"
@@ -16,6 +15,7 @@
 #include "ui/FlowAnimation.h"
 #include "ui/ScreenText.h"
 #include "ui/UIGetBuilding.h"
+#include "ui/UIMoney2.h"
 #include "ui/UIRoot.h"
 
 namespace wm {

@@ -7,8 +7,6 @@
 
 #include <fmt/format.h>
 
-#include "activities/DayNightMgr.h"
-#include "activities/UIRoleMgr.h"
 #include "config/ProtobufMsg.h"
 #include "core/EasyCode.h"
 #include "engine/core/Log.h"
@@ -16,6 +14,7 @@
 #include "player/GameData.h"
 #include "player/MoneyType.h"
 #include "street/PlanMgr.h"
+#include "ui/SideScreenHooks.h"
 #include "ui/TweenClass.h"
 #include "ui/UIRoot.h"
 
@@ -113,13 +112,7 @@ void UIMain::UpdateText() {
 }
 
 void UIMain::UpdateTip() {
-    TaskTip* tip = leftTip.Get();
-    DayNightMgr* day = DayNightMgr::Instance;
-    if (!tip || !day) return;
-    SetText(tip->des, day->GetTaskDescripts());
-    SetFill(tip->progress, day->GetProgress());
-    SetText(tip->progressText, day->GetProgressText());
-    if (Node* done = tip->complete.Get()) done->SetActive(day->GetComplete());
+    if (TaskTip* tip = leftTip.Get(); tip && SideScreenHooks::fillTaskTip) SideScreenHooks::fillTaskTip(*tip);
 }
 
 void UIMain::TaskGet(bool active) {
@@ -127,9 +120,7 @@ void UIMain::TaskGet(bool active) {
 }
 
 void UIMain::UpdateRedPoint() {
-    UIRoot* root = UIRoot::Instance;
-    UIRoleMgr* roles = root ? root->uiRoleMgr.Get() : nullptr;
-    FollowActive(redPoint, roles && roles->redPointShow());
+    FollowActive(redPoint, SideScreenHooks::rolesRedPoint && SideScreenHooks::rolesRedPoint());
 }
 
 void UIMain::UpdateAchieveRed(bool active) { FollowActive(achieveRed, active); }

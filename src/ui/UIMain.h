@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "activities/TaskTip.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/TaskTip.h"
 #include "ui/UIBase.h"
 
 namespace wm {

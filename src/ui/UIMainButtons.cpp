@@ -1,11 +1,6 @@
 // UIMain: the HUD's buttons: screens, game speed, the video boosts and the car of customers.
 #include <functional>
 
-#include "activities/UICarPeople.h"
-#include "activities/UIRole.h"
-#include "activities/UISaleTip.h"
-#include "activities/UISetting.h"
-#include "activities/UITip.h"
 #include "engine/core/Engine.h"
 #include "platform/HostCall.h"
 #include "player/FeatureLock.h"
@@ -13,6 +8,7 @@
 #include "street/PlanMgr.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"
+#include "ui/UITip.h"
 
 namespace wm {
 

@@ -6,7 +6,6 @@
 
 #include <fmt/format.h>
 
-#include "activities/UISuper.h"
 #include "config/ProtobufMsg.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LocalClock.h"

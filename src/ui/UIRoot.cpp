@@ -5,38 +5,12 @@
 
 #include <glm/vec4.hpp>
 
-#include "activities/UIAchievement.h"
-#include "activities/UICarPeople.h"
-#include "activities/UIDayGet.h"
-#include "activities/UIDayGet2.h"
-#include "activities/UIFirstCost.h"
-#include "activities/UIGiveDiamond.h"
-#include "activities/UIGiveGold.h"
-#include "activities/UIGivePower.h"
-#include "activities/UILoading.h"
-#include "activities/UILoginReward.h"
-#include "activities/UIMoney.h"
-#include "activities/UIMoney2.h"
-#include "activities/UIMoney3.h"
-#include "activities/UINotEnough.h"
-#include "activities/UIRequestNice.h"
-#include "activities/UIReward.h"
-#include "activities/UIRole.h"
-#include "activities/UIRoleMgr.h"
-#include "activities/UIRoleSingle.h"
-#include "activities/UISaleTip.h"
-#include "activities/UISaveNotice.h"
-#include "activities/UISetting.h"
-#include "activities/UISuper.h"
-#include "activities/UITableView.h"
-#include "activities/UITimePackage.h"
-#include "activities/UITip.h"
-#include "activities/UIWatchGet.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "street/PlanMgr.h"
 #include "ui/SettingIphoneX.h"
+#include "ui/SideScreenHooks.h"
 #include "ui/UIBuild.h"
 #include "ui/UIGetBuilding.h"
 #include "ui/UIGuideView.h"
@@ -44,9 +18,13 @@
 #include "ui/UILandLocked.h"
 #include "ui/UILevelUp.h"
 #include "ui/UIMain.h"
+#include "ui/UIMoney.h"
+#include "ui/UIMoney2.h"
+#include "ui/UINotEnough.h"
 #include "ui/UIScenes.h"
 #include "ui/UISell.h"
 #include "ui/UIShop2.h"
+#include "ui/UITip.h"
 #include "ui/UIUnlock.h"
 
 namespace wm {
@@ -117,7 +95,7 @@ void UIRoot::Close(UIBase* closeUI, bool check, bool checkGuide) {
     closeUI->node()->SetActive(false);
     if (check) {
         if (!openList.empty()) return;
-        if (UIAchievement* achievement = uiAchievement.Get()) achievement->UpdateAchieveCanGet();
+        SideScreenHooks::lastScreenClosed.Fire(*this);
     }
     if (checkGuide)
         if (PlanMgr* plan = PlanMgr::Instance) plan->UpdateGuideWhileCloseUI();
@@ -127,43 +105,43 @@ void UIRoot::Close(UIBase* closeUI, bool check, bool checkGuide) {
 
 void UIRoot::OnCloned(const CloneMap& map) {
     map.Remap(uiMain);
-    map.Remap(uiRole);
-    map.Remap(uiRoleMgr);
-    map.Remap(uiRoleSingle);
+    uiRole.Remap(map);
+    uiRoleMgr.Remap(map);
+    uiRoleSingle.Remap(map);
     map.Remap(uiLevelUp);
     map.Remap(uiBuild);
     map.Remap(uiShop2);
     map.Remap(uiLandLock);
     map.Remap(uiSell);
     map.Remap(uiIncome);
-    map.Remap(uiGiveGold);
-    map.Remap(uiGivePower);
-    map.Remap(uiGiveDiamond);
-    map.Remap(uiReward);
+    uiGiveGold.Remap(map);
+    uiGivePower.Remap(map);
+    uiGiveDiamond.Remap(map);
+    uiReward.Remap(map);
     map.Remap(uiGetBuilding);
-    map.Remap(uiAchievement);
+    uiAchievement.Remap(map);
     map.Remap(uiNotEnough);
-    map.Remap(uiLoginReward);
+    uiLoginReward.Remap(map);
     map.Remap(uiUnlock);
     map.Remap(uiScenes);
     map.Remap(uiTip);
     map.Remap(uiMoney);
-    map.Remap(uiLoading);
+    uiLoading.Remap(map);
     map.Remap(uiMoney2);
-    map.Remap(uiMoney3);
-    map.Remap(uiSetting);
-    map.Remap(uiDayGet);
-    map.Remap(uiDayGet2);
-    map.Remap(uiSuper);
+    uiMoney3.Remap(map);
+    uiSetting.Remap(map);
+    uiDayGet.Remap(map);
+    uiDayGet2.Remap(map);
+    uiSuper.Remap(map);
     map.Remap(uiGuideView);
-    map.Remap(uiTableView);
-    map.Remap(uiCarPeople);
-    map.Remap(uiFirstCost);
-    map.Remap(uiWatchGet);
-    map.Remap(uiRequestNice);
-    map.Remap(uiSaveNotice);
-    map.Remap(uiSaleTip);
-    map.Remap(uiTimePackage);
+    uiTableView.Remap(map);
+    uiCarPeople.Remap(map);
+    uiFirstCost.Remap(map);
+    uiWatchGet.Remap(map);
+    uiRequestNice.Remap(map);
+    uiSaveNotice.Remap(map);
+    uiSaleTip.Remap(map);
+    uiTimePackage.Remap(map);
     for (auto& screen : openList) map.Remap(screen);
 }
 

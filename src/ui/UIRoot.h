@@ -7,6 +7,7 @@
 #include "core/Singleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "ui/ScreenRef.h"
 
 namespace wm {
 
@@ -54,45 +55,47 @@ class UITimePackage;
 class UIRoot : public Component, public Singleton<UIRoot> {
     WM_COMPONENT(UIRoot)
 public:
-    // The screens placed in the scene; the scene assembly sets them.
+    // The screens placed in the scene; the scene assembly sets them. The side screens of
+    // activities/ are held as ScreenRef: this manager opens, closes and remaps them without
+    // their headers, so ui/ includes nothing above it.
     Ref<UIMain> uiMain;  // the HUD: always shown, never in the open list
-    Ref<UIRole> uiRole;
-    Ref<UIRoleMgr> uiRoleMgr;
-    Ref<UIRoleSingle> uiRoleSingle;
+    ScreenRef<UIRole> uiRole;
+    ScreenRef<UIRoleMgr> uiRoleMgr;
+    ScreenRef<UIRoleSingle> uiRoleSingle;
     Ref<UILevelUp> uiLevelUp;
     Ref<UIBuild> uiBuild;
     Ref<UIShop2> uiShop2;
     Ref<UILandLocked> uiLandLock;
     Ref<UISell> uiSell;
     Ref<UIIncome> uiIncome;
-    Ref<UIGiveGold> uiGiveGold;
-    Ref<UIGivePower> uiGivePower;
-    Ref<UIGiveDiamond> uiGiveDiamond;
-    Ref<UIReward> uiReward;
+    ScreenRef<UIGiveGold> uiGiveGold;
+    ScreenRef<UIGivePower> uiGivePower;
+    ScreenRef<UIGiveDiamond> uiGiveDiamond;
+    ScreenRef<UIReward> uiReward;
     Ref<UIGetBuilding> uiGetBuilding;
-    Ref<UIAchievement> uiAchievement;
+    ScreenRef<UIAchievement> uiAchievement;
     Ref<UINotEnough> uiNotEnough;
-    Ref<UILoginReward> uiLoginReward;
+    ScreenRef<UILoginReward> uiLoginReward;
     Ref<UIUnlock> uiUnlock;
     Ref<UIScenes> uiScenes;
     Ref<UITip> uiTip;
     Ref<UIMoney> uiMoney;
-    Ref<UILoading> uiLoading;
+    ScreenRef<UILoading> uiLoading;
     Ref<UIMoney2> uiMoney2;
-    Ref<UIMoney3> uiMoney3;
-    Ref<UISetting> uiSetting;
-    Ref<UIDayGet> uiDayGet;
-    Ref<UIDayGet2> uiDayGet2;
-    Ref<UISuper> uiSuper;
+    ScreenRef<UIMoney3> uiMoney3;
+    ScreenRef<UISetting> uiSetting;
+    ScreenRef<UIDayGet> uiDayGet;
+    ScreenRef<UIDayGet2> uiDayGet2;
+    ScreenRef<UISuper> uiSuper;
     Ref<UIGuideView> uiGuideView;
-    Ref<UITableView> uiTableView;
-    Ref<UICarPeople> uiCarPeople;
-    Ref<UIFirstCost> uiFirstCost;
-    Ref<UIWatchGet> uiWatchGet;
-    Ref<UIRequestNice> uiRequestNice;
-    Ref<UISaleTip> uiSaleTip;
-    Ref<UITimePackage> uiTimePackage;
-    Ref<UISaveNotice> uiSaveNotice;  // opened by the save watch when progress is not kept
+    ScreenRef<UITableView> uiTableView;
+    ScreenRef<UICarPeople> uiCarPeople;
+    ScreenRef<UIFirstCost> uiFirstCost;
+    ScreenRef<UIWatchGet> uiWatchGet;
+    ScreenRef<UIRequestNice> uiRequestNice;
+    ScreenRef<UISaleTip> uiSaleTip;
+    ScreenRef<UITimePackage> uiTimePackage;
+    ScreenRef<UISaveNotice> uiSaveNotice;  // opened by the save watch when progress is not kept
 
     // Screens open now, oldest first; a screen opened twice is listed twice.
     std::vector<Ref<UIBase>> openList;
@@ -141,6 +144,22 @@ public:
     template <class T>
     void Close(const Ref<T>& closeUI, bool check, bool checkGuide) {
         Close(static_cast<UIBase*>(closeUI.Get()), check, checkGuide);
+    }
+    template <class T>
+    void Open(const ScreenRef<T>& openUI) {
+        Open(openUI.Base());
+    }
+    template <class T>
+    void OpenWhenFree(const ScreenRef<T>& openUI) {
+        OpenWhenFree(openUI.Base());
+    }
+    template <class T>
+    void Close(const ScreenRef<T>& closeUI) {
+        Close(closeUI.Base());
+    }
+    template <class T>
+    void Close(const ScreenRef<T>& closeUI, bool check, bool checkGuide) {
+        Close(closeUI.Base(), check, checkGuide);
     }
 
     // The back key's close: presses the close button of the topmost open screen, the one drawn

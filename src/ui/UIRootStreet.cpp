@@ -1,13 +1,12 @@
 // UIRoot: what the screen manager does on the street's notices, and its answers to the street.
-#include "activities/UILoginReward.h"
-#include "activities/UITip.h"
+// The notices the side activities act on (the day's login, the tutorial chain) are connected by
+// SideScreenLinks, above this folder.
 #include "locale/TextIds.h"
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
 #include "street/StreetNotices.h"
 #include "ui/GuideFlow.h"
 #include "ui/ScreenText.h"
-#include "ui/StreetGuide.h"
 #include "ui/UIBuild.h"
 #include "ui/UIGuideView.h"
 #include "ui/UIIncome.h"
@@ -17,6 +16,7 @@
 #include "ui/UIScenes.h"
 #include "ui/UISell.h"
 #include "ui/UIShop2.h"
+#include "ui/UITip.h"
 
 namespace wm {
 
@@ -54,13 +54,7 @@ void UIRoot::ListenToStreet() {
         if (uiMain) uiMain->Init();
         if (uiScenes) uiScenes->LoadScene();
     });
-    StreetNotices::streetReady.Connect(this, [this] {
-        if (uiLoginReward) uiLoginReward->Login();
-    });
     StreetNotices::resumed.Connect(this, [this] { OfferOfflineIncome(); });
-    StreetNotices::guideChainDue.Connect(this, [](PlanMgr& street) { StreetGuide::StartChain(street); });
-    StreetNotices::firstLevelGuideDue.Connect(this, [](PlanMgr& street) { StreetGuide::FirstLevel(street); });
-    StreetNotices::screensClosedGuideDue.Connect(this, [](PlanMgr& street) { StreetGuide::WhileScreensClosed(street); });
     StreetNotices::thiefCaught.Connect(this, [this](std::int64_t) {
         // The gold he pays floats up from him; the tip says what happened.
         if (uiTip) uiTip->Tip(ScreenText::Get(kTextThiefCaught));

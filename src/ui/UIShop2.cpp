@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "activities/DayNightMgr.h"
 #include "config/ProtobufMsg.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -16,6 +15,7 @@
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
 #include "ui/ScreenText.h"
+#include "ui/SideScreenHooks.h"
 #include "ui/TweenClass.h"
 
 namespace wm {
@@ -262,7 +262,7 @@ void UIShop2::LevelUp(int index) {
         UpdateShop(true);
         SendEvent(kEvents[index], level + 1);
     } else {
-        if (DayNightMgr* day = DayNightMgr::Instance) day->Get(DayNightMgr::ReformTask, 1);
+        SideScreenHooks::shopReformed.Fire();
         ++g.buildingLevel;
         if (g.ui && g.ui->level) g.ui->level->SetText(std::to_string(g.buildingLevel + 1));
         UpdateShop(true);

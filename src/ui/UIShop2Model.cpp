@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <string>
 
-#include "activities/UILoginReward.h"
 #include "platform/HostCall.h"
 #include "player/GameData.h"
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
 #include "ui/ScreenText.h"
+#include "ui/SideScreenHooks.h"
 #include "ui/UIRoot.h"
 #include "ui/UISell.h"
 
@@ -79,7 +79,7 @@ void UIShop2::BtnRight() {
 void UIShop2::Close() {
     if (!IsShown()) return;  // the manager's own call once it has closed the screen
     UIRoot* root = UIRoot::Instance;
-    if (root && root->uiLoginReward) root->uiLoginReward->ShowRewardLevelUp();
+    SideScreenHooks::upgradeScreenClosing.Fire();
     const GameData* data = GameData::Instance;
     const bool levelRose = data && data->level > playerLevel;
     if (root) root->Close(this, !levelRose, !levelRose);

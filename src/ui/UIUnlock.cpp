@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "activities/UINotEnough.h"
 #include "config/ProtobufMsg.h"
 #include "engine/core/Log.h"
 #include "player/GameData.h"
 #include "player/MoneySource.h"
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
+#include "ui/UINotEnough.h"
 #include "ui/UIRoot.h"
 
 namespace wm {

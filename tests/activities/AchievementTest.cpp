@@ -7,11 +7,11 @@
 #include "activities/AchieveItem.h"
 #include "activities/GifMgr.h"
 #include "activities/UIAchievement.h"
-#include "activities/UIMoney2.h"
 #include "activities/UISetting.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UIMain.h"
+#include "ui/UIMoney2.h"
 
 namespace wm::test {
 namespace {

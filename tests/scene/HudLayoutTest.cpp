@@ -12,7 +12,6 @@
 #include "activities/UIRequestNice.h"
 #include "activities/UISaleTip.h"
 #include "activities/UISaveNotice.h"
-#include "activities/UINotEnough.h"
 #include "activities/UISetting.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "scene/ui/UiTheme.h"
 #include "ui/HudFixture.h"
+#include "ui/UINotEnough.h"
 
 namespace wm::test {
 namespace {

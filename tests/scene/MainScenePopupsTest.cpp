@@ -9,9 +9,7 @@
 #include "activities/ExitGame.h"
 #include "activities/UILoading.h"
 #include "activities/UILoginReward.h"
-#include "activities/UINotEnough.h"
 #include "activities/UISetting.h"
-#include "activities/UITip.h"
 #include "config/ProtobufMsg.h"
 #include "core/StartupFailure.h"
 #include "engine/audio/AudioSystem.h"
@@ -31,7 +29,9 @@
 #include "scene/GameScenes.h"
 #include "scene/MainScene.h"
 #include "ui/UIMain.h"
+#include "ui/UINotEnough.h"
 #include "ui/UIRoot.h"
+#include "ui/UITip.h"
 
 namespace wm::test {
 namespace {

@@ -13,10 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "activities/UIMoney.h"
-#include "activities/UIMoney2.h"
-#include "activities/UINotEnough.h"
-#include "activities/UITip.h"
+#include "activities/SideScreenLinks.h"
 #include "config/ProtobufMsg.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -44,7 +41,11 @@
 #include "scene/PopupScreens.h"
 #include "street/GroundItem.h"
 #include "street/PlanMgr.h"
+#include "ui/UIMoney.h"
+#include "ui/UIMoney2.h"
+#include "ui/UINotEnough.h"
 #include "ui/UIRoot.h"
+#include "ui/UITip.h"
 
 namespace wm::test {
 
@@ -115,6 +116,7 @@ struct CoreLoopFixture : ::testing::Test {
         HostLinks::Connect(*host);
         canvas = scene->CreateNode("Canvas")->AddComponent<Canvas>();
         root = canvas->node()->AddChild("UIRoot")->AddComponent<UIRoot>();
+        SideScreenLinks::Connect(*root);
         CoreLoopScreens::Build(*root);
         PopupScreens::Build(*root);
         Node* street = scene->CreateNode("PlanMgr");

@@ -9,7 +9,6 @@
 
 #include "activities/UIRoleMgr.h"
 #include "activities/UISuper.h"
-#include "activities/UITip.h"
 #include "core/EasyCode.h"
 #include "engine/core/LocalClock.h"
 #include "platform/HostActivity.h"
@@ -18,6 +17,7 @@
 #include "player/MoneyType.h"
 #include "ui/HudFixture.h"
 #include "ui/UISell.h"
+#include "ui/UITip.h"
 
 namespace wm::test {
 namespace {

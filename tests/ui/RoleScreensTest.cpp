@@ -8,7 +8,6 @@
 #include "activities/RoleCell.h"
 #include "activities/RoleIdleItem.h"
 #include "activities/RoleItem.h"
-#include "activities/UINotEnough.h"
 #include "activities/UIReward.h"
 #include "activities/UIRole.h"
 #include "activities/UIRoleMgr.h"
@@ -19,6 +18,7 @@
 #include "player/MoneySource.h"
 #include "scene/RoleScreens.h"
 #include "ui/UIMain.h"
+#include "ui/UINotEnough.h"
 
 namespace wm::test {
 namespace {

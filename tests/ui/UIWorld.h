@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/SideScreenLinks.h"
 #include "activities/UIAchievement.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -86,7 +87,10 @@ struct UIWorld {
     UIRoot* root = canvas->node()->AddChild("UIRoot")->AddComponent<UIRoot>();
     Lines journal;
 
-    UIWorld() { TweenManager::Get(); }
+    UIWorld() {
+        TweenManager::Get();
+        SideScreenLinks::Connect(*root);  // as the scene assembly wires the side screens
+    }
 
     // An inactive screen under the manager, as the scene places them.
     ProbeScreen* Screen(const std::string& tag) {

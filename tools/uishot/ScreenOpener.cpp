@@ -3,15 +3,11 @@
 
 #include "CoreLoopOpener.h"
 #include "activities/UILoading.h"
-#include "activities/UIMoney.h"
-#include "activities/UIMoney2.h"
 #include "activities/UIMoney3.h"
-#include "activities/UINotEnough.h"
 #include "activities/UIReward.h"
 #include "activities/UIRoleMgr.h"
 #include "activities/UIRoleSingle.h"
 #include "activities/UISuper.h"
-#include "activities/UITip.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -20,7 +16,11 @@
 #include "locale/LanguageMgr.h"
 #include "ui/UIBase.h"
 #include "ui/UIMain.h"
+#include "ui/UIMoney.h"
+#include "ui/UIMoney2.h"
+#include "ui/UINotEnough.h"
 #include "ui/UIRoot.h"
+#include "ui/UITip.h"
 
 namespace wm {
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "activities/UITimedPopup.h"
 #include "engine/core/Node.h"
+#include "ui/UITimedPopup.h"
 
 namespace wm {
 

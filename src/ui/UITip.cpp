@@ -1,5 +1,5 @@
 // UITip: the self-hiding tip.
-#include "activities/UITip.h"
+#include "ui/UITip.h"
 
 #include "engine/core/Node.h"
 

@@ -1,6 +1,7 @@
 // StreetGuide: the tutorial on the street: the first-run chain, the first level-up's steps, and
 // the feature introductions shown once every screen has closed. The street asks for each through
-// StreetNotices; the screen manager runs them here, since each step opens or points at a screen.
+// StreetNotices and SideScreenLinks runs them here. It sits with the side activities because its
+// introductions open their screens (the day task, the lucky wheel, the time package).
 #pragma once
 
 namespace wm {

@@ -1,5 +1,5 @@
 // The timer and single-entry opening of the small pop-ups.
-#include "activities/UITimedPopup.h"
+#include "ui/UITimedPopup.h"
 
 #include <algorithm>
 
@@ -15,7 +15,8 @@ void UITimedPopup::OnCloned(const CloneMap& map) { map.Remap(textTip); }
 bool UITimedPopup::IsListed() const {
     UIRoot* root = UIRoot::Instance;
     if (!root) return false;
-    return std::any_of(root->openList.begin(), root->openList.end(), [this](const Ref<UIBase>& s) { return s == this; });
+    return std::any_of(root->openList.begin(), root->openList.end(),
+                       [this](const Ref<UIBase>& s) { return s == this; });
 }
 
 void UITimedPopup::SetTipText(const std::string& tex) {

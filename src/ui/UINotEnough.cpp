@@ -1,9 +1,6 @@
 // UINotEnough: the missing-currency notice.
-#include "activities/UINotEnough.h"
+#include "ui/UINotEnough.h"
 
-#include "activities/UIGiveDiamond.h"
-#include "activities/UIGiveGold.h"
-#include "activities/UIGivePower.h"
 #include "engine/core/Log.h"
 #include "locale/LanguageMgr.h"
 #include "locale/TextIds.h"
@@ -29,7 +26,8 @@ void UINotEnough::Tip(int _type) {
         case 2:
             id = kTextNotEnoughDiamonds;
             break;
-        default: return;
+        default:
+            return;
     }
     if (textTip && LanguageMgr::Instance) textTip->SetText(LanguageMgr::Instance->GetById(id));
     if (Image* picture = icon.Get(); picture && type < int(coins.size())) picture->sprite = coins[std::size_t(type)];
@@ -40,10 +38,18 @@ void UINotEnough::Sure() {
     if (!root) return;
     root->Close(this);
     switch (type) {
-        case 0: root->Open(root->uiGiveGold); break;
-        case 1: root->Open(root->uiGivePower); break;
-        case 2: root->Open(root->uiGiveDiamond); break;
-        default: Log::Warning("UINotEnough: no store for currency {}", type); break;
+        case 0:
+            root->Open(root->uiGiveGold);
+            break;
+        case 1:
+            root->Open(root->uiGivePower);
+            break;
+        case 2:
+            root->Open(root->uiGiveDiamond);
+            break;
+        default:
+            Log::Warning("UINotEnough: no store for currency {}", type);
+            break;
     }
 }
 

@@ -1,6 +1,6 @@
 // StreetGuide: the first-run guide chain (steps 0 to 6) and the feature introductions that follow
 // a screen's close, each shown once and remembered in the saved state.
-#include "ui/StreetGuide.h"
+#include "activities/StreetGuide.h"
 
 #include <functional>
 
@@ -8,9 +8,9 @@
 #include "activities/UIDayGet2.h"
 #include "activities/UITableView.h"
 #include "activities/UITimePackage.h"
-#include "player/SaveRecord.h"
 #include "player/FeatureLock.h"
 #include "player/GameData.h"
+#include "player/SaveRecord.h"
 #include "street/CameraController.h"
 #include "street/GroundItem.h"
 #include "street/PeopleController.h"
@@ -27,7 +27,6 @@
 namespace wm {
 
 namespace {
-
 
 constexpr glm::vec2 kSaleOfferOffset{0.0f, 100.0f};
 
@@ -184,8 +183,8 @@ void StreetGuide::WhileScreensClosed(PlanMgr& street) {
         return;
     }
     // 7. the first thief, held while a screen hid it
-    if (Open(*data, FeatureLock::Thief) && !PlanMgr::generateThiefStart && Unseen("thiefGuide") && !street.thiefController.empty() &&
-        street.thiefController.front()) {
+    if (Open(*data, FeatureLock::Thief) && !PlanMgr::generateThiefStart && Unseen("thiefGuide") &&
+        !street.thiefController.empty() && street.thiefController.front()) {
         if (CameraController* camera = street.playerCamera.Get()) camera->MoveToIndex(0, false);
         SaveRecords::SetInt("thiefGuide", 1);
         Ref<PeopleController> thief(street.thiefController.front().Get());

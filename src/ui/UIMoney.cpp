@@ -1,5 +1,5 @@
 // UIMoney: the gold reward notice.
-#include "activities/UIMoney.h"
+#include "ui/UIMoney.h"
 
 namespace wm {
 

@@ -1,5 +1,5 @@
 // UIMoney2: the diamond reward notice.
-#include "activities/UIMoney2.h"
+#include "ui/UIMoney2.h"
 
 namespace wm {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "activities/UITimedPopup.h"
+#include "ui/UITimedPopup.h"
 
 namespace wm {
 
