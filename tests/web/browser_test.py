@@ -15,6 +15,15 @@ test of its own in the closing count:
   reload_keeps     after a reload the bought plot is still owned and the guide stays finished
   killed_browser   after the browser is killed (no page-hide, no unload) and started again on the
                    same profile, likewise: what the page had flushed is what survives
+  battery_saver    the settings' battery saver switch, tapped on, draws a frame every other
+                   animation frame (30 a second); tapped off, every one again
+  two_tabs         a second tab on the same save says plainly that the game is open elsewhere and
+                   does not start; once the first tab is closed it starts, with the plot owned
+  languages        each of the eleven languages, by ?lang=: the game's language is the one asked
+                   for, the HUD's earning caption is in its script, no character is drawn as a box
+                   and no font is missing (screenshot lang-NAME.png each)
+  offline_income   the tab closed, a new one opened three hours later (?clock=): the offline
+                   income screen offers gold, and its collect button pays at least that
 Screenshots and the browser's console go to the output folder. Prints "N passed, N failed".
 """
 import argparse
@@ -27,12 +36,13 @@ import sys
 import tempfile
 import time
 import traceback
+import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-PHONE = {"width": 360, "height": 740, "deviceScaleFactor": 2, "mobile": True}
+PHONE = {"width": 360, "height": 740, "deviceScaleFactor": 2, "mobile": True}  # --viewport changes the size
 
 
 def start_money():
@@ -81,8 +91,13 @@ class Game:
               % json.dumps(what))
         return self.page.evaluate(js)
 
-    def tap(self, what):
+    def tap(self, what, seconds=10):
+        """A touch on WHAT once it is on the screen (a screen opening moves in for a moment)."""
+        deadline = time.time() + seconds
         at = self.point(what)
+        while at is None and time.time() < deadline:
+            time.sleep(0.1)
+            at = self.point(what)
         if at is None:
             raise AssertionError(f"tap {what}: not on the screen; state {json.dumps(self.state())[:600]}")
         x, y = at
@@ -98,6 +113,10 @@ class Game:
 
 def first_frame(game, money):
     s = game.wait("the street with its HUD", lambda s: s["hud_gold"] != "" and s["frames"] > 30, 120)
+    # From here on, what a kill would lose at each animation frame (for measure): the time since
+    # the oldest commit that has not reached IndexedDB yet, 0 when everything is stored.
+    game.page.evaluate("window.wmLossSamples = []; (function f() { wmLossSamples.push(Module.wmUnsavedMs());"
+                       " requestAnimationFrame(f); })(); true")
     game.frames_pass(60)
     colours = cdp.png_colours(game.shoot("first_frame.png"))
     assert colours > 300, f"the first frames hold {colours} colours, not a drawn street"
@@ -179,10 +198,134 @@ def measure(game):
     flushes = game.page.evaluate("[Module.wmFlushes, Module.wmLastFlushMs || 0]")
     print(f"measure: the page copied the save to IndexedDB {flushes[0]} times so far, the last copy in "
           f"{flushes[1]:.1f} ms", flush=True)
+    window = game.page.evaluate("window.wmLossSamples || []")
+    unsaved = [t for t in window if t > 0]
+    if unsaved:
+        print(f"measure: at {len(unsaved)} of {len(window)} animation frames since the first one some play was "
+              f"not yet stored; a kill then would have lost the last {percentile(unsaved, 50):.0f} ms of play at "
+              f"the median, {percentile(unsaved, 99):.0f} ms at the 99th percentile, {max(unsaved):.0f} ms at most",
+              flush=True)
     print(f"measure: animation frames every {percentile(intervals, 50):.2f} ms at the median, "
           f"{percentile(intervals, 99):.2f} ms at the 99th percentile (600 frames); the game's frame work "
           f"{work['median_ms']:.2f} ms median, {work['p99_ms']:.2f} ms p99 (last {work['frames']} frames); "
           f"first frame done {work['first_frame_ms']:.0f} ms after the page started", flush=True)
+
+
+def frame_pace(game, seconds=3.0):
+    """[animation frames, game frames, seconds] over a stretch of animation frames."""
+    return game.page.evaluate(
+        "new Promise(function (done) {"
+        " function frames() { return JSON.parse(UTF8ToString(Module._wm_web_state())).frames; }"
+        " var n = 0, start = performance.now(), first = frames();"
+        " function f(now) { n++; if (now - start < %d) requestAnimationFrame(f);"
+        " else done([n, frames() - first, (now - start) / 1000]); }"
+        " requestAnimationFrame(f); })" % int(seconds * 1000))
+
+
+def battery_saver(game):
+    game.tap("node UIRoot/uiMain/settingBtn")
+    game.wait("the settings", lambda s: "uiSetting" in s["open_screens"], 10)
+    rates = []
+    for want in (30, 60):
+        game.tap("node UIRoot/uiSetting/box/batterySaverRow/action/batterySaverSlider")
+        game.wait(f"the game asking for {want} frames a second", lambda s: s["frame_rate"] == want, 10)
+        refreshes, frames, seconds = frame_pace(game)
+        rates.append(f"{want}: {frames / seconds:.1f} frames a second over {refreshes / seconds:.1f} refreshes")
+        share = frames / refreshes
+        if want == 30:
+            # A machine too busy to refresh 50 times a second draws every refresh it gets anyway.
+            assert frames / seconds <= 33, f"battery saver on: {rates[-1]}"
+            assert share <= 0.6 or refreshes / seconds < 50, f"battery saver on: {rates[-1]}"
+            game.shoot("battery_saver.png")
+        else:
+            assert share >= 0.9, f"battery saver off: {rates[-1]}"
+    game.tap("node UIRoot/uiSetting/box/btnClose")
+    game.wait("the settings closed", lambda s: "uiSetting" not in s["open_screens"], 10)
+    return "; ".join(rates)
+
+
+def page_value(page, expression):
+    try:
+        return page.evaluate(expression)
+    except RuntimeError:  # the page is between documents
+        return None
+
+
+def two_tabs(browser, holder, url, out):
+    first = holder["game"]
+    second = Game(browser.new_page(), url, out)
+    deadline = time.time() + 60
+    while page_value(second.page, "typeof Module !== 'undefined' && Module.wmSaveBusy === true") is not True:
+        assert time.time() < deadline, "the second tab never said that the game is open in another tab"
+        time.sleep(0.2)
+    notice = second.page.evaluate("document.getElementById('status').textContent")
+    assert "already open in another tab" in notice, f"the second tab shows {notice!r}"
+    second.shoot("second_tab.png")
+    time.sleep(3)
+    assert second.page.evaluate("Module.calledRun === true") is False, "the second tab started the game anyway"
+    # The first tab plays on (in the background now, so paused as a hidden page is).
+    s = first.state()
+    assert s and s["plots"][0]["state"] == 2, f"the first tab: {s}"
+    closed = time.time()
+    browser.close_page(first.page)
+    holder["game"] = second
+    plot0 = owned_after(second, "the first tab closed")
+    return f"notice {notice!r}; started {time.time() - closed:.1f} s after the first tab closed, plot 0 {plot0}"
+
+
+# The languages by their --lang names and the code points their HUD caption must use (None: a
+# Latin script, which must only differ from the English caption).
+LANGUAGES = [
+    ("en", None), ("cn", (0x4E00, 0x9FFF)), ("cnt", (0x4E00, 0x9FFF)), ("korean", (0xAC00, 0xD7AF)),
+    ("japan", (0x3040, 0x9FFF)), ("vietnam", None), ("thailand", (0x0E00, 0x0E7F)), ("spanish", None),
+    ("portuguese", None), ("german", None), ("russian", (0x0400, 0x04FF)),
+]
+
+
+def languages(browser, holder, url, out):
+    english = None
+    seen = []
+    for lang, script in LANGUAGES:
+        browser.close_page(holder["game"].page)
+        game = holder["game"] = Game(browser.new_page(), f"{url}&lang={lang}", out)
+        s = owned_after(game, f"opening in {lang}")
+        game.frames_pass(30)
+        s = game.state()
+        work = json.loads(game.page.evaluate("UTF8ToString(Module._wm_web_frame_times())"))
+        caption = s["hud_earning"]
+        game.shoot(f"lang-{lang}.png")
+        assert s["language"] == lang, f"?lang={lang} plays in {s['language']}"
+        assert work["missing_glyphs"] == 0, f"{lang}: {work['missing_glyphs']} characters drawn as boxes"
+        fontless = [line for line in game.page.console_lines() if "no font has" in line]
+        assert not fontless, f"{lang}: {fontless[:3]}"
+        assert caption and s["hud_gold"], f"{lang}: the HUD shows earning {caption!r}, gold {s['hud_gold']!r}"
+        if lang == "en":
+            english = caption
+        elif script is None:
+            assert caption != english, f"{lang}: the HUD's caption is the English one, {caption!r}"
+        if script is not None:
+            assert any(script[0] <= ord(c) <= script[1] for c in caption), f"{lang}: the caption {caption!r}"
+        seen.append(f"{lang} {caption!r}")
+    return "; ".join(seen)
+
+
+def offline_income(browser, holder, url, out):
+    game = holder["game"]
+    later = game.page.evaluate(
+        "(function () { var d = new Date(Date.now() + 3 * 3600 * 1000), p = function (n) { return String(n).padStart(2, '0'); };"
+        " return d.getFullYear() + '-' + p(d.getMonth() + 1) + '-' + p(d.getDate()) + ' ' + p(d.getHours()) + ':' +"
+        " p(d.getMinutes()) + ':' + p(d.getSeconds()); })()")
+    browser.close_page(game.page)
+    game = holder["game"] = Game(browser.new_page(), f"{url}&clock={urllib.parse.quote(later)}", out)
+    s = game.wait("the offline income screen", lambda s: "uiIncome" in s["open_screens"] and s["offline_offer"] > 0, 120)
+    game.frames_pass(30)
+    game.shoot("offline_income.png")
+    s = game.state()
+    offer, gold = s["offline_offer"], s["gold"]
+    game.tap("node UIRoot/uiIncome/btnGet")
+    s = game.wait("the income collected", lambda s: "uiIncome" not in s["open_screens"], 10)
+    assert s["gold"] >= gold + offer, f"gold {gold} + offer {offer}, after collecting {s['gold']}"
+    return f"opened at {later}: offered {offer} gold, gold {gold} -> {s['gold']}"
 
 
 def owned_after(game, how):
@@ -197,7 +340,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--site", default=os.path.join(ROOT, "build", "web"))
     parser.add_argument("--out", default=os.path.join(ROOT, "build", "test-web"))
+    parser.add_argument("--viewport", default="360x740", help="CSS pixels WIDTHxHEIGHT, at pixel ratio 2")
     args = parser.parse_args()
+    PHONE["width"], PHONE["height"] = (int(v) for v in args.viewport.split("x"))
     shutil.rmtree(args.out, ignore_errors=True)
     os.makedirs(args.out)
     server = subprocess.Popen([sys.executable, os.path.join(ROOT, "scripts", "web-serve.py"), args.site, "--port", "0"],
@@ -264,6 +409,14 @@ def main():
         run("killed_browser", lambda: f"plot 0 {owned_after(game, 'the browser was killed')}")
         game.shoot("after_restart.png")
         with open(os.path.join(args.out, "console-restart.txt"), "w", encoding="utf-8") as f:
+            f.write("\n".join(page.console_lines()) + "\n")
+        run("battery_saver", battery_saver, game)
+        holder = {"game": game}
+        run("two_tabs", two_tabs, browser, holder, url, args.out)
+        run("languages", languages, browser, holder, url, args.out)
+        run("offline_income", offline_income, browser, holder, url, args.out)
+        page = holder["game"].page
+        with open(os.path.join(args.out, "console-last.txt"), "w", encoding="utf-8") as f:
             f.write("\n".join(page.console_lines()) + "\n")
     finally:
         if page:

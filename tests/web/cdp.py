@@ -83,10 +83,30 @@ class Browser:
                 targets = json.load(r)
             pages = [t for t in targets if t.get("type") == "page"]
             if pages:
-                return Page(pages[0]["webSocketDebuggerUrl"])
+                return Page(pages[0]["webSocketDebuggerUrl"], pages[0]["id"])
             if time.time() > deadline:
                 raise RuntimeError("chromium shows no page")
             time.sleep(0.1)
+
+    def new_page(self):
+        """A new tab on about:blank, connected: another page of the same profile."""
+        request = urllib.request.Request(f"http://127.0.0.1:{self.port}/json/new?about:blank", method="PUT")
+        with urllib.request.urlopen(request, timeout=10) as r:
+            target = json.load(r)
+        return Page(target["webSocketDebuggerUrl"], target["id"])
+
+    def close_page(self, page):
+        """Closes a tab as a player does (the page is hidden and left, then goes)."""
+        page.close()
+        with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/close/{page.target}", timeout=10):
+            pass
+        deadline = time.time() + 10
+        while time.time() < deadline:
+            with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/list", timeout=5) as r:
+                if all(t.get("id") != page.target for t in json.load(r)):
+                    return
+            time.sleep(0.1)
+        raise RuntimeError(f"the tab {page.target} did not close")
 
     def kill(self):
         """Ends the browser at once (SIGKILL), as a phone ends a browser it needs the memory of."""
@@ -111,8 +131,9 @@ class Browser:
 class Page:
     """One page's DevTools session over a WebSocket (RFC 6455, client side, text frames)."""
 
-    def __init__(self, ws_url):
+    def __init__(self, ws_url, target):
         assert ws_url.startswith("ws://")
+        self.target = target
         hostport, path = ws_url[5:].split("/", 1)
         host, port = hostport.split(":")
         self.sock = socket.create_connection((host, int(port)), timeout=60)

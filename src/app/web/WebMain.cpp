@@ -24,6 +24,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/store/SavedState.h"
 #include "locale/LanguageMgr.h"
 
@@ -36,6 +37,8 @@ constexpr const char* kAssetsFolder = "/assets";
 constexpr double kFlushSeconds = 0.5;
 
 EM_JS(void, wm_page_flush, (), { Module.wmFlushSave(); });
+// The page keeps when the oldest commit not yet copied was made: what a kill would lose.
+EM_JS(void, wm_page_unsaved, (), { Module.wmUnsavedSince = Module.wmUnsavedSince || performance.now(); });
 EM_JS(void, wm_page_quit, (), { Module.wmGameQuit(); });
 
 using Clock = std::chrono::steady_clock;
@@ -46,10 +49,16 @@ struct WebGame {
     std::unique_ptr<AppServices> services;
     std::unique_ptr<WindowedGame> game;
     std::int64_t flushedCommits = 0;
+    std::int64_t seenCommits = 0;
     Clock::time_point lastFlush{};
     bool over = false;
     // Milliseconds from the page's start (performance.now()) to the end of the first frame.
     double firstFrameMs = 0.0;
+    // When the next frame is due (performance.now() milliseconds), for a frame rate the game asks
+    // below the screen's: the battery saver's 30 a second.
+    double nextFrameMs = 0.0;
+    // The time between the browser's frame calls (a running average) and the last call.
+    double refreshMs = 1000.0 / 60.0, lastCallMs = 0.0;
 };
 
 WebGame* game = nullptr;
@@ -60,6 +69,10 @@ void FlushIfChanged(bool now) {
     if (!save) return;
     const std::int64_t commits = save->commitCount();
     if (commits == game->flushedCommits) return;
+    if (commits != game->seenCommits) {
+        game->seenCommits = commits;
+        wm_page_unsaved();
+    }
     const auto t = Clock::now();
     if (!now && std::chrono::duration<double>(t - game->lastFlush).count() < kFlushSeconds) return;
     game->flushedCommits = commits;
@@ -77,8 +90,29 @@ void EndRun() {
     wm_page_quit();
 }
 
+// The browser calls a frame at every refresh of the screen (60 or more a second). When the game
+// asks for fewer, the refreshes before the next one is due pass without a frame: nothing is
+// updated or drawn and the canvas keeps its picture. A refresh a little early (under a quarter of
+// the period) still counts, so 30 on a 60 Hz screen is every other refresh, not every third. When
+// the refreshes come no faster than the rate asked for (a slow or busy machine, whose callbacks
+// also come unevenly), every one is a frame.
+bool FrameDue() {
+    const double now = emscripten_get_now();
+    if (game->lastCallMs > 0.0) game->refreshMs += (now - game->lastCallMs - game->refreshMs) * 0.1;
+    game->lastCallMs = now;
+    const int rate = game->engine.time.targetFrameRate;
+    if (rate <= 0) return true;
+    const double period = 1000.0 / rate;
+    if (game->refreshMs >= period * 0.8) return true;
+    if (now < game->nextFrameMs - period / 4.0) return false;
+    // Late by more than a period (a hidden page, a long frame): start counting from now.
+    game->nextFrameMs = now - game->nextFrameMs > period ? now + period : game->nextFrameMs + period;
+    return true;
+}
+
 void Frame() {
     if (game->over) return;
+    if (!FrameDue()) return;
     if (!game->game->Frame()) {
         EndRun();
         return;
@@ -101,14 +135,18 @@ EMSCRIPTEN_KEEPALIVE void wm_web_page_hidden(int hidden) {
     if (hidden) wm::FlushIfChanged(true);
 }
 
-// {"frames":N,"median_ms":..,"p99_ms":..,"first_frame_ms":..}: how long the drawn frames took to
-// work out (the browser draws what they issued afterwards), and when the first one was done.
+// {"frames":N,"median_ms":..,"p99_ms":..,"first_frame_ms":..,"missing_glyphs":N}: how long the
+// drawn frames took to work out (the browser draws what they issued afterwards), when the first
+// one was done, and how many characters the last one drew as boxes because no font has them.
 EMSCRIPTEN_KEEPALIVE const char* wm_web_frame_times() {
     static std::string text;
     if (!wm::game || !wm::game->game) return "{}";
     const wm::FrameTimes& times = wm::game->game->frameTimes();
-    text = fmt::format("{{\"frames\":{},\"median_ms\":{:.3f},\"p99_ms\":{:.3f},\"first_frame_ms\":{:.1f}}}",
-                       times.count(), times.Median(), times.Percentile(99.0), wm::game->firstFrameMs);
+    const wm::Renderer* renderer = wm::game->game->renderer();
+    text = fmt::format(
+        "{{\"frames\":{},\"median_ms\":{:.3f},\"p99_ms\":{:.3f},\"first_frame_ms\":{:.1f},\"missing_glyphs\":{}}}",
+        times.count(), times.Median(), times.Percentile(99.0), wm::game->firstFrameMs,
+        renderer ? renderer->stats().missingGlyphs : -1);
     return text.c_str();
 }
 
@@ -145,7 +183,7 @@ int main(int argc, char** argv) {
         wm::EndRun();
         return 1;
     }
-    wm::game->flushedCommits = wm::game->services->save().commitCount();
+    wm::game->flushedCommits = wm::game->seenCommits = wm::game->services->save().commitCount();
     // 0 frames a second: the browser's animation frame paces the loop.
     emscripten_set_main_loop(wm::Frame, 0, 0);
     return 0;

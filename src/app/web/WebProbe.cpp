@@ -1,13 +1,17 @@
 // WebProbe: what the page can ask the running game, for browser tests and for anyone looking at
 // a player's page in the browser's console. It reads and never changes the game:
 //   wm_web_state()      the state line of scripted runs (gold, level, plots, open screens, the
-//                       tutorial step...) with "hud_gold", the HUD's gold text as drawn
+//                       tutorial step...) with "hud_gold" and "hud_earning", the HUD's gold and
+//                       earning texts as drawn, "frame_rate", the frames a second the game asks
+//                       for, and "offline_offer", the gold the offline income screen offers (0
+//                       when it is not open)
 //   wm_web_point(WHAT)  "x y": where a scripted tap on WHAT would land ("plot N", "node PATH",
 //                       "guide"), in drawing-buffer pixels from the bottom-left; "" when not on
 //                       the screen
 // Both return text that stays valid until the next call.
 #include <emscripten.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -18,6 +22,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
+#include "ui/UIIncome.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"
 
@@ -40,6 +45,16 @@ std::string HudGold() {
     return hud->textCoins[0]->text();
 }
 
+std::string HudEarning() {
+    UIMain* hud = UIRoot::Instance ? UIRoot::Instance->uiMain.Get() : nullptr;
+    return hud && hud->earningText ? hud->earningText->text() : "";
+}
+
+std::int64_t OfflineOffer() {
+    UIIncome* screen = UIRoot::Instance ? UIRoot::Instance->uiIncome.Get() : nullptr;
+    return screen && screen->node()->activeInHierarchy() ? screen->income : 0;
+}
+
 }  // namespace
 }  // namespace wm
 
@@ -50,7 +65,10 @@ EMSCRIPTEN_KEEPALIVE const char* wm_web_state() {
     if (!wm::Engine::Exists()) return "";
     const wm::Engine& engine = wm::Engine::Get();
     line = wm::StreetReport::Json(engine.time.time, engine.time.frameCount);
-    line.insert(line.size() - 1, ",\"hud_gold\":" + wm::Quoted(wm::HudGold()));
+    line.insert(line.size() - 1,
+                fmt::format(",\"hud_gold\":{},\"hud_earning\":{},\"frame_rate\":{},\"offline_offer\":{}",
+                            wm::Quoted(wm::HudGold()), wm::Quoted(wm::HudEarning()), engine.time.targetFrameRate,
+                            wm::OfflineOffer()));
     return line.c_str();
 }
 
