@@ -3,10 +3,14 @@
 // countdowns, no adverts at all, and the analytics lines it writes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <functional>
 
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "fixtures/PopupWorld.h"
 #include "platform/DesktopHost.h"
 
@@ -140,6 +144,76 @@ TEST_F(DesktopHostTest, EveryPointOfTheStoreSheetsButtonsPressesThatButton) {
             Node* hit = hits.front().node.Get();
             EXPECT_TRUE(hit == button || hit->parent() == button) << name << " at " << u << " hits " << hit->Path();
         }
+    }
+}
+
+// WCAG's contrast ratio of two opaque colours: 1 (none) to 21 (black on white).
+double Contrast(glm::vec4 a, glm::vec4 b) {
+    const auto lum = [](glm::vec4 c) {
+        const auto ch = [](float v) { return v <= 0.03928f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * ch(c.r) + 0.7152 * ch(c.g) + 0.0722 * ch(c.b);
+    };
+    const double la = lum(a), lb = lum(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(DesktopHostTest, EverySheetsTextReadsOnItsBackgroundAndALoneButtonSitsInTheMiddle) {
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        bool ok, cancel;
+        std::function<void()> close;
+    };
+    AppEdition::SetIdentifier(AppEdition::kSecondEdition);
+    data->level = 5;
+    const Case cases[] = {
+        {"rewarded video", [this] { Request(); }, false, true, [this] { desktop->CloseAdvert(); }},
+        {"interstitial", [this] { host->InterstitialVedio(); }, false, true, [this] { desktop->CloseAdvert(); }},
+        {"store sheet",
+         [this] {
+             desktop->Call("hostPayForProduct", {std::string("wendlemark.pack"), false});
+         },
+         true, true, [this] { desktop->CancelProduct(); }},
+        {"rating sheet",
+         [this] {
+             host->RequestNice();
+             requestNice->Go();
+         },
+         true, true, [this] { desktop->RateLater(); }},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        ASSERT_NE(desktop->showing(), DesktopHost::Kind::None) << c.what;
+        Frames(1);
+        Node* panel = desktop->overlay()->Find("Panel");
+        ASSERT_NE(panel, nullptr);
+        const glm::vec4 back = panel->GetComponent<Image>()->color;
+        for (const char* name : {"Title", "Detail", "Countdown"}) {
+            const Text* text = panel->FindChild(name)->GetComponent<Text>();
+            if (text->text().empty()) continue;
+            EXPECT_GE(Contrast(text->color, back), 7.0) << c.what << ": " << name << " \"" << text->text() << "\"";
+        }
+        const Rect whole = RectTransform::Of(panel)->screenRect();
+        const float middle = whole.x + whole.width * 0.5f;
+        std::vector<float> centres;
+        for (const char* name : {"Ok", "Cancel"}) {
+            Node* button = panel->FindChild(name);
+            if (!button->activeSelf()) continue;
+            const Text* label = button->FindChild("Label")->GetComponent<Text>();
+            EXPECT_GE(Contrast(label->color, button->GetComponent<Image>()->color), 7.0) << c.what << ": " << name;
+            const Rect r = RectTransform::Of(button)->screenRect();
+            centres.push_back(r.x + r.width * 0.5f - middle);
+        }
+        ASSERT_EQ(centres.size(), std::size_t(c.ok) + std::size_t(c.cancel)) << c.what;
+        if (centres.size() == 1) {
+            EXPECT_NEAR(centres[0], 0.0f, 0.5f) << c.what << ": its one button is off the middle";
+        } else {
+            EXPECT_NEAR(centres[0] + centres[1], 0.0f, 0.5f) << c.what << ": the buttons are not even about the middle";
+            EXPECT_GT(std::abs(centres[0] - centres[1]), 260.0f) << c.what << ": the buttons overlap";
+        }
+        c.close();
+        Frames(1);
+        Seconds(20.1);  // the adverts reload
     }
 }
 
