@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "core/LoadingHelp.h"
 #include "config/TableStamp.h"
+#include "core/LoadingHelp.h"
 #include "core/StartupFailure.h"
 
 namespace wm {
@@ -36,31 +36,48 @@ void ProtobufMsg::OnDestroy() { UnregisterInstance(this); }
 
 bool ProtobufMsg::LoadProtobuf() {
     const std::pair<const char*, google::protobuf::Message*> tables[] = {
-        {"achieve.bin", &achieve},         {"dailybonus.bin", &dailybonus}, {"dailytasks.bin", &dailytasks},
-        {"garbage.bin", &garbage},         {"guestnum.bin", &guestnum},     {"guide.bin", &guide},
-        {"house.bin", &house},             {"iap.bin", &iap},               {"language.bin", &language},
-        {"level.bin", &level},             {"levelopen.bin", &levelopen},   {"luckyrandom.bin", &luckyrandom},
-        {"newcity.bin", &newcity},         {"person.bin", &person},         {"site.bin", &site},
-        {"sound.bin", &sound},             {"superstar.bin", &superstar},
+        {"achieve.bin", &achieve},
+        {"dailybonus.bin", &dailybonus},
+        {"dailytasks.bin", &dailytasks},
+        {"garbage.bin", &garbage},
+        {"guestnum.bin", &guestnum},
+        {"guide.bin", &guide},
+        {"house.bin", &house},
+        {"iap.bin", &iap},
+        {"language.bin", &language},
+        {"level.bin", &level},
+        {"levelopen.bin", &levelopen},
+        {"luckyrandom.bin", &luckyrandom},
+        {"newcity.bin", &newcity},
+        {"person.bin", &person},
+        {"site.bin", &site},
+        {"sound.bin", &sound},
+        {"superstar.bin", &superstar},
     };
-    const std::string& folder = LoadingHelp::binFile();
     for (const auto& [name, list] : tables) {
-        std::string why;
-        auto bytes = LoadingHelp::LoadBytes(folder, name, &why);
         std::string problem;
-        if (!bytes) {
-            std::error_code ec;
-            problem = std::filesystem::exists(folder + name, ec) ? "cannot be read: " + why : std::string("is missing");
-        } else {
-            problem = Check(std::string_view(name, std::strlen(name) - 4), *list, *bytes);
-        }
-        if (!problem.empty()) {
-            list->Clear();
-            StartupFailure::Report(fmt::format("table file \"{}\" {} ({}{})", name, problem, folder, name));
+        if (!LoadTable(name, *list, problem)) {
+            StartupFailure::Report(
+                fmt::format("table file \"{}\" {} ({}{})", name, problem, LoadingHelp::binFile(), name));
             return false;
         }
     }
     return true;
+}
+
+bool ProtobufMsg::LoadTable(const char* name, google::protobuf::Message& list, std::string& problem) {
+    const std::string& folder = LoadingHelp::binFile();
+    std::string why;
+    auto bytes = LoadingHelp::LoadBytes(folder, name, &why);
+    if (!bytes) {
+        std::error_code ec;
+        problem = std::filesystem::exists(folder + name, ec) ? "cannot be read: " + why : std::string("is missing");
+    } else {
+        problem = Check(std::string_view(name, std::strlen(name) - 4), list, *bytes);
+    }
+    if (problem.empty()) return true;
+    list.Clear();
+    return false;
 }
 
 }  // namespace wm

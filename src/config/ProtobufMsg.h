@@ -62,6 +62,10 @@ public:
     // or other bytes than it holds, reports it through StartupFailure (one line naming the
     // file and what is wrong) and returns false; the tables before it stay loaded, the rest empty.
     bool LoadProtobuf();
+    // Reads one table file `name` ("language.bin") into `list` with the same checks, for what
+    // needs a table before the main scene loads them all (the launch picture's name); false with
+    // `problem` set, `list` then empty. Reports nothing.
+    static bool LoadTable(const char* name, google::protobuf::Message& list, std::string& problem);
 };
 
 }  // namespace wm

@@ -23,17 +23,28 @@ constexpr std::array<std::string_view, LanguageMgr::kLanguageCount> kNames = {
 
 const std::string& Column(const tessaline::LANGUAGE& row, int type) {
     switch (type) {
-        case LanguageMgr::cn: return row.string_cn();
-        case LanguageMgr::cnt: return row.string_tcn();
-        case LanguageMgr::korean: return row.string_korean();
-        case LanguageMgr::japan: return row.string_japan();
-        case LanguageMgr::vietnam: return row.string_vietnam();
-        case LanguageMgr::thailand: return row.string_thailand();
-        case LanguageMgr::spanish: return row.string_spanish();
-        case LanguageMgr::portuguese: return row.string_portuguese();
-        case LanguageMgr::german: return row.string_german();
-        case LanguageMgr::russian: return row.string_russian();
-        default: return row.string_en();
+        case LanguageMgr::cn:
+            return row.string_cn();
+        case LanguageMgr::cnt:
+            return row.string_tcn();
+        case LanguageMgr::korean:
+            return row.string_korean();
+        case LanguageMgr::japan:
+            return row.string_japan();
+        case LanguageMgr::vietnam:
+            return row.string_vietnam();
+        case LanguageMgr::thailand:
+            return row.string_thailand();
+        case LanguageMgr::spanish:
+            return row.string_spanish();
+        case LanguageMgr::portuguese:
+            return row.string_portuguese();
+        case LanguageMgr::german:
+            return row.string_german();
+        case LanguageMgr::russian:
+            return row.string_russian();
+        default:
+            return row.string_en();
     }
 }
 
@@ -55,10 +66,15 @@ int ChineseScript(std::string_view rest) {
 
 void LanguageMgr::Awake() {
     RegisterInstance(this);
-    type = LanguageType(SystemLanguage());
-    int saved = FromName(PlayerPrefs::GetString(kLanguageKey, ""));
-    if (saved >= 0) type = LanguageType(saved);
+    type = LanguageType(ChosenLanguage());
 }
+
+int LanguageMgr::ChosenLanguage() {
+    const int saved = FromName(PlayerPrefs::GetString(kLanguageKey, ""));
+    return saved >= 0 ? saved : SystemLanguage();
+}
+
+const std::string& LanguageMgr::TextOf(const tessaline::LANGUAGE& row, int type) { return Column(row, type); }
 
 void LanguageMgr::OnDestroy() { UnregisterInstance(this); }
 
@@ -86,8 +102,8 @@ const std::string& LanguageMgr::GetById(int id) const {
 
 void LanguageMgr::ChangeLanguage(int _type) {
     if (_type < 0 || _type >= kLanguageCount) {
-        Log::Warning("LanguageMgr: ChangeLanguage({}) is not one of the {} languages; kept {}", _type,
-                     kLanguageCount, LanguageName(type));
+        Log::Warning("LanguageMgr: ChangeLanguage({}) is not one of the {} languages; kept {}", _type, kLanguageCount,
+                     LanguageName(type));
         return;
     }
     type = LanguageType(_type);
@@ -131,8 +147,8 @@ int LanguageMgr::FromLocale(std::string_view locale) {
     std::string_view rest = end == std::string_view::npos ? std::string_view() : locale.substr(end);
     if (language == "zh") return ChineseScript(rest);
     static constexpr std::pair<std::string_view, int> kCodes[] = {
-        {"en", en}, {"ko", korean}, {"ja", japan}, {"vi", vietnam}, {"th", thailand}, {"es", spanish},
-        {"pt", portuguese}, {"de", german}, {"ru", russian}};
+        {"en", en},      {"ko", korean},     {"ja", japan},  {"vi", vietnam}, {"th", thailand},
+        {"es", spanish}, {"pt", portuguese}, {"de", german}, {"ru", russian}};
     for (auto [code, value] : kCodes)
         if (language == code) return value;
     return en;
@@ -154,9 +170,10 @@ bool LanguageMgr::SetOverride(std::string_view name) {
     }
     int value = FromNameNoCase(name);
     if (value < 0) {
-        Log::Warning("--lang {}: not a language; expected one of cn, cnt, en, korean, japan, vietnam, thailand, "
-                     "spanish, portuguese, german, russian",
-                     name);
+        Log::Warning(
+            "--lang {}: not a language; expected one of cn, cnt, en, korean, japan, vietnam, thailand, "
+            "spanish, portuguese, german, russian",
+            name);
         return false;
     }
     override_ = value;

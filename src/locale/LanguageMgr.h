@@ -7,6 +7,10 @@
 #include "core/Singleton.h"
 #include "engine/core/Component.h"
 
+namespace tessaline {
+class LANGUAGE;
+}
+
 namespace wm {
 
 class LanguageMgr : public Component, public Singleton<LanguageMgr> {
@@ -50,6 +54,11 @@ public:
     void ChangeLanguage(int _type);
     // Sets every LabelLocal on an active object to its text in the current language.
     void UpdateLanguage();
+
+    // The language a start chooses: the player's saved choice, else the system language.
+    static int ChosenLanguage();
+    // Row `row`'s text in language `type` (English for a type outside the eleven).
+    static const std::string& TextOf(const tessaline::LANGUAGE& row, int type);
 
     // --- names and the system language
     // "cn", "cnt", "en", ... "russian"; empty for a value outside the eleven.
