@@ -27,6 +27,9 @@ constexpr float kArriveDistance = 0.05f;
 constexpr float kMovedByHand = 1e-4f;
 // Below this speed (units per second) the heading is left alone, so a halting agent does not spin.
 constexpr float kTurnSpeed = 0.05f;
+// Sine of the angle (a hundredth of a degree) within which an agent already faces its way: most
+// walkers walk straight most of the time, and they are left as they are, with no trigonometry.
+constexpr float kFacingSine = 1.75e-4f;
 
 bool Pending(unsigned char state) {
     return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
@@ -245,8 +248,12 @@ void NavMeshAgent::UpdateArrival() {
 
 void NavMeshAgent::TurnToward(const glm::vec3& v, float dt) {
     glm::vec2 flat(v.x, v.z);
-    if (glm::length(flat) < kTurnSpeed) return;
+    const float speed = glm::length(flat);
+    if (speed < kTurnSpeed) return;
     glm::vec3 f = node()->forward();
+    const glm::vec2 facing(f.x, f.z);
+    const float across = facing.x * flat.y - facing.y * flat.x;
+    if (glm::dot(facing, flat) > 0.0f && std::abs(across) <= kFacingSine * glm::length(facing) * speed) return;
     float current = glm::degrees(std::atan2(f.x, f.z));
     float target = glm::degrees(std::atan2(flat.x, flat.y));
     float delta = std::remainder(target - current, 360.0f);
