@@ -295,20 +295,25 @@ void BM_GameStartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameStartToFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The first seconds of the game's window as a player sees them: the time between frames shown,
-// from the first frame on for a few seconds (the launch scene's fade, the main scene coming up,
-// the first pictures). WM_BENCH_SERIES=FILE writes each gap (ms after the first frame, gap ms).
+// The first seconds of the game's window as a player sees them: the time between frames, from the
+// first frame on for a few seconds (the launch scene's fade, the main scene coming up, the first
+// pictures). A frame runs from its start to the next one's: update, draw, the wait for the
+// rasteriser, the pacing. Timed at the end of each draw instead, a frame drawn after still ones
+// (which draw nothing, as the still street with its dialog does once a second in between its
+// clock text changing) counted its own draw twice and looked 4 ms late. WM_BENCH_SERIES=FILE
+// writes each gap (ms after the first frame, gap ms).
 class FrameGapProbe : public EngineSystem {
 public:
     FrameGapProbe(Engine& engine, double seconds) : engine_(engine), seconds_(seconds) { engine.AddSystem(this); }
     ~FrameGapProbe() override { engine_.RemoveSystem(this); }
+    void BeforeUpdate(Engine&) override {
+        const auto now = Clock::now();
+        if (shown_) gaps.push_back({Ms(first_, now), Ms(last_, now)});
+        last_ = now;
+    }
     void Render(Engine& engine) override {
         const auto now = Clock::now();
-        if (frames_++ == 0)
-            first_ = now;
-        else
-            gaps.push_back({Ms(first_, now), Ms(last_, now)});
-        last_ = now;
+        if (!shown_) shown_ = true, first_ = now;
         if (Ms(first_, now) >= seconds_ * 1000.0) engine.Quit();
     }
     struct Gap {
@@ -319,7 +324,7 @@ public:
 private:
     Engine& engine_;
     double seconds_;
-    long long frames_ = 0;
+    bool shown_ = false;
     Clock::time_point first_{}, last_{};
 };
 
