@@ -33,6 +33,7 @@
 #include "engine/render/PictureStudio.h"
 #include "engine/render/Renderer.h"
 #include "scene/art/IconArt.h"
+#include "activities/DayNightMgr.h"
 #include "street/PlanMgr.h"
 
 namespace wm {
@@ -46,6 +47,8 @@ constexpr int kFinish = 16;
 // A bare clear and swap at the window's size, without updating the game: the floor of any frame
 // on this GL, which the whole frame is measured against in the same run.
 constexpr int kBare = 32;
+// The same street at night: lamps, lit windows, their pools of light and the fireflies.
+constexpr int kNight = 64;
 constexpr int kWalkers = 300;
 constexpr int kFrames = 600;
 
@@ -171,7 +174,9 @@ void BM_GrownStreetFrame(benchmark::State& state) {
         total->ms.push_back(Ms(start, overlapped ? drawn : shown));
     };
     street.Fill(kWalkers);
-    for (int i = 0; i < 120; ++i) frame(nullptr, nullptr, nullptr, nullptr, nullptr);  // settle into shopping
+    // Night falls as the game's clock brings it: the day's end, then its two-second tint.
+    if (mode & kNight) DayNightMgr::timeCount = DayNightMgr::Instance ? DayNightMgr::Instance->dayTime + 1.0f : 0.0f;
+    for (int i = 0; i < 180; ++i) frame(nullptr, nullptr, nullptr, nullptr, nullptr);  // settle into shopping
     Series update, draw, finish, swap, total;
     long long frames = 0;
     update.ms.reserve(kFrames), draw.ms.reserve(kFrames), finish.ms.reserve(kFrames);
@@ -219,7 +224,7 @@ void BM_GrownStreetFrame(benchmark::State& state) {
 }
 // The bare clear and swap first, then the whole frame (with its multiple of the bare one), the
 // same with the rasteriser's share split off, then without each pass, and with neither world nor
-// UI (update, clear and swap).
+// UI (update, clear and swap); last the whole frame at night.
 BENCHMARK(BM_GrownStreetFrame)
     ->ArgName("mode")
     ->Arg(kBare | kFinish)
@@ -230,6 +235,7 @@ BENCHMARK(BM_GrownStreetFrame)
     ->Arg(kNoParticles | kFinish)
     ->Arg(kNoUi | kFinish)
     ->Arg(kNoWorld | kNoUi | kFinish)
+    ->Arg(kAll | kNight)
     ->Iterations(kFrames)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
