@@ -12,9 +12,9 @@
 #include "core/EasyCode.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "player/SaveRecord.h"
 #include "engine/tween/TweenManager.h"
 #include "locale/LanguageMgr.h"
+#include "player/SaveRecord.h"
 
 namespace wm {
 
@@ -68,7 +68,7 @@ void DayNightMgr::Update(float dt) {
 void DayNightMgr::EndDay() {
     timeCount = 0.0f;
     dayOrNight = 1;
-    TintLight(glm::vec3(nightColor), kTintSeconds);
+    TintLight(glm::vec3(nightColor), 1.0f, kTintSeconds);
     DayNightLinks::NightBegins();
 }
 
@@ -80,7 +80,7 @@ void DayNightMgr::EndNight() {
     }
     timeCount = 0.0f;
     dayOrNight = 0;
-    TintLight(kDayColor, kTintSeconds);
+    TintLight(kDayColor, 0.0f, kTintSeconds);
     DayNightLinks::NextSaleDay();
     // The new morning and its owed summary are saved at once: a quit or a crash before the
     // summary's close shows it again at the next start instead of losing the night's reward.
@@ -91,7 +91,7 @@ void DayNightMgr::EndNight() {
     DayNightLinks::DayBegins();
 }
 
-void DayNightMgr::TintLight(const glm::vec3& color, float seconds) {
+void DayNightMgr::TintLight(const glm::vec3& color, float glow, float seconds) {
     // A scene that names no light is tinted through its main one.
     if (!light) light = Light::main();
     Light* target = light.Get();
@@ -101,10 +101,17 @@ void DayNightMgr::TintLight(const glm::vec3& color, float seconds) {
     tweens.Kill(target);
     if (seconds <= 0.0f) {
         target->color = color;
+        target->glow = glow;
         return;
     }
-    tweens.To<glm::vec3>([target] { return target->color; }, [target](glm::vec3 c) { target->color = c; }, color,
-                         seconds)
+    // The colour and the lamps' glow turn together.
+    tweens
+        .To<glm::vec4>([target] { return glm::vec4(target->color, target->glow); },
+                       [target](glm::vec4 c) {
+                           target->color = glm::vec3(c);
+                           target->glow = c.w;
+                       },
+                       glm::vec4(color, glow), seconds)
         .SetLink(target);
 }
 
@@ -142,7 +149,8 @@ void DayNightMgr::ResetTaskGuide2() {
 void DayNightMgr::Get(TaskKind kind, std::int64_t count) {
     const std::int32_t index = kind;
     if (index < 0 || std::size_t(index) >= getCount.size()) {
-        Log::Warning("DayNightMgr: no day-task counter {} ({} counters); {} not counted", index, getCount.size(), count);
+        Log::Warning("DayNightMgr: no day-task counter {} ({} counters); {} not counted", index, getCount.size(),
+                     count);
         return;
     }
     std::int64_t& counter = getCount[std::size_t(index)];
@@ -225,7 +233,11 @@ void DayNightMgr::DayLoad() {
     got = SaveRecords::GetInt(kGotKey) != 0 ? 1 : 0;
     summaryPending = SaveRecords::GetInt(kSummaryKey) != 0 ? 1 : 0;
     summaryReward = summaryPending ? ParseCounter(kSummaryRewardKey, SaveRecords::GetText(kSummaryRewardKey)) : 0;
-    if (dayOrNight == 1) TintLight(glm::vec3(nightColor), 0.0f);
+    // A save loaded at night starts in the night's light, fireflies out.
+    if (dayOrNight == 1) {
+        TintLight(glm::vec3(nightColor), 1.0f, 0.0f);
+        DayNightLinks::NightBegins();
+    }
     RefreshTaskPanel();
     DayNightLinks::ShowTaskPanel(got == 0);
     if (summaryPending) DayNightLinks::OpenSummary();
@@ -249,9 +261,12 @@ std::int64_t DayNightMgr::TaskTarget(std::int32_t taskKind) {
     if (!tables || row < 0) return 0;
     const auto& level = tables->level.items(row);
     switch (taskKind) {
-        case SmileTask: return level.needsmail();
-        case GoldTask: return level.needcoins();
-        case ReformTask: return level.needlevel();
+        case SmileTask:
+            return level.needsmail();
+        case GoldTask:
+            return level.needcoins();
+        case ReformTask:
+            return level.needlevel();
         default:
             Log::Warning("DayNightMgr: task {} has no target", taskKind);
             return 0;

@@ -55,7 +55,7 @@ public:
     // The day reward of the pending summary, fixed when the night ended.
     static inline std::int64_t summaryReward = 0;
 
-    // Seconds the light takes to turn to the night colour and back.
+    // Seconds the light takes to turn to the night colour and back (its glow turns with it).
     static constexpr float kTintSeconds = 2.0f;
     // A night that should end while a screen is open is retried this many seconds later.
     static constexpr float kNightRetrySeconds = 2.0f;
@@ -108,7 +108,7 @@ public:
 private:
     void EndDay();
     void EndNight();
-    void TintLight(const glm::vec3& color, float seconds);
+    void TintLight(const glm::vec3& color, float glow, float seconds);
     void RefreshTaskPanel() const;
     static std::int32_t TaskRowCount();
     static std::int64_t TaskTarget(std::int32_t taskKind);

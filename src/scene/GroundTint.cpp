@@ -20,7 +20,7 @@ void GroundTint::LateUpdate(float) {
     Camera* camera = node()->GetComponent<Camera>();
     if (!camera) return;
     const Light* sun = Light::main();
-    const glm::vec3 tint = sun ? glm::clamp(sun->finalColor(), 0.0f, 1.0f) : glm::vec3(1.0f);
+    const glm::vec3 tint = sun ? glm::clamp(sun->sceneTint(), 0.0f, 1.0f) : glm::vec3(1.0f);
     camera->backgroundColor = glm::vec4(Lawn() * tint, 1.0f);
 }
 

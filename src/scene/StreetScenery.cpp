@@ -22,6 +22,8 @@ constexpr float kLampOffset = StreetLayout::kWalkHalfWidth - 0.12f;
 constexpr float kTreeOffset = StreetLayout::kPlotOffset + StreetLayout::kPlotSize / 2 + 0.7f;
 constexpr float kLampStep = 4.4f;
 constexpr float kTreeStep = 1.6f;
+// Night light around a lamp's foot: across the sidewalk and half the road.
+constexpr float kLampPool = 0.95f;
 
 // Trees keep off the plots and the road; at the bends the rows would run into both.
 bool Clear(glm::vec2 at) {
@@ -34,11 +36,11 @@ bool Clear(glm::vec2 at) {
     return true;
 }
 
-void Prop(Node* parent, const std::string& name, const std::string& mesh, glm::vec2 at, float yaw = 0.0f) {
+MeshRenderer* Prop(Node* parent, const std::string& name, const std::string& mesh, glm::vec2 at, float yaw = 0.0f) {
     Node* n = parent->AddChild(name);
     n->SetLocalPosition({at.x, 0.0f, at.y});
     if (yaw != 0.0f) n->SetLocalEulerAngles({0.0f, yaw, 0.0f});
-    n->AddComponent<MeshRenderer>(mesh);
+    return n->AddComponent<MeshRenderer>(mesh);
 }
 
 // Lamps and trees along one segment of the walking line, on both sides.
@@ -50,7 +52,8 @@ void Line(Node* parent, int city, glm::vec2 a, glm::vec2 b, int& count) {
     for (float t = 1.6f; t < length - 1.0f; t += kLampStep)
         for (float side : {-1.0f, 1.0f})
             Prop(parent, "lamp" + std::to_string(count++), StreetArt::LampMesh(city),
-                 a + along * t + across * side * kLampOffset);
+                 a + along * t + across * side * kLampOffset)
+                ->lightPool = kLampPool;
     for (float t = 0.4f; t < length; t += kTreeStep)
         for (float side : {-1.0f, 1.0f}) {
             // A little jitter so the rows do not read as a fence.

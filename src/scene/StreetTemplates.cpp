@@ -29,15 +29,15 @@
 #include "street/EffectController.h"
 #include "street/EffectControllerTest.h"
 #include "street/EffectMgr.h"
-#include "street/IncomeItem.h"
-#include "street/IncomeMgr.h"
 #include "street/GarbageController.h"
 #include "street/GroundItem.h"
 #include "street/HPController.h"
+#include "street/IncomeItem.h"
+#include "street/IncomeMgr.h"
 #include "street/PeopleController.h"
 #include "street/PlanMgr.h"
-#include "street/WalkerPose.h"
 #include "street/UIBuildingLock.h"
+#include "street/WalkerPose.h"
 #include "ui/UIMain.h"
 #include "ui/UIRoot.h"
 
@@ -73,8 +73,11 @@ std::shared_ptr<const AnimatorController> BuildingController() {
         auto c = std::make_shared<AnimatorController>();
         c->AddParameter("state", 0);
         c->AddState("Idle", AnimationClip{"Idle", 1.0f, true, {}});
-        c->AddState("Down", AnimationClip{"Down", 0.5f, false,
-                                          {AnimationEvent(0.0f, "BuildingDownStart"), AnimationEvent(0.5f, "BuildingDown")}});
+        c->AddState("Down",
+                    AnimationClip{"Down",
+                                  0.5f,
+                                  false,
+                                  {AnimationEvent(0.0f, "BuildingDownStart"), AnimationEvent(0.5f, "BuildingDown")}});
         c->AddState("Up", AnimationClip{"Up", 0.5f, false, {AnimationEvent(0.5f, "BuildingUp")}});
         c->AddState("Pop", AnimationClip{"Pop", 0.3f, false, {AnimationEvent(0.3f, "BuildingUp")}});
         c->AddTransition("Idle", "Down", {{"state", AnimatorConditionMode::Equals, 2}});
@@ -110,8 +113,9 @@ std::shared_ptr<const AnimatorController> ParameterController(const char* parame
 Node* StreetTemplates::BuildPlot(Node* parent) {
     Node* n = parent->AddChild("groundItem");
     auto* plot = n->AddComponent<GroundItem>();
-    n->AddComponent<BoxCollider>(glm::vec3(0.0f, StreetLayout::kPlotHeight / 2 - 0.05f, 0.0f),
-                                 glm::vec3(StreetLayout::kPlotSize, StreetLayout::kPlotHeight, StreetLayout::kPlotSize));
+    n->AddComponent<BoxCollider>(
+        glm::vec3(0.0f, StreetLayout::kPlotHeight / 2 - 0.05f, 0.0f),
+        glm::vec3(StreetLayout::kPlotSize, StreetLayout::kPlotHeight, StreetLayout::kPlotSize));
     const char* views[GroundItem::kStateViews] = {"unopened", "forSale", "owned", "locked"};
     for (int i = 0; i < GroundItem::kStateViews; ++i) {
         Node* view = Mesh(n, views[i], std::string("Street/Plot/") + views[i]);
@@ -154,7 +158,9 @@ Node* StreetTemplates::BuildOverlay(Node* parent) {
     ui->lockIma->node()->SetActive(false);
     ui->peoplesGrid = UIRect(n, "peoplesGrid", {0, -14}, {110, 16});
     for (int i = 0; i < 3; ++i) {
-        Node* marker = Picture(n, "canLevelUp" + std::to_string(i), {-20.0f + 20.0f * float(i), 44}, {16, 16}, "UI/Street/canLevelUp")->node();
+        Node* marker = Picture(n, "canLevelUp" + std::to_string(i), {-20.0f + 20.0f * float(i), 44}, {16, 16},
+                               "UI/Street/canLevelUp")
+                           ->node();
         marker->SetActive(false);
         ui->canLevelUp.emplace_back(marker);
     }
@@ -231,7 +237,8 @@ Node* StreetTemplates::BuildWalker(Node* parent, int role) {
 }
 
 Node* StreetTemplates::BuildCar(Node* parent, int kind) {
-    Node* n = Mesh(parent, kind == 0 ? "moneyCar" : "blackCar", kind == 0 ? StreetArt::kMoneyCar : StreetArt::kBlackCar);
+    Node* n =
+        Mesh(parent, kind == 0 ? "moneyCar" : "blackCar", kind == 0 ? StreetArt::kMoneyCar : StreetArt::kBlackCar);
     VehicleRig::AddWheels(n, kind);
     n->AddComponent<PeopleController>()->isCar = true;
     n->AddComponent<NavMeshAgent>()->SetRadius(0.5f);
@@ -254,6 +261,34 @@ Node* StreetTemplates::BuildEffect(Node* parent, const char* name, int effectId,
     effect->poolNumber = poolNumber;
     // Only the gold effect is pooled; every other one is created where it plays and removes itself.
     if (poolNumber <= 1) n->AddComponent<EffectControllerTest>();
+    return n;
+}
+
+Node* StreetTemplates::BuildFireflies(Node* parent) {
+    Node* n = parent->AddChild("effectLampyridae");
+    // Warm specks that rise slowly from a wide patch, sway, twinkle and fade, all night long:
+    // the street takes them away in the morning, so they neither stop nor remove themselves.
+    auto* flies = n->AddComponent<ParticleEmitter>();
+    flies->duration = 5.0f;
+    flies->loop = true;
+    flies->rateOverTime = 2.5f;
+    // Out at once, so a night (or a save loaded at night) has fireflies from its first frame.
+    flies->bursts = {{0.0f, 10}};
+    flies->maxParticles = 40;
+    flies->startLifetime = 8.0f;
+    flies->startSpeed = 0.08f;
+    flies->startSize = 0.16f;
+    flies->endSize = 0.1f;
+    flies->startColor = {1.0f, 0.95f, 0.45f, 1.0f};
+    flies->endColor = {0.7f, 1.0f, 0.35f, 0.0f};
+    flies->shapeAngle = 80.0f;
+    flies->shapeRadius = 2.6f;
+    flies->wander = 0.35f;
+    flies->fadeIn = 1.0f;
+    flies->twinkle = 0.45f;
+    auto* effect = n->AddComponent<EffectController>();
+    effect->effectId = kFireflyEffectId;
+    effect->poolNumber = 1;
     return n;
 }
 
@@ -305,7 +340,7 @@ void StreetTemplates::Wire(PlanMgr& plan) {
     plan.effectBuildingLevelUp = BuildEffect(n, "effectBuildingLevelUp", 3, 1);
     plan.effectBuildingChangedFireworks = BuildEffect(n, "effectBuildingChangedFireworks", 4, 1);
     plan.effectUIBuildingLevelUp = BuildEffect(n, "effectUIBuildingLevelUp", 5, 1);
-    plan.effectLampyridae = BuildEffect(n, "effectLampyridae", 6, 1);
+    plan.effectLampyridae = BuildFireflies(n);
     plan.effectClick = BuildEffect(n, "effectClick", 7, 1);
     if (auto* labels = IncomeMgr::Instance; labels && !labels->income) labels->income = plan.incomeItem;
     if (auto* effects = EffectMgr::Instance; effects && !effects->node) effects->node = plan.effectNode;

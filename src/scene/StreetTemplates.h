@@ -14,7 +14,7 @@ class StreetTemplates : public Component {
 public:
     static constexpr int kModelsPerBuilding = 10;  // model numbers 0..9 of each building type
     static constexpr int kGarbageKinds = 3;
-    static constexpr int kDecorations = 9;          // one per reform level above 0
+    static constexpr int kDecorations = 9;  // one per reform level above 0
 
     // After the tables have loaded: builds every template under this (inactive) node, registers
     // the building models "Building/<id>/<model>" and points the street manager at them.
@@ -30,6 +30,9 @@ public:
     static Node* BuildCar(Node* parent, int kind);
     static Node* BuildGarbage(Node* parent, int kind);
     static Node* BuildEffect(Node* parent, const char* name, int effectId, int poolNumber);
+    // The night's fireflies: a looping drift of glowing specks the street removes at dawn.
+    static Node* BuildFireflies(Node* parent);
+    static constexpr int kFireflyEffectId = 6;
     static Node* BuildPeopleCount(Node* parent);
     // "Building/<id>/<model>" for every HOUSE row; the reform animation sinks, swaps and raises.
     static void RegisterBuildingModels(int buildingTypes);

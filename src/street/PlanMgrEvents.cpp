@@ -54,11 +54,20 @@ void PlanMgr::SuperDancingUpdate(float dt) {
 
 void PlanMgr::WatchedCallBack(int type) {
     switch (type) {
-        case 1: MoneyCar(); break;
-        case 2: MoneyBlackCar(); break;
-        case 3: SuperShow(); break;
-        case 4: DoubleSale(true); break;
-        default: break;
+        case 1:
+            MoneyCar();
+            break;
+        case 2:
+            MoneyBlackCar();
+            break;
+        case 3:
+            SuperShow();
+            break;
+        case 4:
+            DoubleSale(true);
+            break;
+        default:
+            break;
     }
 }
 
@@ -69,6 +78,8 @@ void PlanMgr::GenerateLampyridae() {
         Log::Warning("PlanMgr: no firefly template or scene; the night has no fireflies");
         return;
     }
+    // A night that begins twice (loaded at night, then its tint tween) keeps one set.
+    RemoveLampyridae();
     // The three spots where the street's first stretch and bends pass.
     Random& random = Engine::Get().random;
     const glm::vec3 spots[] = {

@@ -2,11 +2,13 @@
 // frame loop.
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "activities/DayNightFixture.h"
 #include "engine/store/PlayerPrefs.h"
+#include "scene/StreetTemplates.h"
 
 namespace wm::test {
 namespace {
@@ -35,12 +37,14 @@ TEST_F(DayNightMgrTest, DefaultCycleIs540SecondsOfDayThen60OfNightWithTintAndFir
     EXPECT_GT(light->color.r, night.r + 0.1f);
     Frames(kFps + 1);
     ExpectColor(light->color, night);
+    EXPECT_FLOAT_EQ(light->glow, 1.0f);  // lamps and windows lit
 
     const int nightFrames = FramesUntil([] { return DayNightMgr::dayOrNight == 0; }, 120 * kFps);
     EXPECT_NEAR(nightFrames + 2 * kFps + 1, 60 * kFps, kDriftFrames);
     EXPECT_EQ(LiveFireflies(), 0);
     Frames(2 * kFps + 1);
     ExpectColor(light->color, glm::vec3(1.0f));
+    EXPECT_FLOAT_EQ(light->glow, 0.0f);
     EXPECT_TRUE(street.lampyridaeList.empty());
 }
 
@@ -141,8 +145,8 @@ TEST_F(DayNightMgrTest, CountersAddHoldAtZeroSaturateAndIgnoreUnknownKinds) {
     };
     mgr->DayLoad();
     mgr->ResetTask(0);
-    for (Step s : {Step{0, 5, 5}, Step{0, -12, 0}, Step{0, 3, 3}, Step{1, kMax, kMax}, Step{1, 10, kMax},
-                   Step{2, 1, 1}}) {
+    for (Step s :
+         {Step{0, 5, 5}, Step{0, -12, 0}, Step{0, 3, 3}, Step{1, kMax, kMax}, Step{1, 10, kMax}, Step{2, 1, 1}}) {
         mgr->Get(DayNightMgr::TaskKind(s.index), s.count);
         EXPECT_EQ(DayNightMgr::getCount[std::size_t(s.index)], s.expected) << s.index << " += " << s.count;
     }
@@ -201,6 +205,54 @@ TEST_F(DayNightMgrTest, SavedDayComesBackUnderItsKeysAndANightLoadsTintedAtOnce)
     EXPECT_FLOAT_EQ(DayNightMgr::timeCount, 41.5f);
     EXPECT_EQ(DayNightMgr::got, 1);
     ExpectColor(light->color, glm::vec3(mgr->nightColor));
+}
+
+// The street's own firefly template, as the game builds it, over the fixture's bare emitter.
+class DayNightFirefliesTest : public DayNightMgrTest {
+protected:
+    DayNightFirefliesTest() {
+        Node* templates = scene.CreateNode("templates");
+        templates->SetActive(false);
+        street.effectLampyridae = StreetTemplates::BuildFireflies(templates);
+    }
+    // Living specks of every firefly emitter, and how far apart the farthest two of them are.
+    std::pair<std::size_t, float> Specks() const {
+        std::size_t count = 0;
+        glm::vec3 lo(1e9f), hi(-1e9f);
+        for (const auto& f : street.lampyridaeList)
+            if (const auto* emitter = f ? f->GetComponent<ParticleEmitter>() : nullptr)
+                for (const Particle& p : emitter->particles()) {
+                    ++count;
+                    lo = glm::min(lo, p.position);
+                    hi = glm::max(hi, p.position);
+                }
+        return {count, count ? glm::length(hi - lo) : 0.0f};
+    }
+};
+
+TEST_F(DayNightFirefliesTest, ASaveLoadedAtNightIsLitWithFirefliesThatLastTheWholeNight) {
+    mgr->nightTime = 5.0f;  // minutes, so the night outlasts the check
+    Frames(1);              // Start: minutes into seconds
+    PlayerPrefs::SetInt("day_night", 1);
+    PlayerPrefs::SetFloat("day_timeCount", 10.0f);
+    mgr->DayLoad();
+    ExpectColor(light->color, glm::vec3(mgr->nightColor));
+    EXPECT_FLOAT_EQ(light->glow, 1.0f);
+    EXPECT_EQ(LiveFireflies(), 3);
+    Frames(1);
+    EXPECT_GT(Specks().first, 0u) << "fireflies show from the first frame";
+    for (int minute = 1; minute <= 4; ++minute) {
+        Frames(60 * kFps);
+        ASSERT_EQ(DayNightMgr::dayOrNight, 1);
+        EXPECT_EQ(LiveFireflies(), 3) << "minute " << minute;
+        const auto [count, spread] = Specks();
+        EXPECT_GE(count, 30u) << "minute " << minute;
+        // Drifting over the street, not three clumps.
+        EXPECT_GT(spread, 6.0f) << "minute " << minute;
+    }
+    // The light's tween at the next night start keeps one set, not two.
+    mgr->DayLoad();
+    EXPECT_EQ(street.lampyridaeList.size(), 3u);
 }
 
 TEST_F(DayNightMgrTest, CorruptSavedDayLoadsAsASaneDay) {

@@ -14,6 +14,8 @@ struct MeshVertex {
     glm::vec3 normal{0.0f, 1.0f, 0.0f};
     // Linear RGBA, multiplied by the material colour when drawn.
     glm::vec4 color{1.0f};
+    // How much this corner shines by itself at night (lamp heads, shop windows): 0 never, 1 fully.
+    float glow = 0.0f;
 };
 
 struct Mesh {

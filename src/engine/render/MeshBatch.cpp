@@ -26,6 +26,10 @@ constexpr float kStandsOnGround = 0.35f;
 // How far a blob lies above the surface it falls on: far more than the depth buffer resolves at
 // the street's distances, so it neither sinks into that surface nor shows through higher ones.
 constexpr float kBlobLift = 0.005f;
+// Pools of lamplight lie a little over the blobs, and add this much warm light at full night.
+constexpr float kPoolLift = 0.008f;
+constexpr float kPoolStrength = 0.3f;
+constexpr glm::vec3 kLampLight{1.0f, 0.78f, 0.42f};
 // Meshes no taller than this (ground patches, the road, plots) lie on the ground.
 constexpr float kLiesFlat = 0.1f;
 // Work is handed to the rasteriser after about this many triangles, so that a software one fills
@@ -66,6 +70,8 @@ bool MeshBatch::Init(std::string& error) {
     uGround_ = meshShader_.Uniform("uGround");
     uBlobViewProjection_ = blobShader_.Uniform("uViewProjection");
     uBlobStrength_ = blobShader_.Uniform("uStrength");
+    uBlobColor_ = blobShader_.Uniform("uColor");
+    uGlow_ = meshShader_.Uniform("uGlow");
 
     const std::vector<glm::vec2> outline = BlobOutline();
     glGenVertexArrays(1, &blobVao_);
@@ -133,6 +139,7 @@ GpuMesh* MeshBatch::CombinedFor(const MeshRenderer& renderer) {
 
 void MeshBatch::Collect(const Camera& camera, const glm::mat4& viewProjection, const SceneLighting& lighting) {
     blobs_.clear();
+    pools_.clear();
     Frustum frustum(viewProjection);
     for (auto& [key, group] : groups_) {
         group.instances.clear();
@@ -160,6 +167,7 @@ void MeshBatch::Collect(const Camera& camera, const glm::mat4& viewProjection, c
             viewProjection * model * glm::vec4((mesh->boundsMin() + mesh->boundsMax()) * 0.5f, 1.0f);
         group.depths.push_back(centre.z);
         if (renderer->castShadows && lighting.shadowStrength > 0.0f) AddBlob(*mesh, model, lighting);
+        if (renderer->lightPool > 0.0f && lighting.glow > 0.0f) AddPool(*renderer, model, lighting);
     }
 }
 
@@ -190,22 +198,31 @@ void MeshBatch::AddBlob(const GpuMesh& mesh, const glm::mat4& model, const Scene
     blobs_.push_back({{world.x + away.x, height, world.z + away.y}, radii});
 }
 
-void MeshBatch::DrawBlobs(const glm::mat4& viewProjection, const SceneLighting& lighting) {
-    if (blobs_.empty() || lighting.shadowStrength <= 0.0f) return;
+void MeshBatch::AddPool(const MeshRenderer& renderer, const glm::mat4& model, const SceneLighting& lighting) {
+    const glm::vec3 foot(model[3]);
+    // Over the sidewalk the lamp stands on: the road beside it lies lower and still takes the
+    // light, what stands around it covers the pool by depth.
+    const float height = std::max({foot.y, 0.0f, lighting.shadowFloor}) + kPoolLift;
+    pools_.push_back({{foot.x, height, foot.z}, glm::vec2(renderer.lightPool)});
+}
+
+void MeshBatch::DrawDiscs(const std::vector<Blob>& discs, const glm::mat4& viewProjection, float strength,
+                          const glm::vec3& color, bool add) {
     blobShader_.Use();
     blobShader_.Set(uBlobViewProjection_, viewProjection);
-    blobShader_.Set(uBlobStrength_, lighting.shadowStrength);
+    blobShader_.Set(uBlobStrength_, strength);
+    blobShader_.Set(uBlobColor_, color);
     glBindVertexArray(blobVao_);
     glBindBuffer(GL_ARRAY_BUFFER, blobInstances_);
-    if (blobs_.size() > blobCapacity_) {
-        blobCapacity_ = blobs_.size() * 2;
+    if (discs.size() > blobCapacity_) {
+        blobCapacity_ = discs.size() * 2;
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(blobCapacity_ * sizeof(Blob)), nullptr, GL_STREAM_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(blobs_.size() * sizeof(Blob)), blobs_.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(discs.size() * sizeof(Blob)), discs.data());
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(GL_SRC_ALPHA, add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, kBlobVertices, GLsizei(blobs_.size()));
+    glDrawArraysInstanced(GL_TRIANGLES, 0, kBlobVertices, GLsizei(discs.size()));
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
@@ -219,6 +236,7 @@ void MeshBatch::BeginMeshes(const glm::mat4& viewProjection, const SceneLighting
     meshShader_.Set(uLightColor_, lighting.lightColor);
     meshShader_.Set(uSky_, lighting.sky);
     meshShader_.Set(uGround_, lighting.ground);
+    meshShader_.Set(uGlow_, lighting.glow);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     // The world is left-handed (x right, y up, z forward) and the view flips z for GL: faces
@@ -229,6 +247,16 @@ void MeshBatch::BeginMeshes(const glm::mat4& viewProjection, const SceneLighting
 void MeshBatch::EndMeshes() {
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
+}
+
+void MeshBatch::DrawBlobs(const glm::mat4& viewProjection, const SceneLighting& lighting) {
+    if (blobs_.empty() || lighting.shadowStrength <= 0.0f) return;
+    DrawDiscs(blobs_, viewProjection, lighting.shadowStrength, glm::vec3(0.0f), false);
+}
+
+void MeshBatch::DrawPools(const glm::mat4& viewProjection, const SceneLighting& lighting) {
+    if (pools_.empty() || lighting.glow <= 0.0f) return;
+    DrawDiscs(pools_, viewProjection, lighting.glow * kPoolStrength, kLampLight, true);
 }
 
 void MeshBatch::Warm() {
@@ -245,6 +273,10 @@ void MeshBatch::Warm() {
     blobs_ = {{{0.0f, 0.0f, 0.0f}, {0.1f, 0.1f}}};
     DrawBlobs(identity, lighting);
     blobs_.clear();
+    lighting.glow = 1.0f;
+    pools_ = {{{0.0f, 0.0f, 0.0f}, {0.1f, 0.1f}}};
+    DrawPools(identity, lighting);
+    pools_.clear();
 }
 
 void MeshBatch::Order() {
@@ -287,6 +319,7 @@ void MeshBatch::Draw(const Camera& camera, const glm::mat4& viewProjection, cons
     }
     EndMeshes();
     DrawBlobs(viewProjection, lighting);
+    DrawPools(viewProjection, lighting);
 }
 
 }  // namespace wm

@@ -73,21 +73,26 @@ private:
     // warm-up draws in exactly these, so what it builds is what the first frame needs.
     void BeginMeshes(const glm::mat4& viewProjection, const SceneLighting& lighting);
     void EndMeshes();
+    struct Blob {
+        glm::vec3 centre;  // on the ground: x, height, z
+        glm::vec2 radii;   // along x and z
+    };
+    void AddPool(const MeshRenderer& renderer, const glm::mat4& model, const SceneLighting& lighting);
+    void DrawPools(const glm::mat4& viewProjection, const SceneLighting& lighting);
+    void DrawDiscs(const std::vector<Blob>& discs, const glm::mat4& viewProjection, float strength,
+                   const glm::vec3& color, bool add);
 
     ShaderProgram meshShader_, blobShader_;
     int uViewProjection_ = -1, uToLight_ = -1, uLightColor_ = -1, uSky_ = -1, uGround_ = -1;
-    int uBlobViewProjection_ = -1, uBlobStrength_ = -1;
+    int uBlobViewProjection_ = -1, uBlobStrength_ = -1, uBlobColor_ = -1, uGlow_ = -1;
     std::unordered_map<std::string, std::unique_ptr<GpuMesh>> meshes_;  // null: a missing resource
     std::unordered_map<const MeshCombiner*, Combined> combined_;
     std::unordered_map<std::string, Group> groups_;  // by mesh path + "|" + material name
     std::vector<Group*> order_;
     std::vector<std::pair<float, MeshInstance>> sorting_;
     std::string key_;
-    struct Blob {
-        glm::vec3 centre;  // on the ground: x, height, z
-        glm::vec2 radii;   // along x and z
-    };
     std::vector<Blob> blobs_;
+    std::vector<Blob> pools_;  // lamplight on the ground at night
     unsigned blobVao_ = 0, blobOutline_ = 0, blobInstances_ = 0;
     std::size_t blobCapacity_ = 0;
     int drawCalls_ = 0, instances_ = 0, triangles_ = 0;

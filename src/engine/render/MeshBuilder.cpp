@@ -17,6 +17,11 @@ MeshBuilder& MeshBuilder::SetColor(const glm::vec4& color) {
     return *this;
 }
 
+MeshBuilder& MeshBuilder::SetGlow(float glow) {
+    glow_ = std::clamp(glow, 0.0f, 1.0f);
+    return *this;
+}
+
 MeshBuilder& MeshBuilder::SetTransform(const glm::mat4& transform) {
     transform_ = transform;
     return *this;
@@ -44,8 +49,9 @@ MeshBuilder& MeshBuilder::Polygon(std::span<const glm::vec3> corners) {
     if (length < 1e-12f) return *this;
     normal /= length;
     auto first = std::uint32_t(mesh_.vertices.size());
-    for (std::size_t i = 0; i < n; ++i) mesh_.vertices.push_back({placed[i], normal, color_});
-    for (std::uint32_t i = 1; i + 1 < n; ++i) mesh_.indices.insert(mesh_.indices.end(), {first, first + i, first + i + 1});
+    for (std::size_t i = 0; i < n; ++i) mesh_.vertices.push_back({placed[i], normal, color_, glow_});
+    for (std::uint32_t i = 1; i + 1 < n; ++i)
+        mesh_.indices.insert(mesh_.indices.end(), {first, first + i, first + i + 1});
     return *this;
 }
 
@@ -80,8 +86,8 @@ MeshBuilder& MeshBuilder::Roof(const glm::vec3& b, const glm::vec3& size) {
 
 MeshBuilder& MeshBuilder::Pyramid(const glm::vec3& b, const glm::vec3& size) {
     float hx = size.x * 0.5f, hz = size.z * 0.5f;
-    const std::array<glm::vec3, 4> base{b + glm::vec3(-hx, 0, -hz), b + glm::vec3(hx, 0, -hz),
-                                        b + glm::vec3(hx, 0, hz), b + glm::vec3(-hx, 0, hz)};
+    const std::array<glm::vec3, 4> base{b + glm::vec3(-hx, 0, -hz), b + glm::vec3(hx, 0, -hz), b + glm::vec3(hx, 0, hz),
+                                        b + glm::vec3(-hx, 0, hz)};
     glm::vec3 apex = b + glm::vec3(0, size.y, 0);
     Polygon(base);
     for (std::size_t i = 0; i < 4; ++i) {
@@ -135,7 +141,7 @@ MeshBuilder& MeshBuilder::Append(const Mesh& mesh) {
     auto first = std::uint32_t(mesh_.vertices.size());
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform_)));
     for (const MeshVertex& v : mesh.vertices)
-        mesh_.vertices.push_back({Place(v.position), glm::normalize(normalMatrix * v.normal), v.color});
+        mesh_.vertices.push_back({Place(v.position), glm::normalize(normalMatrix * v.normal), v.color, v.glow});
     for (std::uint32_t i : mesh.indices) mesh_.indices.push_back(first + i);
     return *this;
 }

@@ -35,6 +35,8 @@ struct Skip {
 class MeshBuilder {
 public:
     MeshBuilder& SetColor(const glm::vec4& color);
+    // Night shine of the faces built from now on (0..1, see MeshVertex::glow); SetColor keeps it.
+    MeshBuilder& SetGlow(float glow);
     MeshBuilder& SetTransform(const glm::mat4& transform);
     MeshBuilder& ResetTransform() { return SetTransform(glm::mat4(1.0f)); }
 
@@ -50,8 +52,7 @@ public:
     MeshBuilder& Cylinder(const glm::vec3& base, float radius, float height, int segments = 8,
                           unsigned skip = Skip::kNone);
     // Upright cone on `base`, apex `height` above it; Skip::kBottom leaves out its base.
-    MeshBuilder& Cone(const glm::vec3& base, float radius, float height, int segments = 8,
-                      unsigned skip = Skip::kNone);
+    MeshBuilder& Cone(const glm::vec3& base, float radius, float height, int segments = 8, unsigned skip = Skip::kNone);
     // A flat convex polygon, corners counter-clockwise seen from the side it faces.
     MeshBuilder& Polygon(std::span<const glm::vec3> corners);
     // Copies another mesh in, through the current transform; its own colours are kept.
@@ -68,6 +69,7 @@ private:
 
     Mesh mesh_;
     glm::vec4 color_{1.0f};
+    float glow_ = 0.0f;
     glm::mat4 transform_{1.0f};
 };
 

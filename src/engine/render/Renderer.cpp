@@ -144,7 +144,8 @@ std::vector<const Camera*> Renderer::ActiveCameras() const {
     std::vector<const Camera*> cameras;
     for (const Camera* camera : Camera::allCameras())
         if (camera->IsActiveAndEnabled()) cameras.push_back(camera);
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return cameras;
 }
 
@@ -203,6 +204,7 @@ void Renderer::RecordWorld(int width, int height) {
     record_.Add(lighting.ground);
     record_.Add(lighting.shadowStrength);
     record_.Add(lighting.shadowFloor);
+    record_.Add(lighting.glow);
     for (const MeshRenderer* renderer : MeshRenderer::all()) {
         if (!renderer->visible()) continue;
         const Node* node = renderer->node();
@@ -213,7 +215,8 @@ void Renderer::RecordWorld(int width, int height) {
         record_.Add(std::hash<std::string>{}(renderer->mesh));
         if (!renderer->materials.empty()) record_.Add(renderer->materials.front().color);
         if (renderer->mesh == MeshCombiner::kCombinedMesh)
-            if (const auto* combiner = node->GetComponent<MeshCombiner>()) record_.Add(MeshBatch::PartsSignature(*combiner));
+            if (const auto* combiner = node->GetComponent<MeshCombiner>())
+                record_.Add(MeshBatch::PartsSignature(*combiner));
     }
     for (const ParticleEmitter* emitter : ParticleEmitter::all()) {
         if (!emitter->IsActiveAndEnabled()) continue;

@@ -15,14 +15,17 @@ SceneLighting SceneLighting::From(const Light* light) {
         s.ground = glm::vec3(0.4f);
         return s;
     }
-    glm::vec3 tint = light->finalColor();
+    const glm::vec3 tint = light->sceneTint();
+    s.glow = std::clamp(light->glow, 0.0f, 1.0f);
     glm::vec3 toLight = -light->direction();
     s.toLight = glm::length(toLight) > 0.0f ? glm::normalize(toLight) : glm::vec3(0, 1, 0);
-    s.lightColor = tint * 0.62f;
+    // The moon lights sunny faces less than the sun: at night the street is mostly ambient.
+    s.lightColor = tint * 0.62f * (1.0f - 0.45f * s.glow);
     // A bright toy town: generous sky light, a warm bounce from the ground.
     s.sky = tint * glm::vec3(0.46f, 0.50f, 0.56f);
     s.ground = tint * glm::vec3(0.30f, 0.27f, 0.24f);
-    s.shadowStrength = light->shadows ? std::clamp(light->intensity, 0.0f, 1.0f) * 0.45f : 0.0f;
+    s.shadowStrength =
+        light->shadows ? std::clamp(light->intensity, 0.0f, 1.0f) * 0.45f * (1.0f - 0.6f * s.glow) : 0.0f;
     s.shadowFloor = light->shadowFloor;
     return s;
 }

@@ -1,6 +1,6 @@
 // SceneLighting: what the world shaders need from the directional light, taken once a frame.
-// The light's colour × intensity is the day-night tint; the ambient follows it, so night falls
-// over the whole street and not only on its sunny faces.
+// The light's scene tint is the day-night tint; the ambient follows it, so night falls over the
+// whole street and not only on its sunny faces.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -16,6 +16,7 @@ struct SceneLighting {
     glm::vec3 ground{0.3f};               // ambient from below
     float shadowStrength = 0.0f;          // blob shadow opacity, 0..1
     float shadowFloor = 0.0f;             // the light's shadowFloor
+    float glow = 0.0f;                    // the light's glow: how much lamps and windows shine
 
     // From the main light, or a soft grey overcast when there is none.
     static SceneLighting From(const Light* light);

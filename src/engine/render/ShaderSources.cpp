@@ -15,7 +15,9 @@ layout(location = 4) in vec4 iModel1;
 layout(location = 5) in vec4 iModel2;
 layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
+layout(location = 8) in float aGlow;
 uniform mat4 uViewProjection;
+uniform float uGlow;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uSky;
@@ -32,8 +34,13 @@ void main() {
     float sun = max(dot(n, uToLight), 0.0);
     float soft = 0.15 + 0.85 * sun;
     vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-    vLit = vec4(color.rgb * (ambient + uLightColor * soft), color.a);
-    vWalls = (1.0 - abs(n.y)) * 0.35;
+    vec3 lit = color.rgb * (ambient + uLightColor * soft);
+    // At night lamp heads and windows shine with their own colour warmed toward lamplight,
+    // whatever the tint does to the faces around them.
+    float shine = aGlow * uGlow;
+    vec3 lamp = mix(color.rgb, vec3(1.0, 0.82, 0.45), 0.55) * 1.1;
+    vLit = vec4(mix(lit, lamp, shine), color.a);
+    vWalls = (1.0 - abs(n.y)) * 0.35 * (1.0 - shine);
     vHeight = world.y;
     gl_Position = uViewProjection * world;
 }
@@ -67,11 +74,13 @@ void main() {
 const std::string_view kBlobFragment = R"(
 in vec2 vLocal;
 uniform float uStrength;
+uniform vec3 uColor;
 layout(location = 0) out vec4 fragColor;
 void main() {
     float r = length(vLocal);
     float a = (1.0 - smoothstep(0.35, 1.0, r)) * uStrength;
-    fragColor = vec4(0.0, 0.0, 0.0, a);
+    // Black for shadows blended over the ground; lamplight for pools added onto it.
+    fragColor = vec4(uColor, a);
 }
 )";
 

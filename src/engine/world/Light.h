@@ -23,10 +23,16 @@ public:
     // lies a little above this or above the foot of what casts it, whichever is higher, so the
     // layers under it never cover it and the ones above always do.
     float shadowFloor = 0.0f;
+    // How far the evening has come, 0 by day to 1 at full night: lamps and windows shine by this
+    // much, shadows fade and the dark tint is lifted toward a moonlit blue, so a deep night colour
+    // still shows the street.
+    float glow = 0.0f;
 
     // Unit direction the light travels in (the node's forward), world space.
     glm::vec3 direction() const;
     glm::vec3 finalColor() const { return color * intensity; }
+    // The tint the street is shown in: finalColor(), lifted toward moonlight as glow rises.
+    glm::vec3 sceneTint() const;
 
     // The light that joined first among the live ones; null if none.
     static Light* main();

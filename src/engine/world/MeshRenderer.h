@@ -22,6 +22,9 @@ public:
     // One per sub-mesh; most meshes have one.
     std::vector<Material> materials;
     bool castShadows = true;
+    // Radius (world units) of the pool of light it casts around its foot as night falls: street
+    // lamps. 0 casts none.
+    float lightPool = 0.0f;
     bool receiveShadows = true;
 
     // The first material, added when there is none.

@@ -137,6 +137,7 @@ void ParticleEmitter::Spawn() {
     p.lifetime = std::max(startLifetime, 1e-3f);
     p.color = startColor;
     p.size = startSize;
+    p.phase = dice.Range(0.0f, glm::two_pi<float>());
     if (simulationSpace == SimulationSpace::World) {
         p.position = node()->TransformPoint(from);
         p.velocity = node()->rotation() * dir * startSpeed;
@@ -161,8 +162,17 @@ void ParticleEmitter::Simulate(float dt) {
         }
         p.velocity += gravity * dt;
         p.position += p.velocity * dt;
+        if (wander > 0.0f) {
+            const float a = p.age, f = p.phase;
+            const glm::vec3 sway(std::sin(a * 1.1f + f), 0.5f * std::sin(a * 1.7f + f * 2.3f),
+                                 std::cos(a * 0.8f + f * 1.3f));
+            p.position += sway * wander * dt;
+        }
         float t = p.age / p.lifetime;
         p.color = glm::mix(startColor, endColor, t);
+        if (fadeIn > 0.0f) p.color.a *= std::min(p.age / fadeIn, 1.0f);
+        if (twinkle > 0.0f)
+            p.color.a *= 1.0f - std::clamp(twinkle, 0.0f, 1.0f) * (0.5f + 0.5f * std::sin(p.age * 6.0f + p.phase));
         p.size = glm::mix(startSize, endSize, t);
         ++i;
     }

@@ -23,7 +23,8 @@ struct Particle {
     float age = 0.0f;          // seconds since birth
     float lifetime = 1.0f;     // seconds it lives
     glm::vec4 color{1.0f};
-    float size = 1.0f;         // world units across
+    float size = 1.0f;   // world units across
+    float phase = 0.0f;  // radians; sets apart the sway and twinkle of neighbours
 };
 
 struct ParticleBurst {
@@ -62,6 +63,12 @@ public:
     float shapeAngle = 25.0f;
     float shapeRadius = 0.1f;
     SimulationSpace simulationSpace = SimulationSpace::World;
+    // Units per second of a slow looping sway on top of the velocity (fireflies); 0 flies straight.
+    float wander = 0.0f;
+    // Seconds a new particle takes to fade in from clear; 0 appears at once.
+    float fadeIn = 0.0f;
+    // 0..1: how deep each particle's alpha pulses, a few times a second; 0 holds it steady.
+    float twinkle = 0.0f;
 
     // Plays from the start of a cycle (also this node's child emitters when withChildren).
     void Play(bool withChildren = true);
@@ -89,7 +96,8 @@ public:
     void Update(float dt) override;
 
 private:
-    template <class Fn> void ForEach(bool withChildren, Fn&& fn);
+    template <class Fn>
+    void ForEach(bool withChildren, Fn&& fn);
     void AdvanceCycle(float dt);
     void EmitScheduled(float from, float to);
     void Spawn();

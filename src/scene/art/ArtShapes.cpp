@@ -25,7 +25,9 @@ void WindowRow(MeshBuilder& b, float frontX, float y, float width, int count, co
         const float z = -width / 2 + step * (float(i) + 0.5f);
         // Frames and panes are set into the face in front: their backs are never seen.
         b.SetColor(frame).Box({frontX - 0.02f, y, z}, {0.04f, pane * 1.25f + 0.06f, pane + 0.06f}, Skip::kPlusX);
-        b.SetColor(glass).Box({frontX - 0.045f, y, z}, {0.02f, pane * 1.25f, pane}, Skip::kPlusX);
+        // Lit from inside at night.
+        b.SetColor(glass).SetGlow(kWindowGlow).Box({frontX - 0.045f, y, z}, {0.02f, pane * 1.25f, pane}, Skip::kPlusX);
+        b.SetGlow(0.0f);
     }
 }
 
@@ -50,10 +52,11 @@ void SignBoard(MeshBuilder& b, float frontX, float y, float width, float height,
 }
 
 void Door(MeshBuilder& b, float frontX, float z, float width, float height, const glm::vec4& color) {
-    b.SetColor(Shade(color, 0.5f)).Box({frontX - 0.015f, height / 2 + 0.02f, z}, {0.03f, height + 0.04f, width + 0.08f},
-                                       Skip::kPlusX);
+    b.SetColor(Shade(color, 0.5f))
+        .Box({frontX - 0.015f, height / 2 + 0.02f, z}, {0.03f, height + 0.04f, width + 0.08f}, Skip::kPlusX);
     b.SetColor(color).Box({frontX - 0.035f, height / 2, z}, {0.02f, height, width}, Skip::kPlusX);
-    b.SetColor(Rgb(0xffd75e)).Box({frontX - 0.05f, height * 0.5f, z + width * 0.3f}, {0.02f, 0.05f, 0.05f}, Skip::kPlusX);
+    b.SetColor(Rgb(0xffd75e))
+        .Box({frontX - 0.05f, height * 0.5f, z + width * 0.3f}, {0.02f, 0.05f, 0.05f}, Skip::kPlusX);
 }
 
 void Tree(MeshBuilder& b, const glm::vec3& at, float scale, const glm::vec4& leaves) {
@@ -83,7 +86,8 @@ void Wheel(MeshBuilder& b, const glm::vec3& center, float radius, float width) {
 
 void Footprint(Mesh& mesh, float halfX, float halfZ) {
     const auto base = std::uint32_t(mesh.vertices.size());
-    for (float t : {-1.0f, 0.0f, 1.0f}) mesh.vertices.push_back({{t * halfX, 0.0f, t * halfZ}, {0, 1, 0}, {0, 0, 0, 1}});
+    for (float t : {-1.0f, 0.0f, 1.0f})
+        mesh.vertices.push_back({{t * halfX, 0.0f, t * halfZ}, {0, 1, 0}, {0, 0, 0, 1}});
     for (std::uint32_t i = 0; i < 3; ++i) mesh.indices.push_back(base + i);
 }
 

@@ -13,6 +13,9 @@ glm::vec4 Rgb(unsigned hex);
 // `c` lightened (t > 0) toward white or darkened (t < 0) toward black.
 glm::vec4 Shade(const glm::vec4& c, float t);
 
+// How much an upper window shines at night: a little under the shop windows below.
+constexpr float kWindowGlow = 0.8f;
+
 // A row of `count` windows with light frames across the -x face at x = `frontX`, centred on z = 0.
 void WindowRow(MeshBuilder& b, float frontX, float y, float width, int count, const glm::vec4& glass,
                const glm::vec4& frame);

@@ -46,42 +46,45 @@ void Walls(MeshBuilder& b, const BuildingStyle& style, const Shape& s, int model
         b.SetColor(Shade(style.wall, f % 2 ? -0.06f : 0.04f))
             .Box({s.cx, y, 0}, {s.depth * 0.96f, s.upper, s.width * 0.96f}, Skip::kTop);
         WindowRow(b, s.front + s.depth * 0.02f, y + 0.02f, s.width * 0.9f, 2 + model / 4, kGlass, style.trim);
-        b.SetColor(style.trim).Box({s.cx, s.ground + s.upper * float(f - 1), 0}, {s.depth + 0.04f, 0.05f, s.width + 0.04f});
+        b.SetColor(style.trim)
+            .Box({s.cx, s.ground + s.upper * float(f - 1), 0}, {s.depth + 0.04f, 0.05f, s.width + 0.04f});
     }
     // Ground floor: a door in the middle and a shop window on either side.
     Door(b, s.front, 0.0f, 0.26f, s.ground * 0.62f, style.trim);
     const float side = s.width * 0.3f;
     for (float z : {-side, side}) {
-        b.SetColor(style.trim).Box({s.front - 0.02f, s.ground * 0.42f, z}, {0.04f, s.ground * 0.44f, s.width * 0.26f},
-                                   Skip::kPlusX);
-        b.SetColor(kGlass).Box({s.front - 0.045f, s.ground * 0.42f, z}, {0.02f, s.ground * 0.36f, s.width * 0.22f},
-                               Skip::kPlusX);
+        b.SetColor(style.trim)
+            .Box({s.front - 0.02f, s.ground * 0.42f, z}, {0.04f, s.ground * 0.44f, s.width * 0.26f}, Skip::kPlusX);
+        b.SetColor(kGlass).SetGlow(1.0f).Box({s.front - 0.045f, s.ground * 0.42f, z},
+                                             {0.02f, s.ground * 0.36f, s.width * 0.22f}, Skip::kPlusX);
+        b.SetGlow(0.0f);
     }
 }
 
 void RoofOn(MeshBuilder& b, const BuildingStyle& style, const Shape& s, int model) {
     const float top = s.top(), w = s.width + 0.12f, d = s.depth + 0.12f;
     switch (style.roofKind) {
-    case RoofKind::Gable:
-        b.SetColor(style.roof).Roof({s.cx, top, 0}, {d, 0.42f + 0.02f * float(model), w});
-        break;
-    case RoofKind::Hip:
-        b.SetColor(style.roof).Pyramid({s.cx, top, 0}, {d, 0.45f, w});
-        break;
-    case RoofKind::Flat:
-        b.SetColor(style.trim).Box({s.cx, top + 0.05f, 0}, {d, 0.1f, w});
-        b.SetColor(style.roof).Box({s.cx, top + 0.11f, 0}, {d - 0.16f, 0.03f, w - 0.16f});
-        break;
-    case RoofKind::Dome:
-        b.SetColor(style.trim).Box({s.cx, top + 0.04f, 0}, {d, 0.08f, w});
-        b.SetColor(style.roof).Cylinder({s.cx, top + 0.08f, 0}, std::min(d, w) * 0.42f, 0.14f, 12);
-        b.SetColor(Shade(style.roof, 0.2f)).Cone({s.cx, top + 0.22f, 0}, std::min(d, w) * 0.42f, 0.28f, 12);
-        break;
-    case RoofKind::Tower:
-        b.SetColor(style.trim).Box({s.cx, top + 0.05f, 0}, {d, 0.1f, w});
-        b.SetColor(style.wall).Box({s.cx + 0.1f, top + 0.3f, 0}, {s.depth * 0.5f, 0.4f, s.width * 0.4f}, Skip::kTop);
-        b.SetColor(style.roof).Pyramid({s.cx + 0.1f, top + 0.5f, 0}, {s.depth * 0.56f, 0.3f, s.width * 0.46f});
-        break;
+        case RoofKind::Gable:
+            b.SetColor(style.roof).Roof({s.cx, top, 0}, {d, 0.42f + 0.02f * float(model), w});
+            break;
+        case RoofKind::Hip:
+            b.SetColor(style.roof).Pyramid({s.cx, top, 0}, {d, 0.45f, w});
+            break;
+        case RoofKind::Flat:
+            b.SetColor(style.trim).Box({s.cx, top + 0.05f, 0}, {d, 0.1f, w});
+            b.SetColor(style.roof).Box({s.cx, top + 0.11f, 0}, {d - 0.16f, 0.03f, w - 0.16f});
+            break;
+        case RoofKind::Dome:
+            b.SetColor(style.trim).Box({s.cx, top + 0.04f, 0}, {d, 0.08f, w});
+            b.SetColor(style.roof).Cylinder({s.cx, top + 0.08f, 0}, std::min(d, w) * 0.42f, 0.14f, 12);
+            b.SetColor(Shade(style.roof, 0.2f)).Cone({s.cx, top + 0.22f, 0}, std::min(d, w) * 0.42f, 0.28f, 12);
+            break;
+        case RoofKind::Tower:
+            b.SetColor(style.trim).Box({s.cx, top + 0.05f, 0}, {d, 0.1f, w});
+            b.SetColor(style.wall)
+                .Box({s.cx + 0.1f, top + 0.3f, 0}, {s.depth * 0.5f, 0.4f, s.width * 0.4f}, Skip::kTop);
+            b.SetColor(style.roof).Pyramid({s.cx + 0.1f, top + 0.5f, 0}, {s.depth * 0.56f, 0.3f, s.width * 0.46f});
+            break;
     }
 }
 
@@ -90,7 +93,10 @@ void Wing(MeshBuilder& b, const BuildingStyle& style, const Shape& s) {
     const float wz = s.width / 2 + 0.1f, h = s.ground * 0.8f;
     b.SetColor(Shade(style.wall, -0.1f)).Box({s.cx + 0.1f, h / 2, wz}, {s.depth * 0.7f, h, 0.2f}, Skip::kTop);
     b.SetColor(style.roof).Box({s.cx + 0.1f, h + 0.03f, wz}, {s.depth * 0.74f, 0.06f, 0.22f});
-    b.SetColor(kGlass).Box({s.cx + 0.1f - s.depth * 0.35f - 0.01f, h * 0.55f, wz}, {0.02f, h * 0.4f, 0.16f});
+    b.SetColor(kGlass)
+        .SetGlow(kWindowGlow)
+        .Box({s.cx + 0.1f - s.depth * 0.35f - 0.01f, h * 0.55f, wz}, {0.02f, h * 0.4f, 0.16f});
+    b.SetGlow(0.0f);
 }
 
 void RoofExtras(MeshBuilder& b, const BuildingStyle& style, const Shape& s, int model) {
@@ -104,7 +110,8 @@ void RoofExtras(MeshBuilder& b, const BuildingStyle& style, const Shape& s, int 
     }
     if (model >= 6) {
         b.SetColor(Rgb(0x8d99ae)).Cylinder({s.cx + s.depth * 0.3f, top, s.width * 0.42f}, 0.015f, 0.8f, 4);
-        b.SetColor(style.awningA).Box({s.cx + s.depth * 0.3f, top + 0.7f, s.width * 0.42f + 0.12f}, {0.02f, 0.14f, 0.22f});
+        b.SetColor(style.awningA)
+            .Box({s.cx + s.depth * 0.3f, top + 0.7f, s.width * 0.42f + 0.12f}, {0.02f, 0.14f, 0.22f});
     }
 }
 
@@ -128,8 +135,9 @@ void FrontDressing(MeshBuilder& b, const BuildingStyle& style, const Shape& s, i
         const float top = s.top();
         b.SetColor(kGold).Box({s.cx, top - 0.03f, 0}, {s.depth + 0.08f, 0.06f, s.width + 0.08f});
         for (int i = 0; i < 6; ++i)
-            b.SetColor(Rgb(0xfff3b0)).Box({s.front - 0.05f, top - 0.08f, -s.width * 0.45f + s.width * 0.18f * float(i)},
-                                          {0.05f, 0.05f, 0.05f});
+            b.SetColor(Rgb(0xfff3b0))
+                .Box({s.front - 0.05f, top - 0.08f, -s.width * 0.45f + s.width * 0.18f * float(i)},
+                     {0.05f, 0.05f, 0.05f});
     }
 }
 

@@ -74,7 +74,8 @@ Mesh SceneryArt::Lamp(const CityLook& look) {
     // A pole a few pixels wide reads the same with four sides; the light and its hood cover the
     // tops below them.
     b.SetColor(look.lampPole).Cylinder({0, 0.08f, 0}, 0.03f, 1.2f, 4, Skip::kTop);
-    b.SetColor(look.lampLight).Cylinder({0, 1.28f, 0}, 0.09f, 0.16f, 6, Skip::kTop);
+    b.SetColor(look.lampLight).SetGlow(1.0f).Cylinder({0, 1.28f, 0}, 0.09f, 0.16f, 6, Skip::kTop);
+    b.SetGlow(0.0f);
     b.SetColor(look.lampPole).Cone({0, 1.44f, 0}, 0.12f, 0.1f, 6);
     return b.Take();
 }
