@@ -144,14 +144,21 @@ Node* StreetTemplates::BuildPlot(Node* parent) {
 Node* StreetTemplates::BuildOverlay(Node* parent) {
     Node* n = UIRect(parent, "levelItem", {0, 0}, {120, 80});
     auto* ui = n->AddComponent<BuildingUIController>();
+    // Nothing reads the big arrow: it stays folded away, and the reform markers (canLevelUp)
+    // say when a reform is affordable.
     ui->levelUp = Picture(n, "levelUp", {0, 30}, {40, 40}, "UI/Street/levelUp");
+    ui->levelUp->node()->SetActive(false);
     ui->backLevel = Picture(n, "backLevel", {-40, 0}, {36, 36}, "UI/Street/levelBack");
     ui->level = UIRect(ui->backLevel->node(), "level", {0, 0}, {36, 36})->AddComponent<Text>("1");
     ui->level->raycastTarget = false;
-    Image* badge = Picture(n, "click", {40, 0}, {48, 48}, "UI/Street/offer", true);
+    // The offer badge (shown only while an offer waits) sits up and to the right, clear of the
+    // level, the seats and the offer's bar below them.
+    Image* badge = Picture(n, "click", {46, 24}, {44, 44}, "UI/Street/offer", true);
     ui->click = badge->node()->AddComponent<Button>();
-    ui->saleObj = Picture(badge->node(), "saleObj", {0, 0}, {48, 48}, "UI/Icon/sale")->node();
-    ui->sale = Picture(n, "sale", {0, -30}, {90, 12}, "UI/Shop/bar");
+    ui->saleObj = Picture(badge->node(), "saleObj", {0, 0}, {44, 44}, "UI/Icon/sale")->node();
+    badge->node()->SetActive(false);
+    ui->saleObj->SetActive(false);
+    ui->sale = Picture(n, "sale", {0, -44}, {90, 10}, "UI/Shop/bar");
     ui->sale->type = Image::Type::Filled;
     ui->sale->fillMethod = Image::FillMethod::Horizontal;
     ui->lockIma = Picture(n, "lockIma", {0, 0}, {40, 40}, "UI/Build/lock");

@@ -112,7 +112,7 @@ void PlanMgr::GenerateUIBuilding(GroundItem& item) {
     for (int i = 0; i < cap && slotTemplate; ++i) {
         Node* slot = node()->scene()->Instantiate(*slotTemplate, grid);
         slot->SetLocalScale(glm::vec3(1.0f));
-        slot->SetLocalPosition(glm::vec3(0.0f));
+        slot->SetLocalPosition(BuildingUIController::SeatPosition(i, cap));
         slot->SetActive(true);
         ui->peoplesBg.emplace_back(slot);
         ui->peoples.emplace_back(slot->GetChild(0));
@@ -236,6 +236,9 @@ void PlanMgr::UpdateGuest(GroundItem& item) {
     auto& ui = *item.ui;
     for (int i = 0; i < int(ui.peoplesBg.size()); ++i) {
         Show(ui.peoplesBg[i], i < cap);
+        // The seats in use now are laid out as a block of their own, centred over the shop.
+        if (Node* seat = ui.peoplesBg[i].Get(); seat && i < cap)
+            seat->SetLocalPosition(BuildingUIController::SeatPosition(i, cap));
         if (i < cap && i < int(ui.peoples.size())) Show(ui.peoples[i], i < item.guestReally);
     }
 }
@@ -287,9 +290,7 @@ void ShowMarkers(BuildingUIController& ui, int count) {
     for (int i = 0; i < int(ui.canLevelUp.size()); ++i) Show(ui.canLevelUp[i], i < count);
 }
 
-bool FirstMarkerShown(const GroundItem& g) {
-    return g.ui && !g.ui->canLevelUp.empty() && Shown(g.ui->canLevelUp[0]);
-}
+bool FirstMarkerShown(const GroundItem& g) { return g.ui && !g.ui->canLevelUp.empty() && Shown(g.ui->canLevelUp[0]); }
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 // Plots and buildings: the first run, the saved street restored at start, models by reform level,
 // the reform animation that sinks, swaps and raises a building, and the reform markers.
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Animator.h"
 #include "engine/world/MeshRenderer.h"
@@ -54,13 +56,62 @@ TEST_F(BuildingTest, TheModelFollowsTheReformLevel) {
     const struct {
         int reform;
         const char* mesh;
-    } cases[] = {{0, "Building/0/0/mesh"}, {1, "Building/0/0/mesh"}, {2, "Building/0/1/mesh"},
-                 {5, "Building/0/2/mesh"}, {9, "Building/0/4/mesh"}};
+    } cases[] = {{0, "Building/0/0/mesh"},
+                 {1, "Building/0/0/mesh"},
+                 {2, "Building/0/1/mesh"},
+                 {5, "Building/0/2/mesh"},
+                 {9, "Building/0/4/mesh"}};
     for (int i = 0; i < int(std::size(cases)); ++i) {
         Build(i + 1, 0, cases[i].reform);
         EXPECT_EQ(Mesh(i + 1), cases[i].mesh) << "reform " << cases[i].reform;
         EXPECT_EQ(Plot(i + 1).ui->level->text(), std::to_string(cases[i].reform + 1));
     }
+}
+
+TEST_F(BuildingTest, SeatsStandApartSoTakenAndFreeCanBeCounted) {
+    StartStreet();
+    Build(1, 0);
+    GroundItem& shop = Plot(1);
+    BuildingUIController& ui = *shop.ui;
+    ASSERT_EQ(int(ui.peoplesBg.size()), data()->GetMaxCap(0));
+    for (int capacityLevel : {0, 4, 10}) {
+        shop.pro0 = capacityLevel;
+        shop.guestReally = 2;
+        plan()->UpdateGuest(shop);
+        const int cap = int(data()->GetHouseCapacity(0, capacityLevel));
+        std::vector<glm::vec3> shown;
+        int taken = 0;
+        for (std::size_t i = 0; i < ui.peoplesBg.size(); ++i) {
+            if (!ui.peoplesBg[i]->activeSelf()) continue;
+            shown.push_back(ui.peoplesBg[i]->localPosition());
+            taken += ui.peoples[i]->activeSelf() ? 1 : 0;
+        }
+        ASSERT_EQ(int(shown.size()), cap) << "capacity level " << capacityLevel;
+        EXPECT_EQ(taken, std::min(2, cap));
+        // A seat's mark is 12 units across: no two may touch, and the block is centred.
+        float sumX = 0.0f;
+        for (std::size_t a = 0; a < shown.size(); ++a) {
+            sumX += shown[a].x;
+            for (std::size_t b = a + 1; b < shown.size(); ++b)
+                EXPECT_GE(glm::length(shown[a] - shown[b]), 12.0f) << "seats " << a << " and " << b;
+        }
+        EXPECT_NEAR(sumX / float(shown.size()), 0.0f, BuildingUIController::kSeatStep);
+    }
+}
+
+TEST_F(BuildingTest, AShopWearsTheOfferBadgeOnlyWhileAnOfferWaits) {
+    StartStreet();
+    Build(1, 0);
+    BuildingUIController& ui = *Plot(1).ui;
+    Frames(1);
+    EXPECT_FALSE(ui.click->node()->activeSelf());
+    EXPECT_FALSE(ui.levelUp->node()->activeSelf());
+    ui.saleObj->SetActive(true);  // an offer placed
+    Frames(1);
+    EXPECT_TRUE(ui.click->node()->activeInHierarchy());
+    ui.saleObj->SetActive(false);  // taken or expired
+    Frames(1);
+    EXPECT_FALSE(ui.click->node()->activeSelf());
 }
 
 TEST_F(BuildingTest, TheReformAnimationSinksSwapsAndRaisesTheBuilding) {
