@@ -13,6 +13,7 @@
 #include "engine/nav/NavMeshBuildSettings.h"
 #include "engine/nav/NavMeshGeometry.h"
 #include "scene/StreetLayout.h"
+#include "scene/StreetScenery.h"
 
 namespace wm {
 
@@ -37,6 +38,10 @@ const std::optional<NavMeshData>& StreetData() {
             const glm::vec2 beyond = to + glm::normalize(to - from) * StreetNavigation::kDoorOverrun;
             street.AddStrip({from, beyond}, StreetNavigation::kDoorWidth);
         }
+        // Lamp posts stand on the sidewalks: walkers, thieves and customers go round them.
+        for (const glm::vec2& lamp : StreetScenery::LampSpots())
+            street.AddObstacle({lamp.x, 0.5f, lamp.y},
+                               glm::vec3(2.0f * StreetScenery::kLampFoot, 1.0f, 2.0f * StreetScenery::kLampFoot));
         // A flat band needs few, large polygons; walkers' paths then cross few of them, which is
         // most of what each walker costs the crowd every frame.
         NavMeshBuildSettings settings;

@@ -2,6 +2,7 @@
 #include "scene/StreetScenery.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -43,17 +44,26 @@ MeshRenderer* Prop(Node* parent, const std::string& name, const std::string& mes
     return n->AddComponent<MeshRenderer>(mesh);
 }
 
+// The lamps of one segment of the walking line, in pairs across it.
+void SegmentLamps(glm::vec2 a, glm::vec2 b, std::vector<glm::vec2>& out) {
+    const glm::vec2 d = b - a;
+    const float length = glm::length(d);
+    if (length <= 0.0f) return;
+    const glm::vec2 along = d / length, across(-along.y, along.x);
+    for (float t = 1.6f; t < length - 1.0f; t += kLampStep)
+        for (float side : {-1.0f, 1.0f}) out.push_back(a + along * t + across * side * kLampOffset);
+}
+
 // Lamps and trees along one segment of the walking line, on both sides.
 void Line(Node* parent, int city, glm::vec2 a, glm::vec2 b, int& count) {
     const glm::vec2 d = b - a;
     const float length = glm::length(d);
     if (length <= 0.0f) return;
     const glm::vec2 along = d / length, across(-along.y, along.x);
-    for (float t = 1.6f; t < length - 1.0f; t += kLampStep)
-        for (float side : {-1.0f, 1.0f})
-            Prop(parent, "lamp" + std::to_string(count++), StreetArt::LampMesh(city),
-                 a + along * t + across * side * kLampOffset)
-                ->lightPool = kLampPool;
+    std::vector<glm::vec2> lamps;
+    SegmentLamps(a, b, lamps);
+    for (const glm::vec2& at : lamps)
+        Prop(parent, "lamp" + std::to_string(count++), StreetArt::LampMesh(city), at)->lightPool = kLampPool;
     for (float t = 0.4f; t < length; t += kTreeStep)
         for (float side : {-1.0f, 1.0f}) {
             // A little jitter so the rows do not read as a fence.
@@ -91,6 +101,16 @@ Node* StreetScenery::BuildMap(Node* scenery, int city) {
     int count = 0;
     for (std::size_t i = 1; i < line.size(); ++i) Line(map, city, line[i - 1], line[i], count);
     return map;
+}
+
+const std::vector<glm::vec2>& StreetScenery::LampSpots() {
+    static const std::vector<glm::vec2> spots = [] {
+        std::vector<glm::vec2> out;
+        const auto& line = StreetLayout::WalkLine();
+        for (std::size_t i = 1; i < line.size(); ++i) SegmentLamps(line[i - 1], line[i], out);
+        return out;
+    }();
+    return spots;
 }
 
 void StreetScenery::Frame(Camera& camera) {

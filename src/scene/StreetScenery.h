@@ -4,6 +4,10 @@
 // here runs per frame.
 #pragma once
 
+#include <vector>
+
+#include <glm/glm.hpp>
+
 namespace wm {
 
 class Scene;
@@ -16,6 +20,11 @@ public:
     static Node* Build(Scene& scene);
     // City `city`'s map "map<city>" under `scenery`, from the city's meshes (StreetArt).
     static Node* BuildMap(Node* scenery, int city);
+    // Where the lamps stand, in (x, z): in pairs across the sidewalks, every few units along the
+    // walking line. The walkers' navigation keeps clear of them.
+    static const std::vector<glm::vec2>& LampSpots();
+    // Half the width of a lamp's pole at its foot.
+    static constexpr float kLampFoot = 0.06f;
     // The street's camera clears to the grass, tinted with the sun.
     static void Frame(Camera& camera);
 };

@@ -10,17 +10,19 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SavedState.h"
 #include "engine/store/TempFolder.h"
+#include "fixtures/MainSceneStart.h"
 #include "player/GameData.h"
 #include "scene/GameScenes.h"
 #include "scene/MainScene.h"
 #include "scene/StreetEffects.h"
+#include "scene/StreetScenery.h"
 #include "street/EffectController.h"
 #include "street/EffectMgr.h"
 #include "street/FPS.h"
 #include "street/IncomeItem.h"
 #include "street/IncomeMgr.h"
+#include "street/PeopleController.h"
 #include "street/PlanMgr.h"
-#include "fixtures/MainSceneStart.h"
 
 namespace wm::test {
 namespace {
@@ -68,6 +70,41 @@ TEST_F(MainSceneWalkersTest, CustomersEnterASavedShopAndPayWithLabelsAndCoins) {
     EXPECT_GT(GameData::Instance->GetMoney(Gold), before) << "customers paid the shop";
     EXPECT_TRUE(labelShown);
     EXPECT_TRUE(coinsShown) << "at " << PlanMgr::Instance->fps->fps << " frames a second";
+}
+
+TEST_F(MainSceneWalkersTest, WalkersAndTheThiefGoRoundTheLampPosts) {
+    PlayerPrefs::SetInt("FirstGame", 1);
+    PlayerPrefs::SetInt("GameGuide", 1);
+    for (int i = 0; i < 4; ++i) {
+        const std::string key = "groundKey" + std::to_string(i);
+        PlayerPrefs::SetInt(key + "groundState", 2);
+        PlayerPrefs::SetInt(key + "buildingId", 0);
+        PlayerPrefs::SetInt(key + "uuid", i + 1);
+    }
+    ASSERT_TRUE(StartUntilMain()) << log.Dump();
+    engine.StepFixed();
+    PlanMgr& street = *PlanMgr::Instance;
+    const auto& lamps = StreetScenery::LampSpots();
+    ASSERT_FALSE(lamps.empty());
+    // A thief starts right beside the first lamp, so his way to any customer passes its post.
+    street.GeneratePerson(0, glm::vec3(lamps[0].x + 0.4f, 0.0f, lamps[0].y), false);
+    // A walker's middle keeps at least the post's half width and a little of its own body away.
+    const float clearance = StreetScenery::kLampFoot + 0.08f;
+    float nearest = 1e9f;
+    int walkersSeen = 0;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        engine.StepFixed();
+        for (const auto* list : {&street.peoplesController, &street.thiefController})
+            for (const auto& w : *list) {
+                if (!w || frame < 2) continue;  // placed by hand, not yet on the mesh
+                const glm::vec3 p = w->node()->position();
+                for (const glm::vec2& lamp : lamps)
+                    nearest = std::min(nearest, glm::length(glm::vec2(p.x, p.z) - lamp));
+                ++walkersSeen;
+            }
+    }
+    EXPECT_GT(walkersSeen, 60 * 60);
+    EXPECT_GT(nearest, clearance) << "a walker went through a lamp post";
 }
 
 }  // namespace
