@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "locale/TextIds.h"
 #include "player/MoneyType.h"
 #include "scene/art/IconArt.h"
 #include "scene/ui/UiKit.h"
@@ -192,6 +193,20 @@ void AddBoosts(Node* hud, UIMain& main) {
     main.saleEffect->SetActive(false);
 }
 
+// While move mode is on, a line above the bottom buttons says what to do: light text on a dark
+// pill between the side columns, two lines where a language needs them.
+void AddMoveHint(Node* hud, UIMain& main) {
+    Node* hint = hud->AddChild("moveHint");
+    RectTransform::Of(hint)->SetLayout(K::kBottom, K::kBottom, {0.0f, kBottomRow + 240.0f}, {360.0f, 84.0f});
+    Text* text = UiKit::Localized(hint, "text", kTextDragAShopOnto, TextStyle::Light, {0.0f, 0.0f}, {340.0f, 76.0f});
+    text->fontSize = K::kBodySize;
+    text->resizeTextMinSize = K::kCaptionSize;
+    text->horizontalOverflow = Text::HorizontalWrapMode::Wrap;
+    UiKit::AddBacking(text);
+    hint->SetActive(false);
+    main.moveHint = hint;
+}
+
 void AddButtons(Node* hud, UIMain& main) {
     Ref<UIMain> self(&main);
     Round(hud, "settingBtn", "UI/Icon/setting", {-kSide + 16.0f, kRow1}, K::kTopRight, [self] { if (self) self->Setting(); });
@@ -202,6 +217,7 @@ void AddButtons(Node* hud, UIMain& main) {
     main.moveSwitchIma = Round(hud, "moveSwitch", "UI/Icon/jiantou1", {kSide + 128.0f, kBottomRow}, K::kBottomLeft,
                                [self] { if (self) self->MoveSwitchOnClick(); })
                              .icon;
+    AddMoveHint(hud, main);
     UiKit::KitButton role = Round(hud, "roleBtn", "UI/Icon/role", {-kSide, kBottomRow}, K::kBottomRight,
                                   [self] { if (self) self->Role(); });
     main.redPoint = UiKit::MakeRedMarker(role.button->node(), "redPoint");

@@ -332,6 +332,12 @@ void StreetTemplates::Wire(PlanMgr& plan) {
     if (tables) PictureCatalog::Register(*tables);
 
     plan.groundItem = BuildPlot(n);
+    // One landing mark for the whole street, in the scene rather than among the templates.
+    if (!plan.moveTarget) {
+        plan.moveTarget = Mesh(plan.node(), "moveTarget", "Street/Plot/moveTarget");
+        plan.moveTarget->GetComponent<MeshRenderer>()->castShadows = false;
+        plan.moveTarget->SetActive(false);
+    }
     plan.levelItem = BuildOverlay(n);
     plan.uiBuildingLock = BuildLockOverlay(n);
     plan.hpItem = BuildHealthBar(n);

@@ -96,6 +96,7 @@ public:
     float generateThief = 30.0f;                      // seconds to the next thief
     float generateThiefMax = 30.0f;
     bool moveSwitch = false;                          // building move mode
+    Ref<Node> moveTarget;                             // marks the plot a carried shop would land on
     float generateDoubleTime = 20.0f;                 // sale offer period
     float generateDoubleTimeMax = 20.0f;
     float doubleTempTime = 10.0f;                     // lifetime of a sale offer
@@ -257,6 +258,8 @@ private:
     // Clears the boosts that are not saved, so a new street starts without them.
     void ForgetUnsavedBoosts();
     void EndGrab();
+    // Marks `plot` as where the carried shop would land; null hides the mark.
+    void ShowMoveTarget(const GroundItem* plot);
     // A tap on a plot outside move mode: the screens hear of it and open the build, upgrade or
     // land screen.
     void OpenPlotScreen(GroundItem& plot);

@@ -333,6 +333,7 @@ void PlanMgr::ClickHidden(GroundItem& item) {
 }
 
 void PlanMgr::UpdateMoveState(bool reset) {
+    if (!moveSwitch) ShowMoveTarget(nullptr);
     for (auto& g : grounds) {
         if (!g || !g->moveObj) continue;
         if (g->buildingObj) {

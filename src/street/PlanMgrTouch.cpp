@@ -40,9 +40,7 @@ void ReturnBuilding(GroundItem* g) {
 
 }  // namespace
 
-bool PlanMgr::IsPointerOverUI() {
-    return EventSystem::current().IsPointerOverGameObject();
-}
+bool PlanMgr::IsPointerOverUI() { return EventSystem::current().IsPointerOverGameObject(); }
 
 void PlanMgr::TouchStart() {
     isMovingGround.Reset();
@@ -64,9 +62,19 @@ void PlanMgr::Touching() {
     const float depth = camera->WorldToScreenPoint(building->position()).z;
     const glm::vec3 p = camera->ScreenToWorldPoint(glm::vec3(Input::mousePosition(), depth));
     building->SetPosition({p.x, 0.1f, p.z});
+    const GroundItem* over = PlotOf(HitUnderPointer());
+    ShowMoveTarget(over != g ? over : nullptr);
+}
+
+void PlanMgr::ShowMoveTarget(const GroundItem* plot) {
+    Node* mark = moveTarget.Get();
+    if (!mark) return;
+    if (plot) mark->SetPosition(plot->node()->position());
+    if (mark->activeSelf() != (plot != nullptr)) mark->SetActive(plot != nullptr);
 }
 
 void PlanMgr::EndGrab() {
+    ShowMoveTarget(nullptr);
     if (GroundItem* g = isMovingGround.Get()) {
         ReturnBuilding(g);
         g->EnableAnim();
@@ -112,6 +120,7 @@ void PlanMgr::TouchEnd() {
     if (hitPlot) {
         if (grabbed->buildingObj && moveSwitch) {
             ExchangeBuilding(*grabbed, *hitPlot);
+            ShowMoveTarget(nullptr);
             isMovingGround.Reset();
             UpdateMoveState(true);
             UpdateOpenLevel();
@@ -143,8 +152,8 @@ void PlanMgr::ExchangeBuilding(GroundItem& a, GroundItem& b) {
         float doubleSec;
     };
     auto take = [](const GroundItem& g) {
-        return Carried{g.buildingId, g.buildingLevel, g.groundState, g.uuid, g.pro0, g.pro1, g.pro2,
-                       g.anim, g.buildingObj, g.isDouble, g.couldClick, g.doubleSec};
+        return Carried{g.buildingId, g.buildingLevel, g.groundState, g.uuid,     g.pro0,       g.pro1,
+                       g.pro2,       g.anim,          g.buildingObj, g.isDouble, g.couldClick, g.doubleSec};
     };
     auto give = [this](GroundItem& g, const Carried& c) {
         g.buildingId = c.buildingId;

@@ -179,6 +179,7 @@ void UIMain::MoveSwitchOnClick() {
     plan->moveSwitch = !plan->moveSwitch;
     plan->UpdateMoveState(false);
     if (Image* icon = moveSwitchIma.Get()) icon->sprite = plan->moveSwitch ? "UI/Icon/jiantou0" : "UI/Icon/jiantou1";
+    if (Node* hint = moveHint.Get()) hint->SetActive(plan->moveSwitch);
 }
 
 }  // namespace wm

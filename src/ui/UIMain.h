@@ -22,6 +22,7 @@ public:
     std::vector<Ref<Text>> textCoins;  // by currency kind: 0 gold, 1 smile, 2 diamond
     std::vector<Ref<Text>> textOther;  // the second set, same values
     Ref<Image> moveSwitchIma;
+    Ref<Node> moveHint;                 // says how to move a shop while move mode is on
     Ref<Node> accelerateOn;             // shown while the game runs at double speed
     std::vector<Ref<Node>> endPos;      // per currency, where flying coins land
     std::vector<std::string> coinSpr;   // per currency, the flying coin sprite

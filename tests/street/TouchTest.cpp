@@ -114,6 +114,31 @@ TEST_F(TouchTest, MoveModeExchangesTwoBuildingsWithAllTheirLevels) {
     EXPECT_EQ(plan()->GetBuildingTypeNum(0), 1);
 }
 
+TEST_F(TouchTest, ACarriedShopShowsThePlotItWouldLandOn) {
+    StartStreet();
+    Build(0, 0);
+    Build(1, 1);
+    plan()->moveSwitch = true;
+    plan()->UpdateMoveState(false);
+    ASSERT_TRUE(plan()->moveTarget);
+    EXPECT_FALSE(plan()->moveTarget->activeSelf()) << "nothing carried yet";
+    const glm::vec2 from = PlotPoint(0), to = PlotPoint(1);
+    Input::Get().PointerDown(from);
+    Frames(1);
+    for (int i = 1; i <= 8; ++i) {
+        Input::Get().PointerMove(from + (to - from) * (float(i) / 8.0f));
+        Frames(1);
+    }
+    // Carried over plot 1: its landing ring shows there; the carried shop wears its handle.
+    ASSERT_TRUE(plan()->moveTarget->activeInHierarchy());
+    EXPECT_LT(glm::length(plan()->moveTarget->position() - Plot(1).node()->position()), 1e-4f);
+    EXPECT_TRUE(Plot(0).moveObj->activeInHierarchy());
+    Input::Get().PointerUp(to);
+    Frames(2);
+    EXPECT_FALSE(plan()->moveTarget->activeSelf()) << "gone with the drop";
+    EXPECT_EQ(Plot(1).buildingId, 0);
+}
+
 TEST_F(TouchTest, OutsideMoveModeADropOnAnotherPlotChangesNothing) {
     StartStreet();
     Build(0, 0, 3);

@@ -191,12 +191,16 @@ TEST_F(HudTest, TheRoleMarkerStaysOffWhileItsLockIsClosed) {
 
 TEST_F(HudTest, TheMoveModeButtonTogglesTheStreetAndItsIcon) {
     StartQuiet(0);
+    ASSERT_TRUE(hud().moveHint);
+    EXPECT_FALSE(hud().moveHint->activeSelf());
     TapPath("UIRoot/uiMain/moveSwitch");
     EXPECT_TRUE(plan()->moveSwitch);
     EXPECT_EQ(hud().moveSwitchIma->sprite, "UI/Icon/jiantou0");
+    EXPECT_TRUE(hud().moveHint->activeInHierarchy()) << "says what to do";
     TapPath("UIRoot/uiMain/moveSwitch");
     EXPECT_FALSE(plan()->moveSwitch);
     EXPECT_EQ(hud().moveSwitchIma->sprite, "UI/Icon/jiantou1");
+    EXPECT_FALSE(hud().moveHint->activeSelf());
 }
 
 TEST_F(HudTest, TheSpeedButtonSwitchesBetweenNormalAndDoubleSpeed) {

@@ -13,11 +13,12 @@ public:
     static Mesh ForSale();
     static Mesh Owned();
     static Mesh Locked();
-    static Mesh Sign();       // the bobbing for-sale sign
-    static Mesh SaleSign();   // the shop's sale banner
+    static Mesh Sign();      // the bobbing for-sale sign
+    static Mesh SaleSign();  // the shop's sale banner
     static Mesh Balloon();
-    static Mesh Wood();       // planks of a shop being built
+    static Mesh Wood();  // planks of a shop being built
     static Mesh MoveHandle();
+    static Mesh MoveTarget();  // the plot a carried shop would land on
     static Mesh Decoration(int i);
 };
 

@@ -44,6 +44,7 @@ std::vector<Entry> Entries(int buildingKinds, int roles, int cities) {
         {"Street/Plot/balloon", PlotArt::Balloon},
         {"Street/Plot/wood", PlotArt::Wood},
         {"Street/Plot/moveHandle", PlotArt::MoveHandle},
+        {"Street/Plot/moveTarget", PlotArt::MoveTarget},
         {StreetArt::kMoneyCar, VehicleArt::MoneyCar},
         {StreetArt::kBlackCar, VehicleArt::BlackCar},
         {StreetArt::kPeopleBus, VehicleArt::PeopleBus},
