@@ -96,4 +96,6 @@ glm::vec3 StreetLayout::StartPosition(int i) { return {9.5f, 0.0f, i == 0 ? -3.4
 
 glm::vec3 StreetLayout::DrivePosition() { return {-6.0f, 0.0f, kRunZ}; }
 
+glm::vec3 StreetLayout::StagePosition() { return {-5.6f, 0.0f, -1.9f}; }
+
 }  // namespace wm

@@ -46,6 +46,13 @@ public:
     static glm::vec3 StartPosition(int i);
     // The car-people vehicle stops here to unload.
     static glm::vec3 DrivePosition();
+    // The superstar's stage: on the lawn inside the first bend, below the cross street and right of
+    // the long run, which the top of the camera's pan shows clear of the HUD's buttons. It faces the
+    // viewer, turned a little toward the long run's walkers (degrees about y; its front is its +z).
+    static glm::vec3 StagePosition();
+    static constexpr float kStageYaw = -60.0f;
+    // Nothing else stands within this many units of the stage's centre.
+    static constexpr float kStageRadius = 1.3f;
 };
 
 }  // namespace wm

@@ -53,14 +53,12 @@ CameraController* AddCamera(Scene& scene) {
     return controller;
 }
 
-// The superstar's stage beside the street's first stretch, in sight when the street opens: shut
+// The superstar's stage inside the street's first bend, in sight when the street opens: shut
 // behind its curtain, or, during a show, open and lit with the star on it.
 void AddStage(PlanMgr& plan) {
-    // Across the road from the first plot, facing the road (the stage's front is its +z).
-    constexpr glm::vec3 kStageAt{4.8f, 0.0f, -0.9f};
     Node* holder = plan.node()->AddChild("superStage");
-    holder->SetPosition(kStageAt);
-    holder->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+    holder->SetPosition(StreetLayout::StagePosition());
+    holder->SetLocalEulerAngles({0.0f, StreetLayout::kStageYaw, 0.0f});
     Node* closed = holder->AddChild("stageClosed");
     closed->AddComponent<MeshRenderer>(StreetArt::kStageClosed);
     Node* open = holder->AddChild("stageOpen");

@@ -26,10 +26,11 @@ constexpr float kTreeStep = 1.6f;
 // Night light around a lamp's foot: across the sidewalk and half the road.
 constexpr float kLampPool = 0.95f;
 
-// Trees keep off the plots and the road; at the bends the rows would run into both.
+// Trees keep off the plots, the road and the stage; at the bends the rows would run into both.
 bool Clear(glm::vec2 at) {
     const glm::vec3 p(at.x, 0.0f, at.y);
     if (glm::length(StreetLayout::NearestOnWalkLine(p) - p) < StreetLayout::kWalkHalfWidth + 0.4f) return false;
+    if (glm::length(StreetLayout::StagePosition() - p) < StreetLayout::kStageRadius + 0.4f) return false;
     for (int i = 0; i < StreetLayout::kPlots; ++i) {
         const glm::vec3 d = glm::abs(StreetLayout::PlotPosition(i) - p);
         if (d.x < StreetLayout::kPlotSize / 2 + 0.4f && d.z < StreetLayout::kPlotSize / 2 + 0.4f) return false;

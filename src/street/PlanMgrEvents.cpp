@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "street/CameraController.h"
 #include "street/PlanMgr.h"
 #include "street/StreetEventLinks.h"
 
@@ -42,6 +43,9 @@ void PlanMgr::SuperShow() {
     ShowAll(showHidden, false);
     superShowBoost.SwitchOn();
     StreetEventLinks::PlaySuperMusic(super.empty() ? nullptr : super.front().Get());
+    // The stage stands by the street's first bend, which the top of the camera's pan shows: a
+    // player further down the street is brought back to see the show.
+    if (CameraController* camera = playerCamera.Get()) camera->MoveToIndex(0, false);
 }
 
 void PlanMgr::SuperDancingUpdate(float dt) {
