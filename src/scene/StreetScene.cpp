@@ -28,6 +28,9 @@ namespace wm {
 
 namespace {
 
+// How far down its road the car people's bus stops to unload (the street manager's first move).
+constexpr float kBusUnloadAt = 3.0f;
+
 Node* FullScreen(Node* parent, const char* name) {
     Node* n = parent->AddChild(name);
     RectTransform::Of(n)->SetLayout(glm::vec2(0.0f), glm::vec2(1.0f), glm::vec2(0.0f), glm::vec2(0.0f));
@@ -118,8 +121,13 @@ void StreetScene::Build(Scene& scene) {
     plan->startTransform2 = planNode->AddChild("startTransform2");
     plan->startTransform2->SetPosition(StreetLayout::StartPosition(1));
     planNode->AddChild("drivePos")->SetPosition(StreetLayout::DrivePosition());
-    plan->carPeople = planNode->AddChild("carPeople");
-    // The bus drives toward -z (its tweens move it there), so it is turned about.
+    // The car people's bus starts at the first bend, where the long run begins, and drives down it:
+    // its tweens move it along its road's -z, 3 units to the drive point where it unloads, then on
+    // off the screen. It faces -z, the way it drives.
+    Node* busRoad = planNode->AddChild("carPeopleRoad");
+    busRoad->SetPosition(StreetLayout::DrivePosition() + glm::vec3(kBusUnloadAt, 0.0f, 0.0f));
+    busRoad->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+    plan->carPeople = busRoad->AddChild("carPeople");
     plan->carPeople->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
     plan->carPeople->AddComponent<MeshRenderer>(StreetArt::kPeopleBus);
     VehicleRig::AddWheels(plan->carPeople.Get(), 2);  // the bus

@@ -31,6 +31,7 @@ class Canvas;
 class FPS;
 class GroundItem;
 class PeopleController;
+class SoundController;
 
 class PlanMgr : public Component, public Singleton<PlanMgr> {
     WM_COMPONENT(PlanMgr)
@@ -106,6 +107,12 @@ public:
     TimedBoost allDoubleBoost{dbTime, allDouble};
     TimedBoost morePeopleBoost{300.0f, isMorePeople};
     TimedBoost superShowBoost{60.0f, isSuperDancing};
+    // Where the car-people vehicle starts its drives (its local position), once it has driven;
+    // the engine sound that follows it while it drives.
+    bool carPeopleHomeKept = false;
+    glm::vec3 carPeopleHome{0.0f};
+    Ref<SoundController> carPeopleEngine;
+
 public:
     bool noOperation = false;                         // the idle-hint timer is armed
     float noOperationTime = 0.0f;
@@ -193,6 +200,8 @@ public:
     // --- cars, car people, garbage, labels and effects (PlanMgrWalkers, Cars, Garbage, Income.cpp)
     void MoneyCar();
     void MoneyBlackCar();
+    // The vehicle shows and drives in from where the scene placed it, with its engine running,
+    // unloads, drives on and is put away; every drive starts from that place again.
     void PeopleDriveCar();
     // Role ids owned that the PERSON table has, ascending: who walks the street.
     static std::vector<int> OwnedRoles();

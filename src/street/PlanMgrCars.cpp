@@ -1,6 +1,7 @@
 // PlanMgr: the money cars, and the car-people vehicle with the customers it brings.
 #include <cmath>
 
+#include "audio/SoundController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -9,6 +10,7 @@
 #include "street/GroundItem.h"
 #include "street/PeopleController.h"
 #include "street/PlanMgr.h"
+#include "street/WalkerLinks.h"
 
 namespace wm {
 
@@ -16,6 +18,8 @@ namespace {
 
 constexpr int kMoneyCarSound = 16;
 constexpr int kBlackCarSound = 15;
+// The car people come in the money car's engine: a cheerful one.
+constexpr int kCarPeopleSound = 16;
 constexpr int kLeastCarPeople = 5;
 
 void SendCar(PlanMgr& plan, int index, int sound) {
@@ -42,13 +46,29 @@ void PlanMgr::MoneyBlackCar() { SendCar(*this, 1, kBlackCarSound); }
 void PlanMgr::PeopleDriveCar() {
     Node* vehicle = carPeople.Get();
     if (!vehicle) return;
+    if (!carPeopleHomeKept) carPeopleHome = vehicle->localPosition(), carPeopleHomeKept = true;
+    // A car called while the last one is still out starts over from home.
     auto& tweens = TweenManager::Get();
+    tweens.Kill(vehicle);
+    WalkerLinks::ReleaseAttachedSound(carPeopleEngine.Get());
+    vehicle->SetLocalPosition(carPeopleHome);
+    vehicle->SetActive(true);
+    carPeopleEngine = WalkerLinks::PlayAttachedSound(kCarPeopleSound, vehicle);
     Ref<Node> car(vehicle);
     Ref<PlanMgr> self(this);
     tweens.LocalMoveZ(vehicle, -3.0f, 2.0f).SetEase(Ease::Linear).OnComplete([self, car] {
         if (!car || !self) return;
         self->GenerateCarPeople(car->position());
-        TweenManager::Get().LocalMoveZ(car.Get(), -14.0f, 2.0f).SetEase(Ease::Linear).SetDelay(2.0f);
+        TweenManager::Get()
+            .LocalMoveZ(car.Get(), -14.0f, 2.0f)
+            .SetEase(Ease::Linear)
+            .SetDelay(2.0f)
+            .OnComplete([self, car] {
+                if (!car || !self) return;
+                WalkerLinks::ReleaseAttachedSound(self->carPeopleEngine.Get());
+                self->carPeopleEngine = {};
+                car->SetActive(false);
+            });
     });
 }
 

@@ -264,6 +264,7 @@ TEST_F(Customers, TheCarPeopleVehicleDrivesInUnloadsAndDrivesOn) {
     Plot(6.0f, +1, 0, 1);
     Node* vehicle = scene->CreateNode("carPeople");
     vehicle->SetLocalPosition({kStartX - 1.0f, 0.0f, 10.0f});
+    vehicle->SetActive(false);  // as the scene keeps it until it is called
     plan->carPeople = vehicle;
     plan->PeopleDriveCar();
     Seconds(1.9f);
@@ -275,8 +276,17 @@ TEST_F(Customers, TheCarPeopleVehicleDrivesInUnloadsAndDrivesOn) {
     EXPECT_EQ(plan->grounds[0]->guestCarPeople, 5) << "ceil(5 / 1.001)";
     Seconds(1.8f);
     EXPECT_EQ(vehicle->localPosition().z, -3.0f) << "waits two seconds";
+    EXPECT_TRUE(vehicle->activeSelf()) << "in sight while it drives";
     Seconds(2.3f);
     EXPECT_EQ(vehicle->localPosition().z, -14.0f);
+    EXPECT_FALSE(vehicle->activeSelf()) << "put away once it has driven off";
+
+    // The next call drives in from the same place again.
+    plan->PeopleDriveCar();
+    EXPECT_TRUE(vehicle->activeSelf());
+    EXPECT_EQ(vehicle->localPosition().z, 10.0f);
+    Seconds(2.1f);
+    EXPECT_EQ(vehicle->localPosition().z, -3.0f);
 }
 
 struct BarCase {
