@@ -63,6 +63,14 @@ std::string AchievementsReady(const GameData* data) {
     return out + "]";
 }
 
+// The sound ids playing now.
+std::string Playing(const SoundMgr* sound) {
+    std::string out = "[";
+    if (sound)
+        for (int id : sound->PlayingIds()) out += (out.size() > 1 ? "," : "") + std::to_string(id);
+    return out + "]";
+}
+
 // The tutorial step showing, -1 for none.
 int GuideShowing() {
     UIGuideView* view = GuideFlow::View();
@@ -97,7 +105,7 @@ std::string StreetReport::Json(double seconds, long long frames) {
         "\"plots_open\":{},\"buildings\":{},\"walkers\":{},\"served\":{},\"income_per_second\":{},"
         "\"open_screens\":{},\"guide\":{},\"plots\":{},\"language\":{},\"sound\":{},\"music\":{},"
         "\"night\":{},\"day\":{},\"achievements_ready\":{},\"burst\":{},\"clock\":{},"
-        "\"reminders_pending\":{},\"reminders_shown\":{}}}",
+        "\"reminders_pending\":{},\"reminders_shown\":{},\"playing\":{}}}",
         seconds, frames, data ? data->GetMoney(Gold) : 0, data ? data->GetMoney(Smile) : 0,
         data ? data->GetMoney(Diamond) : 0, data ? data->level + 1 : 0, data ? data->exp : 0, opened, buildings,
         walkers, PeopleController::servedCount, perSecond, OpenScreens(), GuideShowing(), Plots(plan),
@@ -105,7 +113,7 @@ std::string StreetReport::Json(double seconds, long long frames) {
         sound ? sound->switchAudio : false, sound ? sound->switchBGM : false, DayNightMgr::dayOrNight,
         data ? data->saleDay : 0, AchievementsReady(data), plan ? plan->generateNum : 0,
         Quote(Engine::Exists() ? Engine::Get().clock.NowText() : std::string()), RemindersPending(),
-        NotificationPlugin::Current() ? NotificationPlugin::Current()->shownCount() : 0);
+        NotificationPlugin::Current() ? NotificationPlugin::Current()->shownCount() : 0, Playing(sound));
 }
 
 }  // namespace wm

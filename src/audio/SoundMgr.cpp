@@ -217,6 +217,17 @@ int SoundMgr::PoolSize(int id) const {
     return int(std::count_if(it->second.begin(), it->second.end(), [](auto& p) { return bool(p); }));
 }
 
+std::vector<int> SoundMgr::PlayingIds() const {
+    std::vector<int> ids;
+    for (const auto& [id, list] : audios)
+        if (std::any_of(list.begin(), list.end(), [](const auto& p) { return p && p->IsPlaying(); })) ids.push_back(id);
+    for (const auto& [id, player] : bgmList)
+        if (player && player->IsPlaying()) ids.push_back(id);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+}
+
 // --- switches
 
 void SoundMgr::MuteAudio() {

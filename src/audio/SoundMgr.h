@@ -89,6 +89,9 @@ public:
 
     // Players currently registered for `id` (dead ones left out).
     int PoolSize(int id) const;
+    // The ids, ascending, of which an effect or music player is playing now: what the game is
+    // sounding, for reports and tests.
+    std::vector<int> PlayingIds() const;
 
 private:
     std::shared_ptr<const Node> LoadTemplate(int id) const;
