@@ -8,6 +8,7 @@
 #include "activities/UIDayGet2.h"
 #include "activities/UITableView.h"
 #include "activities/UITimePackage.h"
+#include "locale/TextIds.h"
 #include "player/FeatureLock.h"
 #include "player/GameData.h"
 #include "player/SaveRecord.h"
@@ -112,6 +113,8 @@ void StreetGuide::FirstLevel(PlanMgr& street) {
         Ref<UIShop2> shop(r->uiShop2.Get());
         GuideFlow::Open(6, shop->guide0.Get(), true, GuideFlow::kNoOffset, [shop] {
             if (shop) shop->LevelUp(3);
+            // The guide's last word: what to aim for now that the shop earns.
+            if (UIGuideView* view = GuideFlow::View()) view->Say(kTextWellDoneYourShop, {});
         });
     });
 }

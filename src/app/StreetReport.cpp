@@ -85,6 +85,19 @@ std::string RemindersPending() {
     return out + "]";
 }
 
+std::string Box(const Rect& r) {
+    return fmt::format("[{:.0f},{:.0f},{:.0f},{:.0f}]", r.x, r.y, r.x + r.width, r.y + r.height);
+}
+
+// The showing step's parts on the screen, as [left, bottom, right, top] in pixels.
+std::string GuideFraming() {
+    UIGuideView* view = GuideFlow::View();
+    if (!view || view->guideCur < 0) return "{}";
+    const GuideFrame f = view->Framing();
+    return fmt::format("{{\"view\":{},\"target\":{},\"ring\":{},\"hole\":{},\"bubble\":{},\"title\":{}}}", Box(f.view),
+                       Box(f.target), Box(f.ring), Box(f.hole), Box(f.bubble), Box(f.title));
+}
+
 }  // namespace
 
 std::string StreetReport::Json(double seconds, long long frames) {
@@ -105,7 +118,7 @@ std::string StreetReport::Json(double seconds, long long frames) {
         "\"plots_open\":{},\"buildings\":{},\"walkers\":{},\"served\":{},\"income_per_second\":{},"
         "\"open_screens\":{},\"guide\":{},\"plots\":{},\"language\":{},\"sound\":{},\"music\":{},"
         "\"night\":{},\"day\":{},\"achievements_ready\":{},\"burst\":{},\"clock\":{},"
-        "\"reminders_pending\":{},\"reminders_shown\":{},\"playing\":{}}}",
+        "\"reminders_pending\":{},\"reminders_shown\":{},\"playing\":{},\"guide_frame\":{}}}",
         seconds, frames, data ? data->GetMoney(Gold) : 0, data ? data->GetMoney(Smile) : 0,
         data ? data->GetMoney(Diamond) : 0, data ? data->level + 1 : 0, data ? data->exp : 0, opened, buildings,
         walkers, PeopleController::servedCount, perSecond, OpenScreens(), GuideShowing(), Plots(plan),
@@ -113,7 +126,7 @@ std::string StreetReport::Json(double seconds, long long frames) {
         sound ? sound->switchAudio : false, sound ? sound->switchBGM : false, DayNightMgr::dayOrNight,
         data ? data->saleDay : 0, AchievementsReady(data), plan ? plan->generateNum : 0,
         Quote(Engine::Exists() ? Engine::Get().clock.NowText() : std::string()), RemindersPending(),
-        NotificationPlugin::Current() ? NotificationPlugin::Current()->shownCount() : 0, Playing(sound));
+        NotificationPlugin::Current() ? NotificationPlugin::Current()->shownCount() : 0, Playing(sound), GuideFraming());
 }
 
 }  // namespace wm

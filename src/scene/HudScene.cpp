@@ -23,6 +23,7 @@
 #include "player/MoneyType.h"
 #include "scene/art/IconArt.h"
 #include "scene/ui/UiKit.h"
+#include "street/CameraController.h"
 #include "street/WalkerLinks.h"
 #include "ui/GuideFlow.h"
 #include "ui/TaskTip.h"
@@ -283,12 +284,17 @@ UIGuideView* AddGuideView(Scene& scene) {
     dim->AddComponent<Image>()->color = K::kDim;
     view->bg = dim;
     Ref<UIGuideView> self(view);
+    // The highlight frames its target: the frame's dim band and ring are one sliced picture, and
+    // the spotlight's strips dim the rest of the screen from the frame's edges outward, so the
+    // ring and the hole are one shape at any size. The view sizes it to each target.
     Node* ring = UiKit::Rect(viewNode, "clearPos", glm::vec2(0.0f), {160.0f, 160.0f});
-    ring->AddComponent<Image>("UI/Icon/guideRing");
+    Image* frame = ring->AddComponent<Image>(K::kGuideFrame);
+    frame->type = Image::Type::Sliced;
     ring->AddComponent<Button>()->onClick.AddListener([self] { if (self) self->Btn(); });
-    // The street and screens stay dimmed around the highlight, so the eye goes to it.
-    UiKit::AddSpotlight(ring, 176.0f);
+    UiKit::AddSpotlight(ring);
     view->clearPos = ring;
+    view->frameClear = K::kGuideFrameClear;
+    view->frameSmallest = 3.0f * float(K::kGuideFrameBorder);  // a small target still gets a round frame
     view->bg->AddComponent<Button>()->onClick.AddListener([self] {
         // A step without a target is tapped anywhere.
         if (self && self->clearPos && !self->clearPos->activeSelf()) self->Btn();
@@ -299,6 +305,7 @@ UIGuideView* AddGuideView(Scene& scene) {
     UiKit::Panel bubble = UiKit::MakePanel(view->iconPos.Get(), "bubble", {236.0f, 0.0f}, {400.0f, 190.0f});
     bubble.face->raycastTarget = false;
     bubble.face->color = K::kWhite;
+    view->bubble = bubble.node;
     view->tex = UiKit::Label(bubble.node, "tex", TextStyle::Body, glm::vec2(0.0f), {360.0f, 160.0f});
     view->guideNotClick = UiKit::Rect(viewNode, "guideNotClick", glm::vec2(0.0f), K::kCanvas);
     view->guideNotClick->AddComponent<Image>()->color = glm::vec4(0.0f);
@@ -324,6 +331,10 @@ UIMain* HudScene::Build(Scene& scene, Node* screens, UIRoot& root) {
     AddGift(hud, *main);
     root.uiMain = main;
     root.uiGuideView = AddGuideView(scene);
+    // The street is framed clear of the side columns and of the top and bottom rows (the top
+    // row's buttons wear captions under them).
+    const float edge = kSide + kRound * 0.5f + 4.0f;
+    CameraController::hudInsets = {edge, edge, kBottomRow + kRound * 0.5f + 4.0f, -kRow3 + kRound * 0.5f + 36.0f};
 
     WalkerLinks::openGuide = [](int step, Node* target, glm::vec2 offset, std::function<void()> tap) {
         GuideFlow::Open(step, target, false, offset, std::move(tap));

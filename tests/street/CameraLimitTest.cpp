@@ -1,4 +1,7 @@
-// The camera's pan limits: the lower one follows the opened plots and uncovers exactly them.
+// The camera's pan limits: the lower one follows the opened plots and uncovers exactly them; across
+// the street they reach far enough that the outermost plots pan clear of the HUD's button columns,
+// and the opening view frames the first plots inside them.
+#include "engine/world/BoxCollider.h"
 #include "scene/StreetLayout.h"
 #include "street/StreetFixture.h"
 
@@ -34,7 +37,8 @@ TEST_F(CameraLimitTest, ADragCannotTakeTheCameraPastTheLimit) {
     EXPECT_NEAR(CameraNode()->localPosition().y, 2.0f, 0.01f);
     Gesture({100, 640}, {700, 640}, 30);
     Seconds(3);
-    EXPECT_NEAR(CameraNode()->localPosition().x, -2.0f, 0.01f);
+    EXPECT_LE(camera()->xLimit().x, -2.0f);
+    EXPECT_NEAR(CameraNode()->localPosition().x, camera()->xLimit().x, 0.01f);
 }
 
 TEST_F(CameraLimitTest, AtTheLimitTheLastOpenedPlotShowsAndTheNextOneDoesNot) {
@@ -54,10 +58,58 @@ TEST_F(CameraLimitTest, AtTheLimitTheLastOpenedPlotShowsAndTheNextOneDoesNot) {
 TEST_F(CameraLimitTest, AScriptedMoveStepsEightUnitsAlongTheStreet) {
     StartStreet();
     camera()->MoveToIndex(1, true);
-    EXPECT_EQ(CameraNode()->localPosition(), glm::vec3(0.0f, 2.0f - 8.0f, -60.0f));
+    EXPECT_EQ(CameraNode()->localPosition(), glm::vec3(camera()->homeX(), 2.0f - 8.0f, -60.0f));
     camera()->MoveToIndex(0, false);
     Seconds(1.2);
     EXPECT_NEAR(CameraNode()->localPosition().y, 2.0f, 1e-3f);
+}
+
+// The screen bounds of plot i's box (its shop included) through the street camera.
+Rect PlotRect(GroundItem& plot) {
+    const BoxCollider* box = plot.node()->GetComponent<BoxCollider>();
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 corner =
+            box->center() + box->size() * 0.5f * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+        const glm::vec2 s(
+            Camera::main()->WorldToScreenPoint(glm::vec3(plot.node()->localToWorld() * glm::vec4(corner, 1.0f))));
+        lo = glm::min(lo, s);
+        hi = glm::max(hi, s);
+    }
+    return Rect::MinMax(lo, hi);
+}
+
+TEST_F(CameraLimitTest, TheOpeningViewFramesPlotZeroClearOfTheHudAndEachSideLimitUncoversTheOutermostPlots) {
+    StartStreet();
+    const Rect free = camera()->FreeArea();
+    ASSERT_GT(free.x, 100.0f) << "the HUD's left column is left out of the street's frame";
+    ASSERT_LT(free.max().x, 620.0f) << "and its right column";
+    // The first plot sat half off the right edge at the old opening view.
+    const Rect first = PlotRect(Plot(0));
+    EXPECT_GE(first.x, free.x) << "plot 0 [" << first.x << ", " << first.max().x << "]";
+    EXPECT_LE(first.max().x, free.max().x) << "plot 0 [" << first.x << ", " << first.max().x << "]";
+    EXPECT_GT(first.max().y, 0.0f);
+    EXPECT_LT(first.y, 1280.0f);
+
+    for (int opened : {6, 12, 30}) {
+        OpenPlots(opened);
+        // At each side limit the plots furthest that way stand whole in the free part.
+        for (const bool left : {true, false}) {
+            const float x = left ? camera()->xLimit().x : camera()->xLimit().y;
+            float edge = left ? 1e9f : -1e9f;
+            for (const float y : {camera()->verticalLimit().y, camera()->verticalLimit().x}) {
+                CameraNode()->SetLocalPosition({x, y, -StreetLayout::kCameraDistance});
+                for (int i = 0; i < opened; ++i) {
+                    const Rect r = PlotRect(Plot(i));
+                    edge = left ? std::min(edge, r.x) : std::max(edge, r.max().x);
+                }
+            }
+            if (left)
+                EXPECT_GE(edge, free.x - 6.0f) << opened << " plots, left limit " << x;
+            else
+                EXPECT_LE(edge, free.max().x + 6.0f) << opened << " plots, right limit " << x;
+        }
+    }
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FaultCase{
             "missing_text.dailytasks.csv",
-            {"missing_text.dailytasks.csv:3:27: DAILYTASKS.des: text id 999 is not a LANGUAGE row (0 to 300)",
+            {"missing_text.dailytasks.csv:3:27: DAILYTASKS.des: text id 999 is not a LANGUAGE row (0 to 301)",
              "missing_text.dailytasks.csv:4:27: DAILYTASKS.des: text 0 \"Noodle Stall\" needs exactly 1 "
              "\"_\", it has 0"}},
         FaultCase{

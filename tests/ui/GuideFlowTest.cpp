@@ -7,9 +7,12 @@
 #include "activities/UITableView.h"
 #include "activities/UITimePackage.h"
 #include "config/ProtobufMsg.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/world/Camera.h"
+#include "locale/TextIds.h"
 #include "player/MoneyType.h"
+#include "street/CameraController.h"
 #include "ui/GuideFlow.h"
 #include "ui/HudFixture.h"
 #include "ui/UIBuild.h"
@@ -75,6 +78,16 @@ TEST_F(GuideFlowTest, AFreshSaveLeadsFromTheDimmedScreenToTheFirstReform) {
     EXPECT_EQ(guide().guideCur, -1);
     EXPECT_EQ(Plot(0).buildingLevel, 1);
     EXPECT_EQ(data()->GetMoney(Gold), 0);
+    // The guide's last word over the dimmed screen says what to aim for next; a tap anywhere puts
+    // it away and leaves the upgrade screen as the step left it.
+    EXPECT_TRUE(IsOpen(&guide())) << "the closing word shows";
+    EXPECT_TRUE(guide().bg->activeSelf());
+    EXPECT_FALSE(guide().clearPos->activeSelf());
+    EXPECT_EQ(guide().tex->text(), Localized(kTextWellDoneYourShop));
+    guide().bg->GetComponent<Button>()->onClick.Invoke();
+    Frames(1);
+    EXPECT_FALSE(IsOpen(&guide()));
+    EXPECT_TRUE(IsOpen(root()->uiShop2.Get()));
 }
 
 TEST_F(GuideFlowTest, ASecondStartGrantsNothingAndShowsNoStep) {
@@ -173,18 +186,28 @@ TEST_F(GuideFlowTest, AnOpenScreenHoldsTheIntroductionUntilItCloses) {
     ExpectStep(10, "the close of the last screen looks for the next step at once");
 }
 
-TEST_F(GuideFlowTest, AWorldTargetIsHighlightedWhereTheCameraShowsIt) {
+TEST_F(GuideFlowTest, AWorldTargetIsFramedWholeWhereTheCameraShowsIt) {
     StartStreet(false);
     TapGuide();
     ASSERT_EQ(guide().guideCur, 1);
-    Canvas* canvas = Canvas::RootCanvasOf(guide().clearPos.Get());
-    const glm::vec2 expected =
-        Camera::main()->WorldToCanvasPoint(Plot(0).node()->position(), canvas ? canvas->scaleFactor() : 1.0f);
-    EXPECT_NEAR(guide().clearPos->localPosition().x, expected.x, 0.01f);
-    EXPECT_NEAR(guide().clearPos->localPosition().y, expected.y, 0.01f);
+    // The ring frames the plot's whole box as the camera shows it, inside the screen, and the
+    // guide's bubble keeps off it.
+    const GuideFrame f = guide().Framing();
+    const Rect plot = GuideFrame::TargetRect(Plot(0).node(), false, 0.0f, 1.0f);
+    const glm::vec2 centre(Camera::main()->WorldToScreenPoint(Plot(0).node()->position()));
+    EXPECT_TRUE(f.ring.Contains(centre));
+    EXPECT_TRUE(GuideFrame::Inside(plot, f.ring))
+        << "ring " << f.ring.x << "," << f.ring.y << " " << f.ring.width << "x" << f.ring.height;
+    EXPECT_TRUE(GuideFrame::Inside(f.ring, f.view));
+    const Rect free = camera()->FreeArea();
+    EXPECT_TRUE(GuideFrame::Inside(plot, free))
+        << "clear of the HUD's columns and rows: plot " << plot.x << "," << plot.y << " " << plot.width << "x"
+        << plot.height << " in " << free.x << "," << free.y << " " << free.width << "x" << free.height;
+    EXPECT_FALSE(GuideFrame::Overlap(f.bubble, f.ring));
+    EXPECT_TRUE(GuideFrame::Inside(f.hole, f.ring) && GuideFrame::Inside(f.ring, f.hole))
+        << "the spotlight's hole is the ring's own rect";
     EXPECT_EQ(guide().tex->text(), Localized(ProtobufMsg::Instance->guide.items(1).desc()));
     EXPECT_EQ(guide().guideIcon->sprite, "UI/Icon/" + ProtobufMsg::Instance->guide.items(1).face());
-    EXPECT_EQ(guide().iconPos->localPosition().y, float(ProtobufMsg::Instance->guide.items(1).posy()));
 }
 
 TEST_F(GuideFlowTest, TheFirstFinishedDayTaskIsIntroducedAndItsKeyIsWrittenAtTheTap) {

@@ -6,6 +6,7 @@
 
 #include "scene/art/IconFamilies.h"
 #include "scene/art/IconSymbols.h"
+#include "scene/ui/UiTheme.h"
 
 namespace wm::art {
 
@@ -279,6 +280,19 @@ void GuideRing(VectorPainter& p) {
     }
 }
 
+// The tutorial's highlight, nine-sliced around its target: the screen's dim outside a rounded
+// hole, edged with the gold ring, so the ring and the spotlight are one shape at any size.
+void GuideFrame(VectorPainter& p) {
+    const float side = float(UiTheme::kGuideFrameSide), edge = UiTheme::kGuideFrameDim;
+    Path dim;
+    dim.Rect({0, 0}, {side, side}).Add(Path().RoundRect({edge, edge}, {side - edge, side - edge}, 20).Reverse());
+    p.Fill(dim, UiTheme::kDim);
+    Path ring;
+    ring.RoundRect({edge, edge}, {side - edge, side - edge}, 20);
+    p.Stroke(ring, 8, ink::kLine);
+    p.Stroke(ring, 4.5f, ink::kGold);
+}
+
 void MoveArrows(VectorPainter& p, bool on) {
     Badge(p, kS, on ? ink::kGreen : Hex(0x5b8def));
     for (int i = 0; i < 4; ++i) Arrow(p, kC + 18.0f * glm::vec2(std::cos(i * 1.5708f), std::sin(i * 1.5708f)), 30, i * 1.5708f,
@@ -351,6 +365,8 @@ void AddHudIcons(std::vector<IconPicture>& out) {
     out.push_back({"UI/Icon/red", {32, 32}, {24, 24}, {}, Red});
     out.push_back({"UI/Icon/complete", {64, 64}, {40, 40}, {}, Complete});
     out.push_back({"UI/Icon/guideRing", {160, 160}, {160, 160}, {}, GuideRing});
+    out.push_back({UiTheme::kGuideFrame, glm::ivec2(UiTheme::kGuideFrameSide), glm::vec2(UiTheme::kGuideFrameSide),
+                   glm::vec4(UiTheme::kGuideFrameBorder), GuideFrame});
     out.push_back({"UI/Icon/bar", {128, 32}, {128, 32}, {15, 0, 15, 0}, [](VectorPainter& p) { Bar(p, Hex(0x7be05a)); }});
     out.push_back({"UI/Shop/bar", {128, 32}, {128, 32}, {15, 0, 15, 0}, [](VectorPainter& p) { Bar(p, Hex(0xffb836)); }});
     out.push_back({"UI/Icon/panel", {128, 128}, {128, 128}, glm::vec4(32), InfoPanel});

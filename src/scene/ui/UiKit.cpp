@@ -214,21 +214,27 @@ Image* UiKit::DimBack(Node* screen) {
     return dim;
 }
 
-void UiKit::AddSpotlight(Node* highlight, float hole, glm::vec4 color) {
+void UiKit::AddSpotlight(Node* highlight, glm::vec4 color) {
     // Longer than any screen is wide or tall in canvas units, whatever the window's shape.
     constexpr float kReach = 4000.0f;
-    const float h = hole * 0.5f, r = kReach * 0.5f;
     struct Strip {
         const char* name;
-        glm::vec2 at, size;
+        glm::vec2 anchorMin, anchorMax, pivot, size;
     };
+    // Top and bottom span the width and reach past both sides; left and right fill the height
+    // between them: anchored to the highlight's edges, they follow its size as well as its place.
     const Strip strips[] = {
-        {"dimTop", {0.0f, h + r}, {kReach, kReach}},
-        {"dimBottom", {0.0f, -h - r}, {kReach, kReach}},
-        {"dimLeft", {-h - r, 0.0f}, {kReach, hole}},
-        {"dimRight", {h + r, 0.0f}, {kReach, hole}},
+        {"dimTop", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.0f}, {2.0f * kReach, kReach}},
+        {"dimBottom", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 1.0f}, {2.0f * kReach, kReach}},
+        {"dimLeft", {0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 0.5f}, {kReach, 0.0f}},
+        {"dimRight", {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.5f}, {kReach, 0.0f}},
     };
-    for (const Strip& s : strips) Picture(highlight, s.name, "", s.at, s.size, color);
+    for (const Strip& s : strips) {
+        Image* strip = Picture(highlight, s.name, "", glm::vec2(0.0f), s.size, color);
+        RectTransform* rect = RectTransform::Of(strip->node());
+        rect->SetPivot(s.pivot);
+        rect->SetLayout(s.anchorMin, s.anchorMax, glm::vec2(0.0f), s.size);
+    }
 }
 
 void UiKit::PopOnOpen(Node* screen, Node* panel) {

@@ -113,10 +113,10 @@ public:
     // The full-screen darkened back of a pop-up on `screen`'s own node: it swallows taps so they
     // do not reach the street.
     static Image* DimBack(Node* screen);
-    // The dim around a highlighted target: four strips framing a `hole` x `hole` opening centred
-    // on `highlight`, children of it so they follow wherever it is moved, reaching past any
-    // screen. They let taps through (the highlight's own image takes its tap).
-    static void AddSpotlight(Node* highlight, float hole, glm::vec4 color = UiTheme::kDim);
+    // The dim around a highlighted target: four strips framing `highlight`'s own rect, children
+    // of it anchored to its edges so they follow wherever it is moved and whatever its size,
+    // reaching past any screen. They let taps through (the highlight's own image takes its tap).
+    static void AddSpotlight(Node* highlight, glm::vec4 color = UiTheme::kDim);
     // Pops `panel` in each time `screen` is shown (TweenClass's board pop) and fades the dim in.
     static void PopOnOpen(Node* screen, Node* panel);
     // The close action of a screen without a close operation of its own: UIRoot.Close(screen),

@@ -88,6 +88,13 @@ struct UiTheme {
     static constexpr const char* kPlus = "UI/Kit/plus";
     static constexpr const char* kGradient = "UI/Kit/gradient";
     static constexpr const char* kRibbonSprite = "UI/Kit/ribbon";
+    // The tutorial's highlight: a nine-sliced frame whose outer band is the screen's dim and whose
+    // ring edges the hole; the target stays kGuideFrameClear units inside the frame's edge.
+    static constexpr const char* kGuideFrame = "UI/Icon/guideFrame";
+    static constexpr int kGuideFrameSide = 96;
+    static constexpr int kGuideFrameBorder = 32;
+    static constexpr float kGuideFrameDim = 8.0f;
+    static constexpr float kGuideFrameClear = 14.0f;
 
     // Row of the SOUND table every kit button clicks with.
     static constexpr int kClickSound = 0;

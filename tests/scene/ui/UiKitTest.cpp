@@ -86,12 +86,12 @@ TEST_F(UiKitTest, ACloseButtonBesideACardSitsWhereAskedAndIsRedRoundAndTouchSize
     EXPECT_EQ(closes, 1) << "a tap below it misses";
 }
 
-TEST_F(UiKitTest, ASpotlightDimsAllButTheHoleAroundItsHighlightAndFollowsIt) {
+TEST_F(UiKitTest, ASpotlightDimsAllButItsHighlightsRectAndFollowsItsPlaceAndSize) {
     int under = 0, highlighted = 0;
     ButtonBox(root, "street", {0, 0}, {720, 1280})->onClick.AddListener([&under] { ++under; });
     wm::Button* ring = ButtonBox(root, "clearPos", {-150, 300}, {160, 160});
     ring->onClick.AddListener([&highlighted] { ++highlighted; });
-    UiKit::AddSpotlight(ring->node(), 176.0f);
+    UiKit::AddSpotlight(ring->node());
     const char* const strips[] = {"dimTop", "dimBottom", "dimLeft", "dimRight"};
     auto dimmed = [&](glm::vec2 canvasPoint) {
         int covering = 0;
@@ -103,9 +103,11 @@ TEST_F(UiKitTest, ASpotlightDimsAllButTheHoleAroundItsHighlightAndFollowsIt) {
         glm::vec2 at;
         int strips;
     };
-    // The hole is 176 across around (-150, 300); everything else, to the canvas corners, is dim once.
-    const Case cases[] = {{{-150, 300}, 0}, {{-70, 380}, 0}, {{-150, 400}, 1}, {{-150, 200}, 1}, {{-250, 300}, 1},
-                          {{-50, 300}, 1}, {{-359, 639}, 1}, {{359, -639}, 1}, {{-50, 400}, 1}};
+    // The hole is the highlight's 160 across around (-150, 300); everything else, to the canvas
+    // corners, is dim once.
+    const Case cases[] = {{{-150, 300}, 0}, {{-72, 378}, 0},  {{-150, 384}, 1}, {{-66, 300}, 1},
+                          {{-150, 400}, 1}, {{-150, 200}, 1}, {{-250, 300}, 1}, {{-50, 300}, 1},
+                          {{-359, 639}, 1}, {{359, -639}, 1}, {{-50, 400}, 1}};
     for (const Case& c : cases) EXPECT_EQ(dimmed(c.at), c.strips) << c.at.x << ", " << c.at.y;
 
     Tap(Screen({-150, 300}));
@@ -118,6 +120,12 @@ TEST_F(UiKitTest, ASpotlightDimsAllButTheHoleAroundItsHighlightAndFollowsIt) {
     Frames(1);
     EXPECT_EQ(dimmed({200, -400}), 0) << "the hole moves with its highlight";
     EXPECT_EQ(dimmed({-150, 300}), 1);
+    RectTransform::Of(ring->node())->SetLayout(UiTheme::kCentre, UiTheme::kCentre, {200, -400}, {400, 100});
+    Frames(1);
+    EXPECT_EQ(dimmed({390, -400}), 0) << "and widens with it";
+    EXPECT_EQ(dimmed({200, -440}), 0);
+    EXPECT_EQ(dimmed({200, -460}), 1) << "but no taller than it";
+    EXPECT_EQ(dimmed({410, -400}), 1);
 }
 
 TEST_F(UiKitTest, HoldingAButtonShrinksAndDarkensItAndReleaseSpringsBackAndClicks) {
