@@ -21,6 +21,7 @@
 #include "street/CameraController.h"
 #include "street/PeopleController.h"
 #include "street/PlanMgr.h"
+#include "scene/StreetLayout.h"
 #include "fixtures/MainSceneStart.h"
 
 namespace wm::test {
@@ -51,6 +52,11 @@ protected:
 // leaves at the street end.
 TEST_F(MainSceneCarSoundTest, TheEnginePansWithTheCarAcrossTheScreenAndFadesAsItLeaves) {
     ASSERT_TRUE(StartUntilMain()) << log.Dump();
+    // Seen from the street's middle (the opening view frames the first shops further right), where
+    // the van's first stretch crosses the screen's centre; a scripted move keeps the camera there.
+    ASSERT_NE(CameraController::Instance, nullptr);
+    CameraController::Instance->MoveToIndex(0, true);
+    Camera::main()->node()->SetLocalPosition({0.0f, 2.0f, -StreetLayout::kCameraDistance});
     PlanMgr::Instance->MoneyCar();
     PeopleController* car = PlanMgr::Instance->peoplesController.back().Get();
     ASSERT_TRUE(car && car->carSoundController);
