@@ -4,12 +4,17 @@
 // grown, the role book and a role's card, tutorial steps 11 and 12 taking the superstar's offer,
 // the car people called for diamonds, the next superstar taken with two videos and the car people
 // called for a video, each street event seen on the frames and heard, in English, Russian and
-// Thai. Its screenshots stay in window_play/<test>/.
+// Thai. A second session, scripts/window_superstar_events.txt, takes the superstar's offer at the
+// levels that draw its other events (the money car, the black car, every shop's double), each seen
+// on the frames and the cars heard, in English and Russian. Its screenshots stay in
+// window_play/<test>/.
 #include "activities/UIRole.h"
 #include "activities/UISuper.h"
 #include "app/WindowPlay.h"
 #include "engine/world/Camera.h"
 #include "scene/StreetLayout.h"
+#include "street/PeopleController.h"
+#include "street/PlanMgr.h"
 
 namespace wm {
 namespace {
@@ -237,6 +242,125 @@ TEST_P(WindowRolesTest, RolesTiersTheWheelTheSuperstarAndTheCarPeopleByTaps) {
         EXPECT_GT(ShareAround(*during, stop, 30, BusYellow), 0.08) << come << ": the bus at its stop";
     }
 }
+
+// The superstar's other street events, each drawn by the level the offer comes at: the table's
+// row is the level less the superstar's opening level (8: a money car, 9: the black car, 11:
+// every shop's double).
+struct SuperstarEvent {
+    int level;
+    const char* lang;
+    int kind;
+    bool login = false;  // the level has opened the day's login reward, taken first
+};
+
+constexpr int kBlackCarEngine = 15;
+constexpr int kMoneyCarEngine = 16;
+
+// The money van's green paint and the black car's near-black one, in light or shade; the grass
+// is lighter and yellower, the road a mid grey.
+bool VanGreen(glm::vec3 c) {
+    const glm::vec3 paint = Chroma(glm::vec3(0x2d, 0x6a, 0x4f));
+    return c.r + c.g + c.b > 90.0f && c.r + c.g + c.b < 420.0f &&
+           glm::all(glm::lessThan(glm::abs(Chroma(c) - paint), glm::vec3(0.04f)));
+}
+bool BlackPaint(glm::vec3 c) { return c.r + c.g + c.b < 150.0f && c.b >= c.r && c.b - c.r < 20.0f; }
+// The balloon a shop flies while it pays double.
+bool BalloonRed(glm::vec3 c) { return c.r > 150.0f && c.r > 2.0f * c.g && c.b > 0.8f * c.g; }
+
+void PrintTo(const SuperstarEvent& e, std::ostream* out) { *out << "level " << e.level << " " << e.lang; }
+
+class WindowSuperstarEventsTest : public WindowPlay, public ::testing::WithParamInterface<SuperstarEvent> {};
+
+TEST_P(WindowSuperstarEventsTest, TheOffersEventIsSeenAndHeard) {
+    const SuperstarEvent event = GetParam();
+    AppOptions options = SkippingTheGuide();
+    options.videoSeconds = 1.0f;
+    options.lang = event.lang;
+    const std::string login =
+        event.login ? "wait node UIRoot/uiLoginReward/btnGet 5\ntap node UIRoot/uiLoginReward/btnGet\nwait 1"
+                    : "wait 1.5";
+    WindowedResult run = Play("window_superstar_events.txt", options, {{"login", login}}, [event] {
+        PresetPlayedStreet(event.level, 4, 2, {});
+        SaveRecords::SetAmount("Gold", 50000);
+    });
+    ASSERT_EQ(run.exitCode, 0) << run.failure << "\n" << printed_;
+    const auto lines = StateLines(printed_);
+    ASSERT_EQ(lines.size(), 5u) << printed_;
+
+    // One video took the offer; its button paid the gold and started the event of the offer's kind.
+    EXPECT_EQ(Field(lines[1], "open_screens"), "[\"uiSuper\"]");
+    const UISuper& super = *UIRoot::Instance->uiSuper;
+    EXPECT_EQ(super.watch, 1);
+    EXPECT_EQ(super.type, tables_.superstar.items(event.level - tables_.superstar.items(0).openlevel()).event());
+    ASSERT_EQ(super.type, event.kind) << "the level draws the kind";
+    ASSERT_GT(super.money, 0);
+    ExpectPaidOnce(lines[1], lines[2], super.money, "the superstar offer");
+    EXPECT_EQ(Number(lines[4], "level"), event.level) << "the kind was drawn at this level";
+    ASSERT_NE(PlanMgr::Instance, nullptr);
+    PlanMgr& plan = *PlanMgr::Instance;
+    const auto first = Shot("01_street.png"), last = Shot("05_event_runs.png");
+    ASSERT_TRUE(first && last);
+    ASSERT_NE(Camera::main(), nullptr);
+
+    std::vector<PeopleController*> cars;
+    for (const auto& p : plan.peoplesController)
+        if (p && p->isCar) cars.push_back(p.Get());
+    if (event.kind == 1 || event.kind == 2) {
+        // Heard: the car's engine from the take on while it drives, and only that car's.
+        const int engine = event.kind == 1 ? kMoneyCarEngine : kBlackCarEngine;
+        const int other = event.kind == 1 ? kBlackCarEngine : kMoneyCarEngine;
+        EXPECT_FALSE(Playing(lines[1], engine)) << lines[1];
+        for (std::size_t i : {2u, 3u, 4u}) {
+            EXPECT_TRUE(Playing(lines[i], engine)) << lines[i];
+            EXPECT_FALSE(Playing(lines[i], other)) << lines[i];
+        }
+        // Seen: the car drives down the road from the top of the street; the last frame shows it
+        // where it is now, in its paint, where the first frame had none.
+        ASSERT_EQ(cars.size(), 1u) << "one car sent";
+        EXPECT_EQ(cars[0]->carSound, engine);
+        ASSERT_NE(cars[0]->carSoundController.Get(), nullptr);
+        const glm::vec3 start = plan.startTransform2->position(), now = cars[0]->node()->position();
+        EXPECT_GT(glm::distance(start, now), 3.0f) << "it drove";
+        const glm::vec3 body = now + glm::vec3(0.0f, 0.4f, 0.0f);
+        auto paint = event.kind == 1 ? VanGreen : BlackPaint;
+        const double before = ShareAround(*first, body, 20, paint), during = ShareAround(*last, body, 20, paint);
+        EXPECT_LT(before, 0.05) << "no car there before";
+        EXPECT_GT(during, 0.25) << "the car on the road";
+    } else {
+        // Every shop's double: the HUD's multiplier counts it, its bar counts down, and each shop
+        // flies its balloon (seen a second and a half after the take, before income popups rise
+        // over them). It starts no sound of its own.
+        const auto flying = Shot("04_event_later.png");
+        ASSERT_TRUE(flying);
+        EXPECT_TRUE(cars.empty());
+        EXPECT_TRUE(PlanMgr::allDouble);
+        EXPECT_GT(plan.allDoubleElapsed(), 20.0f) << "it runs its two minutes";
+        EXPECT_FLOAT_EQ(plan.GetEarning(), 2.0f);
+        int shops = 0, seen = 0;
+        for (const auto& g : plan.grounds) {
+            if (!g || g->buildingId < 0) continue;
+            ++shops;
+            ASSERT_NE(g->balloon.Get(), nullptr);
+            EXPECT_TRUE(g->balloon->activeSelf()) << "plot " << g->uuid;
+            const glm::vec3 top = g->balloon->TransformPoint(glm::vec3(0.0f, 1.65f, 0.0f));
+            EXPECT_LT(ShareAround(*first, top, 8, BalloonRed), 0.05) << "plot " << g->uuid << ": no balloon before";
+            seen += ShareAround(*flying, top, 8, BalloonRed) > 0.3 ? 1 : 0;
+        }
+        EXPECT_EQ(shops, 4);
+        // The top shop on the right flies its balloon behind the HUD's pack label.
+        EXPECT_GE(seen, shops - 1) << "the balloons over the shops";
+    }
+    ASSERT_NE(game_->renderer(), nullptr);
+    EXPECT_EQ(game_->renderer()->stats().missingGlyphs, 0) << "boxes drawn in the last frame";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WindowSuperstarEventsTest,
+                         ::testing::Values(SuperstarEvent{8, "en", 1}, SuperstarEvent{9, "en", 2},
+                                           SuperstarEvent{11, "en", 4, true}, SuperstarEvent{8, "russian", 1},
+                                           SuperstarEvent{11, "russian", 4, true}),
+                         [](const auto& info) {
+                             return "level" + std::to_string(info.param.level) + "_" + info.param.lang;
+                         });
 
 // English, and the two languages whose texts run longest.
 INSTANTIATE_TEST_SUITE_P(Languages, WindowRolesTest, ::testing::Values("en", "russian", "thailand"),
