@@ -95,11 +95,22 @@ class Game:
         """A touch on WHAT once it is on the screen (a screen opening moves in for a moment)."""
         deadline = time.time() + seconds
         at = self.point(what)
-        while at is None and time.time() < deadline:
-            time.sleep(0.1)
-            at = self.point(what)
+        while time.time() < deadline:
+            if at is None:
+                time.sleep(0.1)
+                at = self.point(what)
+                continue
+            # Still for a few frames: a point read while its screen pops in is not where the
+            # touch lands a moment later.
+            self.frames_pass(3)
+            again = self.point(what)
+            if again is not None and abs(again[0] - at[0]) < 1 and abs(again[1] - at[1]) < 1:
+                break
+            at = again
+        else:
+            at = None
         if at is None:
-            raise AssertionError(f"tap {what}: not on the screen; state {json.dumps(self.state())[:600]}")
+            raise AssertionError(f"tap {what}: not on the screen and still; state {json.dumps(self.state())[:600]}")
         x, y = at
         self.page.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y, "id": 1}])
         self.frames_pass(2)
